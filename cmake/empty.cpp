@@ -1,0 +1,1 @@
+// Keeps a layer library valid while the layer has no sources of its own.

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test in release and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+for preset in release sanitize; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$(nproc)"
+  ctest --preset "$preset"
+done
