@@ -1,0 +1,22 @@
+#pragma once
+// The two folders a game sees: the program's read-only data folder (where `assets/` lives) and
+// the persistent per-user folder that holds every store.
+
+#include <filesystem>
+
+namespace engine {
+
+class DataFolders {
+public:
+    // Per-user data; defaults to $XDG_DATA_HOME/forge-shops (or ~/.local/share/forge-shops).
+    static std::filesystem::path Persistent();
+    static void SetPersistent(const std::filesystem::path& folder);
+
+    // Read-only program data, the folder that contains `assets/`; defaults to $FORGE_DATA_DIR
+    // or the source tree the program was built from.
+    static std::filesystem::path Program();
+    static void SetProgram(const std::filesystem::path& folder);
+    static std::filesystem::path Assets() { return Program() / "assets"; }
+};
+
+}  // namespace engine
