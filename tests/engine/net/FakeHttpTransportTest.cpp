@@ -36,7 +36,7 @@ TEST_F(FakeHttpTransportTest, ScriptedOutcomesReachTheRequest) {
     };
     const Case cases[] = {
         {"ok", engine::FakeHttpReply::Ok("body"), engine::HttpResult::Success, 200, ""},
-        {"redirect-free 204", engine::FakeHttpReply::Status(204), engine::HttpResult::Success, 204, ""},
+        {"no content", engine::FakeHttpReply::Status(204), engine::HttpResult::Success, 204, ""},
         {"server error", engine::FakeHttpReply::Status(500, "oops"), engine::HttpResult::HttpError, 500, "HTTP 500"},
         {"offline", engine::FakeHttpReply::NetworkFailure("Could not connect"), engine::HttpResult::NetworkError, 0,
          "Could not connect"},
