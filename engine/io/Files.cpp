@@ -50,12 +50,14 @@ std::optional<Bytes> ReadFileBytes(const fs::path& path, std::string* error) {
         SetError(error, "cannot open " + path.string());
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        SetError(error, "cannot read " + path.string());
-        return std::nullopt;
+    try {
+        // libstdc++ throws from the stream buffer on a read error (a folder, for example).
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.bad()) return bytes;
+    } catch (const std::ios_base::failure&) {
     }
-    return bytes;
+    SetError(error, "cannot read " + path.string());
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path, std::string* error) {
