@@ -67,7 +67,8 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> newKeys) {
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierThan);
     if (at != keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -77,7 +78,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     }
     RemoveKey(index);
     const auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierThan);
-    return static_cast<int>(keys.insert(at, key) - keys.begin());
+    const auto inserted = keys.insert(at, key);
+    return static_cast<int>(inserted - keys.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {
