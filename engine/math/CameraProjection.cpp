@@ -15,8 +15,7 @@ Vector2 CameraProjection::HalfExtentsAtDepth(float depth) const {
 Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
     const Vector3 local = Quaternion::Inverse(rotation) * (world - position);
     const Vector2 half = HalfExtentsAtDepth(local.z);
-    // A point in the camera's own plane has no perspective projection; it goes to infinity
-    // the way the division sends it, like any renderer would.
+    // A perspective point at depth 0 lands at infinity, as the division sends it.
     return {0.5f + 0.5f * local.x / half.x, 0.5f + 0.5f * local.y / half.y, local.z};
 }
 

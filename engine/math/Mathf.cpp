@@ -71,10 +71,12 @@ float Gradient(int hash, float dx, float dy) {
 }  // namespace
 
 float Mathf::PerlinNoise(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
     const float fx = std::floor(x);
     const float fy = std::floor(y);
-    const int ix = static_cast<int>(static_cast<long long>(fx) & 255);
-    const int iy = static_cast<int>(static_cast<long long>(fy) & 255);
+    // The lattice repeats every 256 cells; wrapping first keeps huge coordinates in int range.
+    const int ix = static_cast<int>(Repeat(fx, 256.0f)) & 255;
+    const int iy = static_cast<int>(Repeat(fy, 256.0f)) & 255;
     const float dx = x - fx;
     const float dy = y - fy;
     const float u = Fade(dx);

@@ -127,6 +127,9 @@ TEST(MathfTest, PerlinNoiseIsDeterministicInRangeAndVaries) {
     }
     EXPECT_GT(distinct.size(), 150u);
     EXPECT_FLOAT_EQ(Mathf::PerlinNoise(3.0f, 4.0f), 0.5f);
+    const float far = Mathf::PerlinNoise(3e9f + 0.5f, -7e12f);
+    EXPECT_GE(far, 0.0f);
+    EXPECT_LE(far, 1.0f);
     // Continuous: nearby samples are close.
     EXPECT_NEAR(Mathf::PerlinNoise(1.25f, 2.5f), Mathf::PerlinNoise(1.2501f, 2.5f), 1e-3f);
 }
