@@ -18,11 +18,9 @@ struct Separators {
 
 // The C locale has no group separator; a culture always shows one, and never the decimal one.
 Separators Completed(std::string decimal, std::string group) {
-    Separators separators;
-    if (!decimal.empty()) separators.decimal = decimal;
-    if (!group.empty() && group != separators.decimal) separators.group = group;
-    else if (separators.decimal == ",") separators.group = ".";
-    return separators;
+    if (decimal.empty()) decimal = Separators().decimal;
+    if (group.empty() || group == decimal) group = decimal == "," ? std::string(".") : Separators().group;
+    return {std::move(decimal), std::move(group)};
 }
 
 bool ReadLocale(std::string_view name, Separators& separators) {
@@ -50,18 +48,26 @@ struct NumberCultureState {
     NumberCultureState() { ReadLocale(DeviceLocaleName(), separators); }
 };
 
-Separators& Current() { return Runtime::Current().State<NumberCultureState>().separators; }
+Separators& Current() {
+    return Runtime::Current().State<NumberCultureState>().separators;
+}
 
 }  // namespace
 
-const std::string& NumberCulture::DecimalSeparator() { return Current().decimal; }
+const std::string& NumberCulture::DecimalSeparator() {
+    return Current().decimal;
+}
 
-const std::string& NumberCulture::GroupSeparator() { return Current().group; }
+const std::string& NumberCulture::GroupSeparator() {
+    return Current().group;
+}
 
 void NumberCulture::Set(std::string decimalSeparator, std::string groupSeparator) {
     Current() = {std::move(decimalSeparator), std::move(groupSeparator)};
 }
 
-bool NumberCulture::SetFromLocale(std::string_view localeName) { return ReadLocale(localeName, Current()); }
+bool NumberCulture::SetFromLocale(std::string_view localeName) {
+    return ReadLocale(localeName, Current());
+}
 
 }  // namespace engine

@@ -38,7 +38,9 @@ struct RandomState {
     RandomState() { generator.Seed(std::random_device{}()); }
 };
 
-RandomState& State() { return Runtime::Current().State<RandomState>(); }
+RandomState& State() {
+    return Runtime::Current().State<RandomState>();
+}
 
 template <class T>
 bool TakeQueued(std::deque<T>& queue, T& value) {
@@ -55,7 +57,9 @@ float DrawUnit(RandomState& state) {
 
 }  // namespace
 
-void Random::InitState(int seed) { State().generator.Seed(static_cast<std::uint32_t>(seed)); }
+void Random::InitState(int seed) {
+    State().generator.Seed(static_cast<std::uint32_t>(seed));
+}
 
 float Random::Value() {
     auto& state = State();

@@ -12,15 +12,20 @@ FakeClock& FakeClock::Install(DateTime localNow, TimeSpan localOffset) {
     return *fake;
 }
 
-FakeClock::FakeClock(DateTime localNow, TimeSpan localOffset) : utcNow(localNow - localOffset), localOffset(localOffset) {}
+FakeClock::FakeClock(DateTime localNow, TimeSpan localOffset)
+    : utcNow(localNow - localOffset), localOffset(localOffset) {}
 
 void FakeClock::Advance(TimeSpan elapsed) {
     utcNow += elapsed;
     monotonic += elapsed;
 }
 
-void FakeClock::SetLocalNow(DateTime localNow) { utcNow = localNow - localOffset; }
+void FakeClock::SetLocalNow(DateTime localNow) {
+    utcNow = localNow - localOffset;
+}
 
-void FakeClock::MoveWallClock(TimeSpan by) { utcNow += by; }
+void FakeClock::MoveWallClock(TimeSpan by) {
+    utcNow += by;
+}
 
 }  // namespace engine

@@ -90,8 +90,10 @@ public:
         tzset();
     }
     ~ScopedTimeZone() {
-        if (previous) setenv("TZ", previous->c_str(), 1);
-        else unsetenv("TZ");
+        if (previous)
+            setenv("TZ", previous->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 

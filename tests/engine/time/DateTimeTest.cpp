@@ -60,15 +60,19 @@ TEST(DateTimeTest, EveryDayOfFourHundredYearsRoundTripsThroughItsComponents) {
 }
 
 TEST(DateTimeTest, LeapYearsAndMonthLengths) {
-    const struct { int year; bool leap; } years[] = {
-        {1, false}, {4, true}, {1600, true}, {1700, false}, {1900, false},
-        {2000, true}, {2023, false}, {2024, true}, {2100, false}, {9996, true}};
+    const struct {
+        int year;
+        bool leap;
+    } years[] = {{1, false},   {4, true},     {1600, true}, {1700, false}, {1900, false},
+                 {2000, true}, {2023, false}, {2024, true}, {2100, false}, {9996, true}};
     for (auto y : years) EXPECT_EQ(DateTime::IsLeapYear(y.year), y.leap) << y.year;
 
-    const struct { int year, month, days; } months[] = {
-        {2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29}, {2024, 1, 31},
-        {2024, 4, 30}, {2024, 6, 30}, {2024, 9, 30}, {2024, 11, 30}, {2024, 12, 31}};
-    for (auto m : months) EXPECT_EQ(DateTime::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
+    const struct {
+        int year, month, days;
+    } months[] = {{2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29},  {2024, 1, 31},
+                  {2024, 4, 30}, {2024, 6, 30}, {2024, 9, 30}, {2024, 11, 30}, {2024, 12, 31}};
+    for (auto m : months)
+        EXPECT_EQ(DateTime::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
 
     EXPECT_THROW(DateTime::IsLeapYear(0), std::out_of_range);
     EXPECT_THROW(DateTime::IsLeapYear(10000), std::out_of_range);
@@ -77,7 +81,9 @@ TEST(DateTimeTest, LeapYearsAndMonthLengths) {
 }
 
 TEST(DateTimeTest, ComponentsOutOfRangeAreRejected) {
-    const struct { int year, month, day, hour, minute, second, millisecond; } bad[] = {
+    const struct {
+        int year, month, day, hour, minute, second, millisecond;
+    } bad[] = {
         {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},
         {2024, 13, 1, 0, 0, 0, 0}, {2024, 1, 0, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0},
         {2023, 2, 29, 0, 0, 0, 0}, {1900, 2, 29, 0, 0, 0, 0}, {2024, 4, 31, 0, 0, 0, 0},
@@ -88,7 +94,8 @@ TEST(DateTimeTest, ComponentsOutOfRangeAreRejected) {
         SCOPED_TRACE(testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":"
                                         << b.minute << ":" << b.second << "." << b.millisecond);
         EXPECT_FALSE(DateTime::TryCreate(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond));
-        EXPECT_THROW(DateTime(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond), std::out_of_range);
+        EXPECT_THROW(DateTime(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond),
+                     std::out_of_range);
     }
     EXPECT_TRUE(DateTime::TryCreate(2024, 2, 29, 23, 59, 59, 999));
     EXPECT_THROW(DateTime(-1), std::out_of_range);
@@ -96,7 +103,11 @@ TEST(DateTimeTest, ComponentsOutOfRangeAreRejected) {
 }
 
 TEST(DateTimeTest, AddMonthsClampsTheDayAndKeepsTheTimeOfDay) {
-    const struct { DateTime from; int months; DateTime expected; } cases[] = {
+    const struct {
+        DateTime from;
+        int months;
+        DateTime expected;
+    } cases[] = {
         {DateTime(2024, 1, 31, 10, 30, 0), 1, DateTime(2024, 2, 29, 10, 30, 0)},
         {DateTime(2023, 1, 31), 1, DateTime(2023, 2, 28)},
         {DateTime(2024, 3, 31), -1, DateTime(2024, 2, 29)},
@@ -108,7 +119,8 @@ TEST(DateTimeTest, AddMonthsClampsTheDayAndKeepsTheTimeOfDay) {
         {DateTime(2024, 8, 31), 18, DateTime(2026, 2, 28)},
         {DateTime(1, 1, 1), 119987, DateTime(9999, 12, 1)},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.from.ToString() << " " << c.months;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.from.ToString() << " " << c.months;
 
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(4), DateTime(2028, 2, 29));
@@ -117,20 +129,19 @@ TEST(DateTimeTest, AddMonthsClampsTheDayAndKeepsTheTimeOfDay) {
 
 TEST(DateTimeTest, FractionalAmountsRoundToTheNearestMillisecond) {
     const DateTime start(2024, 3, 5);
-    const struct { DateTime result; std::int64_t milliseconds; } cases[] = {
-        {start.AddSeconds(0.0004), 0},
-        {start.AddSeconds(0.0005), 1},
-        {start.AddSeconds(1.23456), 1235},
-        {start.AddSeconds(-0.0005), -1},
-        {start.AddSeconds(-1.2344), -1234},
-        {start.AddMilliseconds(0.5), 1},
-        {start.AddMinutes(1.0 / 7), 8571},
-        {start.AddHours(1.0 / 3), 1'200'000},
-        {start.AddDays(0.5), 43'200'000},
-        {start.AddDays(-1.5), -129'600'000},
+    const struct {
+        DateTime result;
+        std::int64_t milliseconds;
+    } cases[] = {
+        {start.AddSeconds(0.0004), 0},      {start.AddSeconds(0.0005), 1},
+        {start.AddSeconds(1.23456), 1235},  {start.AddSeconds(-0.0005), -1},
+        {start.AddSeconds(-1.2344), -1234}, {start.AddMilliseconds(0.5), 1},
+        {start.AddMinutes(1.0 / 7), 8571},  {start.AddHours(1.0 / 3), 1'200'000},
+        {start.AddDays(0.5), 43'200'000},   {start.AddDays(-1.5), -129'600'000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ((c.result - start).Ticks(), c.milliseconds * TimeSpan::TicksPerMillisecond) << c.result.ToString();
+        EXPECT_EQ((c.result - start).Ticks(), c.milliseconds * TimeSpan::TicksPerMillisecond)
+            << c.result.ToString();
     EXPECT_EQ(start.AddTicks(1).Ticks() - start.Ticks(), 1);
 }
 

@@ -11,7 +11,10 @@ namespace {
 using engine::TimeSpan;
 
 TEST(TimeSpanTest, ComponentsTruncateTowardZeroAndCarryTheSign) {
-    const struct { TimeSpan span; int days, hours, minutes, seconds, milliseconds; } cases[] = {
+    const struct {
+        TimeSpan span;
+        int days, hours, minutes, seconds, milliseconds;
+    } cases[] = {
         {TimeSpan(1, 2, 3, 4, 5), 1, 2, 3, 4, 5},
         {TimeSpan(-1, -2, -3, -4, -5), -1, -2, -3, -4, -5},
         {TimeSpan(0, 25, 61, 61), 1, 2, 2, 1, 0},
@@ -43,15 +46,14 @@ TEST(TimeSpanTest, TotalsAreFractional) {
 }
 
 TEST(TimeSpanTest, FromUnitsRoundToTheNearestMillisecond) {
-    const struct { TimeSpan span; std::int64_t milliseconds; } cases[] = {
-        {TimeSpan::FromSeconds(4.9), 4900},
-        {TimeSpan::FromMilliseconds(0.4), 0},
-        {TimeSpan::FromMilliseconds(0.5), 1},
-        {TimeSpan::FromMilliseconds(-0.5), -1},
-        {TimeSpan::FromMilliseconds(-0.4), 0},
-        {TimeSpan::FromMinutes(1.0 / 7), 8571},
-        {TimeSpan::FromHours(1e-8), 0},
-        {TimeSpan::FromDays(1.5), 129'600'000},
+    const struct {
+        TimeSpan span;
+        std::int64_t milliseconds;
+    } cases[] = {
+        {TimeSpan::FromSeconds(4.9), 4900},       {TimeSpan::FromMilliseconds(0.4), 0},
+        {TimeSpan::FromMilliseconds(0.5), 1},     {TimeSpan::FromMilliseconds(-0.5), -1},
+        {TimeSpan::FromMilliseconds(-0.4), 0},    {TimeSpan::FromMinutes(1.0 / 7), 8571},
+        {TimeSpan::FromHours(1e-8), 0},           {TimeSpan::FromDays(1.5), 129'600'000},
         {TimeSpan::FromDays(-0.25), -21'600'000},
     };
     for (const auto& c : cases) EXPECT_EQ(c.span.Ticks(), c.milliseconds * TimeSpan::TicksPerMillisecond);
