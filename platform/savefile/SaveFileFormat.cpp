@@ -45,6 +45,9 @@ static_assert(std::is_same_v<std::variant_alternative_t<0, SaveTagValue>, std::i
               std::is_same_v<std::variant_alternative_t<3, SaveTagValue>, std::string>);
 std::uint8_t KindOf(const SaveTagValue& value) { return static_cast<std::uint8_t>(value.index() + 1); }
 
+// Doubles travel as their IEEE-754 bits.
+static_assert(std::numeric_limits<double>::is_iec559);
+
 struct ValueWriter {
     ByteWriter& w;
     void operator()(std::int32_t v) const { w.U32(static_cast<std::uint32_t>(v)); }
@@ -69,7 +72,7 @@ std::size_t PayloadSize(const SaveTags& tags) {
 
 // ---- reading ------------------------------------------------------------------------------
 
-// Bounds-checked cursor: every read that would pass the end fails and reads nothing.
+// Bounds-checked cursor: a read that would pass the end fails.
 class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}

@@ -3,6 +3,11 @@
 // queued and reach the file together at Commit, which replaces it atomically, so a crash at any
 // moment leaves the previous file or the new one. Layout: SaveFileFormat.h.
 //
+// Paths are full paths; InDataFolder resolves the game's relative names against the persistent
+// data folder. Tags come back sorted by tag (SaveTags). Nothing throws: every operation reports
+// a SaveFileStatus and a reason; of the file operations only moving a damaged file aside logs.
+// The platform layer's plain services live in namespace `platform`.
+//
 //   TaggedSaveFile file = TaggedSaveFile::InDataFolder("Dravo1/saveData.txt");
 //   file.Write("lastShop", 7);
 //   file.Write("totalMoneyEver", 1250.5);
