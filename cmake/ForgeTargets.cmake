@@ -1,7 +1,9 @@
 # Warnings are errors for the project's own code only.
 function(forge_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # g++ 12 reports false overlaps in inlined std::string appends at -O3.
+    -Wno-restrict)
 endfunction()
 
 if(FORGE_SANITIZE)
