@@ -1,0 +1,27 @@
+#include "engine/reflection/EngineTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/reflection/Reflected.h"
+#include "engine/reflection/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterEngineTypes(TypeRegistry& registry) {
+    registry.Class<Reflected>("System.Object").InAssembly(std::string(SystemAssemblyName));
+
+    registry.Primitive<bool>("System.Boolean");
+    registry.Primitive<std::int32_t>("System.Int32");
+    registry.Primitive<std::int64_t>("System.Int64");
+    registry.Primitive<float>("System.Single");
+    registry.Primitive<double>("System.Double");
+    registry.Primitive<std::string>("System.String");
+
+    registry.GenericDefinition<std::vector>("System.Collections.Generic.List`1")
+        .InAssembly(std::string(SystemAssemblyName));
+    registry.Class<std::vector<std::string>>().Of<std::vector, std::string>();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "framework/core/ProgramTypes.h"
+
+#include "engine/reflection/EngineTypes.h"
+
+namespace Vorn::Core {
+
+void RegisterFrameworkTypes(engine::TypeRegistry&) {
+    // Each framework module adds its registration call here, in module order.
+}
+
+void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {
+    engine::RegisterEngineTypes(registry);
+    RegisterFrameworkTypes(registry);
+    if (registerGameTypes) registerGameTypes(registry);
+}
+
+std::shared_ptr<const engine::TypeRegistry> BuildProgramTypes(TypeRegistration registerGameTypes) {
+    auto registry = std::make_shared<engine::TypeRegistry>();
+    RegisterProgramTypes(*registry, registerGameTypes);
+    registry->Finish();
+    return registry;
+}
+
+}  // namespace Vorn::Core
