@@ -70,7 +70,9 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Open(const fs::path& file) {
         database->lastErrorCode = rc;
         error = database->connection ? sqlite3_errmsg(database->connection) : sqlite3_errstr(rc);
     }
-    ok = ok && database->Prepare(&error) && database->LoadAll(result.values, result.skippedRows, &error);
+    // The file is read before the switch to the log, so a file that is not ours stays as it was.
+    ok = ok && database->Prepare(&error) && database->LoadAll(result.values, result.skippedRows, &error) &&
+         database->Execute("PRAGMA journal_mode=WAL", &error);
     if (ok) {
         result.database = std::move(database);
         return result;
@@ -90,7 +92,7 @@ PreferenceDatabase::~PreferenceDatabase() {
 
 bool PreferenceDatabase::Prepare(std::string* error) {
     sqlite3_busy_timeout(connection, 1000);
-    if (!Execute("PRAGMA journal_mode=WAL", error) || !Execute("PRAGMA synchronous=FULL", error) ||
+    if (!Execute("PRAGMA synchronous=FULL", error) ||
         !Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
                  " WITHOUT ROWID",
                  error))
