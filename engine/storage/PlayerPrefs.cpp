@@ -30,7 +30,7 @@ void MoveAsideIfPresent(const fs::path& file) {
     if (fs::exists(file, ec)) MoveAside(file);
 }
 
-// The write-ahead log of a damaged store would be replayed into the fresh one, so it goes too.
+// The log and index files beside a damaged store belong to it and go with it.
 bool MoveDamagedStoreAside(const fs::path& file, const std::string& reason) {
     std::string error;
     auto aside = MoveAside(file, &error);

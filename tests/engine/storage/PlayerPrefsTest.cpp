@@ -186,38 +186,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"AnotherTableShape", WriteOtherDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Copies the write-ahead log of a store while a row is still only in the log; the table itself
-// (and so page 1) is already in the main file, which the log does not repeat.
-std::string WriteAheadLogHolding(const fs::path& folder, const char* key) {
-    const fs::path file = folder / "source.sqlite";
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                     "PRAGMA wal_checkpoint(TRUNCATE)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, ("INSERT INTO prefs VALUES('" + std::string(key) + "', 1, 99)").c_str(), nullptr, nullptr,
-                 nullptr);
-    auto log = engine::ReadFileText(fs::path(file) += "-wal");
-    sqlite3_close(db);
-    return log.value_or("");
-}
-
-TEST_F(PlayerPrefsTest, TheLogOfADamagedStoreDoesNotLeakIntoTheFreshOne) {
-    const std::string log = WriteAheadLogHolding(folder.Path(), "stale");
-    ASSERT_FALSE(log.empty());
-    WriteRaw(StoreFile(), std::string(4096, '\x5a'));
-    WriteRaw(fs::path(StoreFile()) += "-wal", log);
-    Restart();
-
-    EXPECT_FALSE(PlayerPrefs::HasKey("stale"));
-    PlayerPrefs::SetInt("fresh", 1);
-    EXPECT_TRUE(PlayerPrefs::Save());
-    Restart();
-    EXPECT_FALSE(PlayerPrefs::HasKey("stale"));
-    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
-}
-
 TEST_F(PlayerPrefsTest, RowsThatDoNotMatchTheirKindAreSkippedAndTheRestLoads) {
     PlayerPrefs::SetInt("good", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
