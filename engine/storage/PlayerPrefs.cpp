@@ -83,12 +83,10 @@ PlayerPrefsState& State() {
 // ---- Reading and changing ---------------------------------------------------------------
 
 template <class T>
-T Get(std::string_view key, T defaultValue) {
+const T* Find(std::string_view key) {
     auto& values = State().values;
     auto it = values.find(key);
-    if (it == values.end()) return defaultValue;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : defaultValue;
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
 void Set(std::string_view key, PreferenceValue value) {
@@ -100,15 +98,19 @@ void Set(std::string_view key, PreferenceValue value) {
 }  // namespace
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto& values = State().values;
-    auto it = values.find(key);
-    const std::string* value = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+    const std::string* value = Find<std::string>(key);
     return value ? *value : std::string(defaultValue);
 }
 
-std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) { return Get(key, defaultValue); }
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+    const std::int32_t* value = Find<std::int32_t>(key);
+    return value ? *value : defaultValue;
+}
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 

@@ -27,28 +27,34 @@ bool IsPassingTrouble(int errorCode) {
     }
 }
 
-std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, int kind) {
+bool ReadValue(sqlite3_stmt* row, int kind, PreferenceValue& value) {
     const int column = 2;
     const int type = sqlite3_column_type(row, column);
     switch (kind) {
         case KindString: {
-            if (type != SQLITE_TEXT) return std::nullopt;
+            if (type != SQLITE_TEXT) return false;
             auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-            return PreferenceValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))));
+            value.emplace<std::string>(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+            return true;
         }
         case KindInt: {
-            if (type != SQLITE_INTEGER) return std::nullopt;
-            const sqlite3_int64 value = sqlite3_column_int64(row, column);
-            if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-                return std::nullopt;
-            return PreferenceValue(static_cast<std::int32_t>(value));
+            if (type != SQLITE_INTEGER) return false;
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+                return false;
+            value.emplace<std::int32_t>(static_cast<std::int32_t>(number));
+            return true;
         }
         case KindFloat:
             // SQLite cannot hold NaN and stores it as NULL.
-            if (type == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
-            if (type != SQLITE_FLOAT) return std::nullopt;
-            return PreferenceValue(static_cast<float>(sqlite3_column_double(row, column)));
-        default: return std::nullopt;
+            if (type == SQLITE_NULL) {
+                value.emplace<float>(std::numeric_limits<float>::quiet_NaN());
+                return true;
+            }
+            if (type != SQLITE_FLOAT) return false;
+            value.emplace<float>(static_cast<float>(sqlite3_column_double(row, column)));
+            return true;
+        default: return false;
     }
 }
 
@@ -118,8 +124,9 @@ bool PreferenceDatabase::LoadAll(PreferenceMap& values, std::size_t& skippedRows
     while ((lastErrorCode = sqlite3_step(row)) == SQLITE_ROW) {
         auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-        if (auto value = ReadValue(row, sqlite3_column_int(row, 1)))
-            values.insert_or_assign(std::move(key), std::move(*value));
+        PreferenceValue value;
+        if (ReadValue(row, sqlite3_column_int(row, 1), value))
+            values.insert_or_assign(std::move(key), std::move(value));
         else
             ++skippedRows;
     }
