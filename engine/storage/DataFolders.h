@@ -17,6 +17,8 @@ public:
     static std::filesystem::path Program();
     static void SetProgram(const std::filesystem::path& folder);
     static std::filesystem::path Assets() { return Program() / "assets"; }
+    // The resources folder that assets are loaded from by relative path ("Vorn/LoggerSettings").
+    static std::filesystem::path Resources() { return Assets() / "Resources"; }
 };
 
 }  // namespace engine
