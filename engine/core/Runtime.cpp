@@ -1,7 +1,12 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -26,5 +31,26 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::CurrentOrNull() { return current; }
+
+void Runtime::SetLoadInitialisers(std::vector<LoadInitialiser> list, InitialiserOrder order) {
+    loadInitialisers = std::move(list);
+    initialiserOrder = order;
+}
+
+void Runtime::RunLoadInitialisers() {
+    if (ranLoadInitialisers) return;
+    ranLoadInitialisers = true;
+    auto list = loadInitialisers;
+    if (initialiserOrder == InitialiserOrder::Reversed) std::reverse(list.begin(), list.end());
+    for (const auto& initialiser : list) {
+        try {
+            if (initialiser.run) initialiser.run();
+        } catch (const std::exception& e) {
+            Log::Error("Load initialiser " + initialiser.name + " failed: " + e.what());
+        } catch (...) {
+            Log::Error("Load initialiser " + initialiser.name + " failed");
+        }
+    }
+}
 
 }  // namespace engine

@@ -12,6 +12,16 @@
 
 namespace engine {
 
+// One module's wiring, run once before the first scene (subscribing to events, creating empty
+// collections, loading its settings). None may rely on another having run first.
+struct LoadInitialiser {
+    std::string name;
+    std::function<void()> run;
+};
+
+// Tests run the list backwards to prove that no initialiser depends on another's order.
+enum class InitialiserOrder { AsListed, Reversed };
+
 class Runtime {
 public:
     Runtime();
@@ -31,6 +41,14 @@ public:
     template <class T>
     T* FindState();
 
+    // The program's fixed list of load initialisers (the player sets it at boot).
+    void SetLoadInitialisers(std::vector<LoadInitialiser> list,
+                             InitialiserOrder order = InitialiserOrder::AsListed);
+    // Runs the list once; later calls do nothing. The scene manager calls it just before it
+    // loads the first scene. An initialiser that throws is logged and the others still run.
+    void RunLoadInitialisers();
+    bool HasRunLoadInitialisers() const { return ranLoadInitialisers; }
+
 private:
     struct Slot {
         std::type_index type;
@@ -39,6 +57,9 @@ private:
     std::unordered_map<std::type_index, void*> stateByType;
     std::vector<Slot> statesInCreationOrder;
     Runtime* previous = nullptr;
+    std::vector<LoadInitialiser> loadInitialisers;
+    InitialiserOrder initialiserOrder = InitialiserOrder::AsListed;
+    bool ranLoadInitialisers = false;
 };
 
 template <class T>

@@ -1,0 +1,35 @@
+#include "app/core/Player.h"
+
+#include "app/core/ProgramLists.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/RuntimePlatform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolders.h"
+
+namespace app {
+
+Player::Player(PlayerOptions options) : options(std::move(options)) {}
+
+void Player::Boot() {
+    if (options.dataDir) engine::DataFolders::SetPersistent(*options.dataDir);
+    engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
+    runtime.SetLoadInitialisers(ProgramLoadInitialisers());
+    engine::SceneManager::SetBuildList(ProgramBuildList());
+    engine::SceneManager::LoadScene(0);
+}
+
+void Player::RunFrames(int count) {
+    for (int i = 0; i < count && !engine::Application::ShouldExit(); ++i)
+        engine::FrameLoop::Step(options.frameStep);
+}
+
+int Player::Run() {
+    Boot();
+    RunFrames(options.frames);
+    engine::Application::Quit();
+    RunFrames(1);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "engine/loop/Application.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/detail/Lifecycle.h"
+#include "engine/scene/detail/SceneRegistry.h"
+
+namespace engine {
+
+namespace {
+
+struct ApplicationState {
+    bool focused = true;
+    bool paused = false;
+    bool quitting = false;
+    bool quitDelivered = false;
+    bool shouldExit = false;
+    int targetFrameRate = -1;
+    int sleepTimeout = Application::SystemSleepSetting;
+};
+
+ApplicationState& State() { return Runtime::Current().State<ApplicationState>(); }
+
+template <class F>
+void ForEachBehaviour(F&& call) {
+    for (Behaviour* behaviour : detail::SceneRegistry::Get().AllBehaviours()) call(*behaviour);
+}
+
+void SetFocus(bool focused) {
+    if (State().focused == focused) return;
+    State().focused = focused;
+    ForEachBehaviour([&](Behaviour& b) { detail::Lifecycle::Focus(b, focused); });
+}
+
+void SetPaused(bool paused) {
+    if (State().paused == paused) return;
+    State().paused = paused;
+    ForEachBehaviour([&](Behaviour& b) { detail::Lifecycle::Pause(b, paused); });
+}
+
+void DeliverQuitRequest() {
+    State().quitDelivered = true;
+    SetFocus(false);
+    SetPaused(true);
+}
+
+}  // namespace
+
+bool Application::IsFocused() { return State().focused; }
+bool Application::IsPaused() { return State().paused; }
+
+void Application::GoToBackground() {
+    SetFocus(false);
+    SetPaused(true);
+}
+
+void Application::ComeBack() {
+    if (State().quitting) return;
+    SetPaused(false);
+    SetFocus(true);
+}
+
+void Application::Quit() {
+    ApplicationState& s = State();
+    if (s.quitting) return;
+    s.quitting = true;
+    if (!FrameLoop::IsInFrame()) DeliverQuitRequest();
+}
+
+bool Application::IsQuitting() { return State().quitting; }
+bool Application::ShouldExit() { return State().shouldExit; }
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::SleepTimeout() { return State().sleepTimeout; }
+void Application::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+
+void Application::EndFrame() {
+    ApplicationState& s = State();
+    if (!s.quitting || s.shouldExit) return;
+    if (!s.quitDelivered) {
+        DeliverQuitRequest();
+        return;
+    }
+    ForEachBehaviour([](Behaviour& b) { detail::Lifecycle::Quit(b); });
+    s.shouldExit = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/loop/FrameLoop.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/detail/Guard.h"
+#include "engine/scene/detail/Lifecycle.h"
+#include "engine/scene/detail/SceneRegistry.h"
+
+namespace engine {
+
+namespace {
+
+struct FrameLoopState {
+    bool inFrame = false;
+    Event<> updateHook;
+};
+
+FrameLoopState& State() { return Runtime::Current().State<FrameLoopState>(); }
+
+float SanitisedDelta(float deltaSeconds) {
+    if (std::isfinite(deltaSeconds) && deltaSeconds >= 0) return deltaSeconds;
+    Log::Warning("Frame delta " + std::to_string(deltaSeconds) + " is not valid; using 0");
+    return 0;
+}
+
+template <class Test, class Call>
+void Phase(Test&& wants, Call&& call) {
+    for (Behaviour* behaviour : detail::SceneRegistry::Get().AllBehaviours())
+        if (wants(*behaviour)) call(*behaviour);
+}
+
+}  // namespace
+
+void FrameLoop::Step(float deltaSeconds) {
+    using detail::Lifecycle;
+    if (Application::ShouldExit()) return;
+    FrameLoopState& state = State();
+    state.inFrame = true;
+
+    Time::BeginFrame(SanitisedDelta(deltaSeconds));
+    SceneManager::ProcessRequests();
+    Phase(Lifecycle::WantsStart, Lifecycle::Start);
+    Phase(Lifecycle::IsRunning, Lifecycle::Update);
+    detail::Guard([&] { state.updateHook.Invoke(); }, [] { return "an update hook handler"; });
+    Phase([](const Behaviour&) { return true; }, Lifecycle::TickRoutines);
+    Phase(Lifecycle::IsRunning, Lifecycle::LateUpdate);
+    FlushDestroyedObjects();
+
+    state.inFrame = false;
+    Application::EndFrame();
+}
+
+bool FrameLoop::IsInFrame() { return State().inFrame; }
+
+Event<>& FrameLoop::UpdateHook() { return State().updateHook; }
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/scene/detail/SceneRegistry.h"
+
+#include <utility>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/detail/Lifecycle.h"
+
+namespace engine::detail {
+
+namespace {
+
+SceneRecord* FindIn(const std::vector<std::unique_ptr<SceneRecord>>& records, int handle) {
+    for (const auto& record : records)
+        if (record->handle == handle) return record.get();
+    return nullptr;
+}
+
+void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(i))) out.push_back(behaviour);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectBehaviours(*object.GetChild(i), out);
+}
+
+}  // namespace
+
+SceneRegistry& SceneRegistry::Get() { return Runtime::Current().State<SceneRegistry>(); }
+
+SceneRecord* SceneRegistry::Find(int handle) {
+    if (persistent && persistent->handle == handle) return persistent.get();
+    return FindIn(loaded, handle);
+}
+
+SceneRecord* SceneRegistry::FindKnown(int handle) {
+    if (SceneRecord* record = Find(handle)) return record;
+    if (SceneRecord* record = FindIn(waiting, handle)) return record;
+    return FindIn(unloading, handle);
+}
+
+SceneRecord& SceneRegistry::Persistent() {
+    if (!persistent) {
+        persistent = std::make_unique<SceneRecord>();
+        persistent->handle = nextHandle++;
+        persistent->name = "Persistent";
+        persistent->isLoaded = true;
+    }
+    return *persistent;
+}
+
+SceneRecord& SceneRegistry::TargetForNewObjects() {
+    if (SceneRecord* building = FindKnown(buildingHandle)) return *building;
+    if (SceneRecord* active = FindIn(loaded, activeHandle)) return *active;
+    // Objects made before any scene was loaded live in an unnamed scene, as in an empty editor.
+    SceneRecord& untitled = AddLoaded("", -1);
+    activeHandle = untitled.handle;
+    return untitled;
+}
+
+SceneRecord& SceneRegistry::AddLoaded(std::string name, int buildIndex) {
+    auto record = std::make_unique<SceneRecord>();
+    record->handle = nextHandle++;
+    record->name = std::move(name);
+    record->buildIndex = buildIndex;
+    record->isLoaded = true;
+    loaded.push_back(std::move(record));
+    return *loaded.back();
+}
+
+void SceneRegistry::AddRoot(SceneRecord& scene, std::unique_ptr<GameObject> object) {
+    object->parent = nullptr;
+    object->sceneHandle = scene.handle;
+    scene.roots.push_back(std::move(object));
+}
+
+void SceneRegistry::MoveRoot(GameObject& root, SceneRecord& scene) {
+    if (root.sceneHandle == scene.handle) return;
+    AddRoot(scene, root.DetachSelf());
+}
+
+std::vector<Behaviour*> SceneRegistry::AllBehaviours() const {
+    std::vector<Behaviour*> all;
+    for (const auto& scene : loaded)
+        for (const auto& root : scene->roots) CollectBehaviours(*root, all);
+    if (persistent)
+        for (const auto& root : persistent->roots) CollectBehaviours(*root, all);
+    return all;
+}
+
+BuildScope::BuildScope() { ++SceneRegistry::Get().buildDepth; }
+
+void SceneRegistry::EndBuild() {
+    if (--buildDepth > 0) return;
+    auto built = std::exchange(builtObjects, {});
+    for (GameObject* object : built) object->awaitingBuild = false;
+    for (GameObject* object : built) Lifecycle::SyncObject(*object);
+}
+
+BuildScope::~BuildScope() { SceneRegistry::Get().EndBuild(); }
+
+}  // namespace engine::detail

@@ -1,0 +1,86 @@
+#pragma once
+// Internal state of the scene module (one per Runtime): scene records with their root
+// objects, the queued scene requests, the destroy queue and the build deferral.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/WeakRef.h"
+
+namespace engine {
+class Behaviour;
+}
+
+namespace engine::detail {
+
+struct SceneRecord {
+    int handle = 0;
+    std::string name;
+    int buildIndex = -1;
+    bool isLoaded = false;
+    std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+struct SceneRequest {
+    enum class Kind { Load, Unload } kind;
+    int handle;
+    LoadSceneMode mode;
+    std::shared_ptr<AsyncOperation> operation;
+};
+
+struct SceneRegistry {
+    static SceneRegistry& Get();
+
+    // A loaded scene or the persistent one.
+    SceneRecord* Find(int handle);
+    // Loaded, persistent, waiting for its load or being unloaded.
+    SceneRecord* FindKnown(int handle);
+    SceneRecord& Persistent();
+    // The scene being built, else the active one, else a new unnamed scene.
+    SceneRecord& TargetForNewObjects();
+    SceneRecord& AddLoaded(std::string name, int buildIndex);
+
+    void AddRoot(SceneRecord& scene, std::unique_ptr<GameObject> object);
+    void MoveRoot(GameObject& root, SceneRecord& scene);
+    // Every behaviour of the loaded scenes (load order) and then of the persistent scene,
+    // depth first. Frees happen only at the end of the frame, so the pointers stay valid
+    // until then.
+    std::vector<Behaviour*> AllBehaviours() const;
+    // Leaves one build; the outermost releases the built objects (see BuildScope).
+    void EndBuild();
+
+    std::vector<SceneDef> buildList;
+    std::vector<std::unique_ptr<SceneRecord>> loaded;
+    std::vector<std::unique_ptr<SceneRecord>> waiting;    // asked for, not yet loaded
+    std::vector<std::unique_ptr<SceneRecord>> unloading;  // during their unloaded notification
+    std::unique_ptr<SceneRecord> persistent;
+    int activeHandle = 0;
+    int buildingHandle = 0;
+    int nextHandle = 1;
+    std::vector<SceneRequest> requests;
+
+    Event<Scene, LoadSceneMode> sceneLoaded;
+    Event<Scene> sceneUnloaded;
+    Event<Scene, Scene> activeSceneChanged;
+
+    std::vector<WeakRef<Object>> destroyQueue;
+
+    // While a scene or template is being built, new objects wait for Awake until it is done.
+    int buildDepth = 0;
+    std::vector<GameObject*> builtObjects;
+};
+
+// Holds back Awake/OnEnable of the objects created in its lifetime; on leaving the outermost
+// one, runs them in creation order.
+class BuildScope {
+public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine::detail
