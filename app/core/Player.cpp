@@ -13,6 +13,8 @@ Player::Player(PlayerOptions options) : options(std::move(options)) {}
 
 void Player::Boot() {
     if (options.dataDir) engine::DataFolders::SetPersistent(*options.dataDir);
+    engine::UseTypeRegistry(ProgramTypes());
+    ProgramTypes()->CheckClassMacros();
     engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
     runtime.SetLoadInitialisers(ProgramLoadInitialisers());
     engine::SceneManager::SetBuildList(ProgramBuildList());

@@ -1,5 +1,8 @@
 #include "app/core/ProgramLists.h"
 
+#include "framework/core/ProgramTypes.h"
+#include "game/core/GameTypes.h"
+
 namespace app {
 
 std::vector<engine::SceneDef> ProgramBuildList() {
@@ -9,5 +12,11 @@ std::vector<engine::SceneDef> ProgramBuildList() {
 }
 
 std::vector<engine::LoadInitialiser> ProgramLoadInitialisers() { return {}; }
+
+std::shared_ptr<const engine::TypeRegistry> ProgramTypes() {
+    // Immutable once built, so one registry serves every runtime of the process.
+    static const auto types = Vorn::Core::BuildProgramTypes(&RegisterGameTypes);
+    return types;
+}
 
 }  // namespace app

@@ -7,8 +7,18 @@
 // OnApplicationFocus(true). Quit() delivers focus loss and pause (unless already in the
 // background) at the end of the current frame (at once between frames), lets one more frame
 // run, then delivers OnApplicationQuit and reports ShouldExit().
+//
+// The device-facing requests (background, links) are recorded for the front ends to act on; on
+// this machine no browser is ever started.
+
+#include <string>
+#include <vector>
+
+#include "engine/device/SystemLanguage.h"
 
 namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
 public:
@@ -33,6 +43,23 @@ public:
 
     // Called by the frame loop after each frame.
     static void EndFrame();
+
+    // ---- Requests the front ends read (engine/device/ApplicationInfo.cpp)
+    static void MoveToBackground();
+    static int MoveToBackgroundCount();
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedURLs();
+
+    // ---- Facts, settable by tests and the front ends
+    static const std::string& Version();  // "1.0.0" unless set
+    static void SetVersion(std::string version);
+    static const std::string& Identifier();  // the package id, "com.forge.shops" unless set
+    static void SetIdentifier(std::string identifier);
+    // From LC_ALL, LC_MESSAGES or LANG at first use, unless set.
+    static engine::SystemLanguage SystemLanguage();
+    static void SetSystemLanguage(engine::SystemLanguage language);
+    static NetworkReachability InternetReachability();  // reachable via local network unless set
+    static void SetInternetReachability(NetworkReachability reachability);
 };
 
 }  // namespace engine

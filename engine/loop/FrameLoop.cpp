@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/detail/Guard.h"
@@ -47,6 +48,8 @@ void FrameLoop::Step(float deltaSeconds) {
 
     Time::BeginFrame(SanitisedDelta(deltaSeconds));
     SceneManager::ProcessRequests();
+    // Finished transfers are seen by this frame's Update.
+    Http::Poll();
     Phase(Lifecycle::WantsStart, Lifecycle::Start);
     Phase(Lifecycle::IsRunning, Lifecycle::Update);
     detail::Guard([&] { state.updateHook.Invoke(); }, [] { return "an update hook handler"; });

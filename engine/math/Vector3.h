@@ -54,6 +54,11 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    // Undoes Scale; a zero scale gives zero rather than infinity.
+    static Vector3 Unscale(Vector3 a, Vector3 b) {
+        auto div = [](float n, float d) { return d == 0.0f ? 0.0f : n / d; };
+        return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+    }
     static Vector3 Min(Vector3 a, Vector3 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmin(a.z, b.z)}; }
     static Vector3 Max(Vector3 a, Vector3 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y), std::fmax(a.z, b.z)}; }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);

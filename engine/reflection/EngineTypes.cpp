@@ -6,6 +6,7 @@
 
 #include "engine/reflection/Reflected.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/scene/SceneTypes.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.GenericDefinition<std::vector>("System.Collections.Generic.List`1")
         .InAssembly(std::string(SystemAssemblyName));
     registry.Class<std::vector<std::string>>().Of<std::vector, std::string>();
+
+    RegisterSceneTypes(registry);
 }
 
 }  // namespace engine

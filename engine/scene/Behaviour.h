@@ -20,6 +20,8 @@ struct Lifecycle;
 }
 
 class Behaviour : public Component {
+    VORN_CLASS(Behaviour, Component)
+
 public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool enable);

@@ -12,6 +12,8 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
+    VORN_CLASS(Component, Object)
+
 public:
     GameObject* GetGameObject() const { return gameObject; }
     Transform* GetTransform() const;

@@ -92,7 +92,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
         Transform* parentTransform = transform->GetParent();
-        transform->SetLocalScale(parentTransform ? detail::Unscale(scale, parentTransform->LossyScale())
+        transform->SetLocalScale(parentTransform ? Vector3::Unscale(scale, parentTransform->LossyScale())
                                                  : scale);
     }
     detail::Lifecycle::SyncTree(*this);

@@ -17,6 +17,8 @@
 namespace engine {
 
 class GameObject final : public Object {
+    VORN_CLASS(GameObject, Object)
+
 public:
     // A new root object in the scene being built, else the active scene; or a child of
     // `parent` with an identity local placement.

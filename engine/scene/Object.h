@@ -19,6 +19,8 @@ struct ObjectLife {
 };
 
 class Object : public Reflected {
+    VORN_CLASS(Object, Reflected)
+
 public:
     Object() = default;
     ~Object() override { life->alive = false; }

@@ -9,7 +9,7 @@ Transform* Transform::GetParent() const {
     return parent ? parent->GetTransform() : nullptr;
 }
 
-Transform::Vector3 Transform::Position() const {
+Vector3 Transform::Position() const {
     Transform* parent = GetParent();
     return parent ? parent->TransformPoint(localPosition) : localPosition;
 }
@@ -19,28 +19,28 @@ void Transform::SetPosition(Vector3 position) {
     localPosition = parent ? parent->InverseTransformPoint(position) : position;
 }
 
-Transform::Quaternion Transform::Rotation() const {
+Quaternion Transform::Rotation() const {
     Transform* parent = GetParent();
     return parent ? parent->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     Transform* parent = GetParent();
-    localRotation = parent ? detail::Inverse(parent->Rotation()) * rotation : rotation;
+    localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
 }
 
-Transform::Vector3 Transform::LossyScale() const {
+Vector3 Transform::LossyScale() const {
     Transform* parent = GetParent();
-    return parent ? detail::Scale(parent->LossyScale(), localScale) : localScale;
+    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
-Transform::Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + detail::Rotate(Rotation(), detail::Scale(LossyScale(), local));
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
 }
 
-Transform::Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 unrotated = detail::Rotate(detail::Inverse(Rotation()), world - Position());
-    return detail::Unscale(unrotated, LossyScale());
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 unrotated = Quaternion::Inverse(Rotation()) * (world - Position());
+    return Vector3::Unscale(unrotated, LossyScale());
 }
 
 }  // namespace engine

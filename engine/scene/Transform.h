@@ -3,15 +3,14 @@
 // exactly one, added when it is created; the hierarchy itself is kept by GameObject.
 
 #include "engine/scene/Component.h"
-#include "engine/scene/detail/SceneMath.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 
 class Transform final : public Component {
-public:
-    using Vector3 = detail::Vec3;
-    using Quaternion = detail::Quat;
+    VORN_CLASS(Transform, Component)
 
+public:
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 position) { localPosition = position; }
     Quaternion LocalRotation() const { return localRotation; }

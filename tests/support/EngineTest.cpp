@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/ProgramLists.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -11,6 +12,7 @@ namespace testing_support {
 EngineTest::EngineTest() {
     engine::Log::SetSink([](const engine::LogLine&) {});
     engine::Log::SetCapture(true);
+    engine::UseTypeRegistry(app::ProgramTypes());
 }
 
 int EngineTest::AddScene(std::string name, std::function<void(engine::Scene&)> build) {

@@ -1,4 +1,4 @@
-#include "engine/device/Application.h"
+#include "engine/loop/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +8,14 @@ namespace {
 
 TEST(ApplicationTest, RequestsAreRecordedNotCarriedOut) {
     engine::Runtime runtime;
-    EXPECT_FALSE(engine::Application::QuitRequested());
     EXPECT_EQ(engine::Application::MoveToBackgroundCount(), 0);
     EXPECT_TRUE(engine::Application::OpenedURLs().empty());
 
-    engine::Application::Quit();
     engine::Application::MoveToBackground();
     engine::Application::MoveToBackground();
     engine::Application::OpenURL("https://chat.example/invite");
     engine::Application::OpenURL("market://details?id=com.forge.shops");
 
-    EXPECT_TRUE(engine::Application::QuitRequested());
     EXPECT_EQ(engine::Application::MoveToBackgroundCount(), 2);
     EXPECT_EQ(engine::Application::OpenedURLs(),
               (std::vector<std::string>{"https://chat.example/invite", "market://details?id=com.forge.shops"}));

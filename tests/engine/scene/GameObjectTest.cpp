@@ -28,7 +28,7 @@ protected:
     }
 };
 
-void ExpectNear(engine::Transform::Vector3 a, engine::Transform::Vector3 b) {
+void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);

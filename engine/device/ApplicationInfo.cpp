@@ -1,4 +1,4 @@
-#include "engine/device/Application.h"
+#include "engine/loop/Application.h"
 
 #include <cstdlib>
 #include <optional>
@@ -10,8 +10,7 @@ namespace engine {
 
 namespace {
 
-struct ApplicationState {
-    bool quitRequested = false;
+struct ApplicationInfoState {
     int moveToBackgroundCount = 0;
     std::vector<std::string> openedUrls;
     std::string version = "1.0.0";
@@ -20,7 +19,7 @@ struct ApplicationState {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
-ApplicationState& State() { return Runtime::Current().State<ApplicationState>(); }
+ApplicationInfoState& State() { return Runtime::Current().State<ApplicationInfoState>(); }
 
 // The locale that names the language of messages, in POSIX order of precedence.
 std::string_view MessagesLocale() {
@@ -30,13 +29,6 @@ std::string_view MessagesLocale() {
 }
 
 }  // namespace
-
-void Application::Quit() {
-    Log::Info("Application quit requested");
-    State().quitRequested = true;
-}
-
-bool Application::QuitRequested() { return State().quitRequested; }
 
 void Application::MoveToBackground() {
     Log::Info("Application moved to the background");
