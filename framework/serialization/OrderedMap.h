@@ -1,0 +1,236 @@
+#pragma once
+// The one map type of the framework: iterates in insertion order, except that an entry added
+// after a removal takes the place of the most recently removed entry. Stored texts depend on
+// that order, so every map that is written out is one of these.
+//
+// Entries live in a vector of slots; a removed slot goes on a free list and is reused first.
+// Small maps are searched linearly; from kIndexThreshold slots on, a hash index keeps lookups
+// constant time.
+
+#include <cassert>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Vorn {
+
+// Hashing that lets string-keyed maps be searched with a string_view.
+template <class K>
+struct OrderedMapHash : std::hash<K> {};
+
+template <>
+struct OrderedMapHash<std::string> {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+template <class K, class V, class Hash = OrderedMapHash<K>, class Equal = std::equal_to<>>
+class OrderedMap {
+    struct Slot {
+        K key{};
+        V value{};
+        bool live = false;
+    };
+
+public:
+    static constexpr std::size_t kIndexThreshold = 8;
+
+    // What iteration yields: the key is read-only, the value may be changed in place.
+    template <class Value>
+    struct EntryRef {
+        const K& key;
+        Value& value;
+    };
+
+    template <bool IsConst>
+    class Iterator {
+        using Slots = std::conditional_t<IsConst, const std::vector<Slot>, std::vector<Slot>>;
+        using Value = std::conditional_t<IsConst, const V, V>;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = EntryRef<Value>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator(Slots* slots, std::size_t position) : slots_(slots), position_(position) { SkipHoles(); }
+        EntryRef<Value> operator*() const {
+            auto& slot = (*slots_)[position_];
+            return {slot.key, slot.value};
+        }
+        Iterator& operator++() {
+            ++position_;
+            SkipHoles();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return position_ == other.position_; }
+        bool operator!=(const Iterator& other) const { return position_ != other.position_; }
+
+    private:
+        void SkipHoles() {
+            while (position_ < slots_->size() && !(*slots_)[position_].live) ++position_;
+        }
+        Slots* slots_;
+        std::size_t position_;
+    };
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<std::pair<K, V>> entries) {
+        for (auto& entry : entries) Set(entry.first, entry.second);
+    }
+
+    std::size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    void Reserve(std::size_t count) { slots_.reserve(count); }
+
+    template <class Key>
+    bool Contains(const Key& key) const {
+        return FindSlot(key) != kNone;
+    }
+
+    template <class Key>
+    V* Find(const Key& key) {
+        std::size_t slot = FindSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot].value;
+    }
+    template <class Key>
+    const V* Find(const Key& key) const {
+        std::size_t slot = FindSlot(key);
+        return slot == kNone ? nullptr : &slots_[slot].value;
+    }
+
+    // Inserts or replaces; a replaced entry keeps its place.
+    template <class Key>
+    V& Set(Key&& key, V value) {
+        std::size_t slot = FindSlot(key);
+        if (slot != kNone) {
+            slots_[slot].value = std::move(value);
+            return slots_[slot].value;
+        }
+        return Insert(K(std::forward<Key>(key)), std::move(value));
+    }
+
+    // Inserts only when the key is new; returns false (and changes nothing) otherwise.
+    template <class Key>
+    bool Add(Key&& key, V value) {
+        if (FindSlot(key) != kNone) return false;
+        Insert(K(std::forward<Key>(key)), std::move(value));
+        return true;
+    }
+
+    // The value under the key, default-made and inserted when absent.
+    template <class Key>
+    V& operator[](Key&& key) {
+        std::size_t slot = FindSlot(key);
+        if (slot != kNone) return slots_[slot].value;
+        return Insert(K(std::forward<Key>(key)), V{});
+    }
+
+    template <class Key>
+    bool Remove(const Key& key) {
+        std::size_t slot = FindSlot(key);
+        if (slot == kNone) return false;
+        if (indexed_) index_.erase(slots_[slot].key);
+        slots_[slot] = Slot{};
+        freeSlots_.push_back(static_cast<std::uint32_t>(slot));
+        --size_;
+        return true;
+    }
+
+    void Clear() {
+        slots_.clear();
+        freeSlots_.clear();
+        index_.clear();
+        indexed_ = false;
+        size_ = 0;
+    }
+
+    // A copy with the same slots, holes and free list, each value made by copyValue(value).
+    template <class CopyValue>
+    OrderedMap CopyWith(CopyValue&& copyValue) const {
+        OrderedMap copy;
+        copy.slots_.reserve(slots_.size());
+        for (const Slot& slot : slots_) {
+            Slot& made = copy.slots_.emplace_back();
+            if (!slot.live) continue;
+            made.key = slot.key;
+            made.value = copyValue(slot.value);
+            made.live = true;
+        }
+        copy.freeSlots_ = freeSlots_;
+        copy.size_ = size_;
+        if (indexed_) copy.BuildIndex();
+        return copy;
+    }
+
+    auto begin() { return Iterator<false>(&slots_, 0); }
+    auto end() { return Iterator<false>(&slots_, slots_.size()); }
+    auto begin() const { return Iterator<true>(&slots_, 0); }
+    auto end() const { return Iterator<true>(&slots_, slots_.size()); }
+
+    // Same entries in the same order.
+    bool operator==(const OrderedMap& other) const {
+        if (size_ != other.size_) return false;
+        auto mine = begin();
+        for (auto theirs = other.begin(); theirs != other.end(); ++theirs, ++mine) {
+            if (!Equal{}((*mine).key, (*theirs).key) || !((*mine).value == (*theirs).value)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    template <class Key>
+    std::size_t FindSlot(const Key& key) const {
+        if (indexed_) {
+            auto found = index_.find(key);
+            return found == index_.end() ? kNone : found->second;
+        }
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].live && Equal{}(slots_[i].key, key)) return i;
+        }
+        return kNone;
+    }
+
+    V& Insert(K key, V value) {
+        std::size_t slot;
+        if (!freeSlots_.empty()) {
+            slot = freeSlots_.back();
+            freeSlots_.pop_back();
+        } else {
+            slot = slots_.size();
+            slots_.emplace_back();
+        }
+        slots_[slot].key = std::move(key);
+        slots_[slot].value = std::move(value);
+        slots_[slot].live = true;
+        ++size_;
+        if (indexed_) {
+            index_.emplace(slots_[slot].key, static_cast<std::uint32_t>(slot));
+        } else if (slots_.size() >= kIndexThreshold) {
+            BuildIndex();
+        }
+        return slots_[slot].value;
+    }
+
+    void BuildIndex() {
+        index_.reserve(slots_.size() * 2);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].live) index_.emplace(slots_[i].key, static_cast<std::uint32_t>(i));
+        }
+        indexed_ = true;
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::unordered_map<K, std::uint32_t, Hash, Equal> index_;
+    bool indexed_ = false;
+    std::size_t size_ = 0;
+};
+
+}  // namespace Vorn
