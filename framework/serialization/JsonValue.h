@@ -3,6 +3,8 @@
 // are held by shared nodes, so one object may sit in several places of a graph: the writer
 // then writes it once with "$id" and refers to it with "$ref" elsewhere. Copying a value is a
 // deep copy that keeps the sharing inside the copied graph; Share() is the only way to alias.
+// Copying a bare JsonArray or JsonObject copies each element on its own and so loses sharing
+// between elements: move containers into place, or copy the JsonValue that holds them.
 
 #include <concepts>
 #include <cstdint>
