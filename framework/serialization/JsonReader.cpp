@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/serialization/JsonLimits.h"
 #include "framework/serialization/JsonUtf8.h"
@@ -74,25 +75,31 @@ private:
         return true;
     }
 
+    // Children gather on the parser's own stacks and move into a container of exact size
+    // once it closes, so containers are allocated once instead of grown.
     bool ReadArray(JsonValue& out, std::size_t depth) {
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
-        JsonArray items;
+        const std::size_t base = values_.size();
         SkipWhitespace();
-        if (Peek() == ']') {
+        if (Peek() != ']') {
+            while (true) {
+                SkipWhitespace();
+                JsonValue item;
+                if (!ReadValue(item, depth)) return false;
+                values_.push_back(std::move(item));
+                SkipWhitespace();
+                const char next = Peek();
+                ++position_;
+                if (next == ']') break;
+                if (next != ',') return SetError("Expected ',' or ']' in an array", position_ - 1);
+            }
+        } else {
             ++position_;
-            out = JsonValue(std::move(items));
-            return true;
         }
-        while (true) {
-            SkipWhitespace();
-            if (!ReadValue(items.emplace_back(), depth)) return false;
-            SkipWhitespace();
-            const char next = Peek();
-            ++position_;
-            if (next == ']') break;
-            if (next != ',') return SetError("Expected ',' or ']' in an array", position_ - 1);
-        }
+        JsonArray items(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(base)),
+                        std::make_move_iterator(values_.end()));
+        values_.resize(base);
         out = JsonValue(std::move(items));
         return true;
     }
@@ -101,8 +108,8 @@ private:
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
         JsonValue value = JsonValue::MakeObject();
-        JsonObject& object = *value.AsObject();
         std::string ownId;
+        const std::size_t base = values_.size();
         SkipWhitespace();
         if (Peek() == '}') {
             ++position_;
@@ -125,8 +132,11 @@ private:
             }
             if (name == "$id") {
                 if (!ReadId(value, ownId, nameStart)) return false;
-            } else if (!ReadValue(object[std::move(name)], depth)) {
-                return false;
+            } else {
+                JsonValue member;
+                if (!ReadValue(member, depth)) return false;
+                names_.push_back(std::move(name));
+                values_.push_back(std::move(member));
             }
             SkipWhitespace();
             const char next = Peek();
@@ -134,6 +144,13 @@ private:
             if (next == '}') break;
             if (next != ',') return SetError("Expected ',' or '}' in an object", position_ - 1);
         }
+        JsonObject& object = *value.AsObject();
+        const std::size_t count = values_.size() - base;
+        const std::size_t nameBase = names_.size() - count;
+        object.Reserve(count);
+        for (std::size_t i = 0; i < count; ++i) object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
+        names_.resize(nameBase);
+        values_.resize(base);
         if (!ownId.empty()) sharedNodes_[ownId].open = false;
         out = std::move(value);
         return true;
@@ -216,12 +233,12 @@ private:
 
     // A surrogate pair becomes one code point; a lone surrogate becomes U+FFFD.
     bool ReadUnicodeEscape(std::string& out) {
-        unsigned unit;
+        unsigned unit = 0;
         if (!ReadUnitHex(unit)) return false;
         if (unit >= 0xD800 && unit <= 0xDBFF && text_.substr(position_, 2) == "\\u") {
             const std::size_t secondStart = position_;
             position_ += 2;
-            unsigned low;
+            unsigned low = 0;
             if (!ReadUnitHex(low)) return false;
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
@@ -338,6 +355,8 @@ private:
     std::size_t position_ = 0;
     std::string error_;
     std::unordered_map<std::string, SharedNode> sharedNodes_;
+    std::vector<JsonValue> values_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/serialization/JsonWriter.h"
 
+#include <array>
 #include <unordered_map>
 
 #include "framework/serialization/JsonLimits.h"
@@ -12,23 +13,41 @@ namespace {
 
 // ---- Strings ---------------------------------------------------------------------------
 
-// The short escape of a byte, or 0 when the byte is written as it is.
-char ShortEscape(unsigned char c) {
-    switch (c) {
-        case '"': return '"';
-        case '\\': return '\\';
-        case '\a': return 'a';
-        case '\b': return 'b';
-        case '\f': return 'f';
-        case '\n': return 'n';
-        case '\r': return 'r';
-        case '\t': return 't';
-        case '\0': return '0';
-        default: return 0;
-    }
+// What each byte becomes in a string: 0 = written as it is, 'u' = start of a UTF-8 sequence
+// (escaped as UTF-16 units), anything else = the letter after the backslash.
+constexpr std::array<char, 256> MakeEscapeTable() {
+    std::array<char, 256> table{};
+    for (int byte = 0x80; byte < 0x100; ++byte) table[byte] = 'u';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    table['\a'] = 'a';
+    table['\b'] = 'b';
+    table['\f'] = 'f';
+    table['\n'] = 'n';
+    table['\r'] = 'r';
+    table['\t'] = 't';
+    table['\0'] = '0';
+    return table;
 }
+constexpr std::array<char, 256> kEscapeOf = MakeEscapeTable();
 
-bool NeedsEscape(unsigned char c) { return c >= 0x80 || ShortEscape(c) != 0; }
+// Bytes that a raw member name may not hold: they would end it early or not read back.
+constexpr std::array<bool, 256> MakeForbiddenInNameTable() {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 0x20; ++byte) table[byte] = true;
+    table['"'] = true;
+    table['\\'] = true;
+    table[0x7F] = true;
+    return table;
+}
+constexpr std::array<bool, 256> kForbiddenInName = MakeForbiddenInNameTable();
+
+bool IsPlainName(std::string_view name) {
+    for (const char c : name) {
+        if (kForbiddenInName[static_cast<unsigned char>(c)]) return false;
+    }
+    return true;
+}
 
 void AppendUnitEscape(std::string& out, unsigned unit) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -55,46 +74,53 @@ struct NodeVisit {
     int id = 0;         // given when first written, for nodes reached more than once
 };
 
+// Writes in one pass while the graph holds no node that may be shared. On meeting one, it
+// starts over after a walk that counts how often each such node is reached, so that only
+// nodes reached twice get "$id" and "$ref", and that finds cycles.
 class GraphWriter {
 public:
     JsonResult<std::string> Write(const JsonValue& root) {
-        if (JsonStatus walked = Walk(root, 0); !walked) return JsonError{walked.Error()};
-        if (JsonStatus written = WriteValue(root); !written) return JsonError{written.Error()};
+        out_.reserve(kInitialBytes);
+        if (WriteValue(root, 0)) return std::move(out_);
+        if (!needsWalk_) return MakeJsonError(error_);
+        out_.clear();
+        walked_ = true;
+        if (!Walk(root) || !WriteValue(root, 0)) return MakeJsonError(error_);
         return std::move(out_);
     }
 
 private:
-    // Counts how often each possibly shared node is reached; finds cycles and excess depth.
-    JsonStatus Walk(const JsonValue& value, std::size_t depth) {
+    static constexpr std::size_t kInitialBytes = 4096;
+
+    bool Walk(const JsonValue& value) {
         if (const JsonArray* array = value.AsArray()) {
-            if (depth >= kJsonMaxDepth) return TooDeep();
             for (const JsonValue& item : *array) {
-                if (JsonStatus walked = Walk(item, depth + 1); !walked) return walked;
+                if (!Walk(item)) return false;
             }
-            return JsonDone{};
+            return true;
         }
         const JsonObject* object = value.AsObject();
-        if (!object) return JsonDone{};
-        if (depth >= kJsonMaxDepth) return TooDeep();
+        if (!object) return true;
         NodeVisit* visit = nullptr;
         if (value.NodeMayBeShared()) {
-            visit = &visits_[object];
-            if (visit->open) return MakeJsonError("Self referencing loop detected: an object contains itself.");
-            if (++visit->reaches > 1) return JsonDone{};
+            visit = &visits_[object];  // unordered_map references stay valid as it grows
+            if (visit->open) return Fail("Self referencing loop detected: an object contains itself.");
+            if (++visit->reaches > 1) return true;
             visit->open = true;
         }
         for (const auto& [name, member] : *object) {
-            if (JsonStatus walked = Walk(member, depth + 1); !walked) return walked;
+            if (!Walk(member)) return false;
         }
         if (visit) visit->open = false;
-        return JsonDone{};
+        return true;
     }
 
-    static JsonStatus TooDeep() {
-        return MakeJsonError("The value is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels.");
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
     }
 
-    JsonStatus WriteValue(const JsonValue& value) {
+    bool WriteValue(const JsonValue& value, std::size_t depth) {
         switch (value.Kind()) {
             case JsonKind::Null: out_ += "null"; break;
             case JsonKind::Bool: out_ += *value.AsBool() ? "true" : "false"; break;
@@ -103,32 +129,43 @@ private:
             case JsonKind::Double: AppendJsonDouble(out_, *value.AsDouble()); break;
             case JsonKind::Float: AppendJsonDouble(out_, FloatToStoredDouble(static_cast<float>(*value.AsDouble()))); break;
             case JsonKind::String: JsonWriter::AppendString(out_, *value.AsString()); break;
-            case JsonKind::Array: return WriteArray(*value.AsArray());
-            case JsonKind::Object: return WriteObject(value);
+            case JsonKind::Array: return WriteArray(*value.AsArray(), depth + 1);
+            case JsonKind::Object: return WriteObject(value, depth + 1);
         }
-        return JsonDone{};
+        return true;
     }
 
-    JsonStatus WriteArray(const JsonArray& array) {
+    bool CheckDepth(std::size_t depth) {
+        if (depth <= kJsonMaxDepth) return true;
+        return Fail("The value is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels.");
+    }
+
+    bool WriteArray(const JsonArray& array, std::size_t depth) {
+        if (!CheckDepth(depth)) return false;
         out_ += '[';
         for (std::size_t i = 0; i < array.size(); ++i) {
             if (i > 0) out_ += ',';
-            if (JsonStatus written = WriteValue(array[i]); !written) return written;
+            if (!WriteValue(array[i], depth)) return false;
         }
         out_ += ']';
-        return JsonDone{};
+        return true;
     }
 
-    JsonStatus WriteObject(const JsonValue& value) {
+    bool WriteObject(const JsonValue& value, std::size_t depth) {
+        if (!CheckDepth(depth)) return false;
         const JsonObject& object = *value.AsObject();
         bool first = true;
         out_ += '{';
         if (value.NodeMayBeShared()) {
+            if (!walked_) {
+                needsWalk_ = true;
+                return false;
+            }
             NodeVisit& visit = visits_[&object];
             if (visit.reaches > 1) {
                 if (visit.id != 0) {
                     out_ += "\"$ref\":\"" + std::to_string(visit.id) + "\"}";
-                    return JsonDone{};
+                    return true;
                 }
                 visit.id = ++lastId_;
                 out_ += "\"$id\":\"" + std::to_string(visit.id) + '"';
@@ -136,26 +173,30 @@ private:
             }
         }
         for (const auto& [name, member] : object) {
-            if (JsonStatus allowed = CheckWrittenName(name); !allowed) return allowed;
+            if (!CheckWrittenName(name)) return false;
             if (!first) out_ += ',';
             first = false;
             out_ += '"';
             out_ += name;
-            out_ += "\":";
-            if (JsonStatus written = WriteValue(member); !written) return written;
+            out_.append("\":", 2);
+            if (!WriteValue(member, depth)) return false;
         }
         out_ += '}';
-        return JsonDone{};
+        return true;
     }
 
-    static JsonStatus CheckWrittenName(std::string_view name) {
-        if (name == "$id" || name == "$ref") {
-            return MakeJsonError("The member name \"" + std::string(name) + "\" is reserved for shared objects.");
+    bool CheckWrittenName(std::string_view name) {
+        if (!name.empty() && name.front() == '$' && (name == "$id" || name == "$ref")) {
+            return Fail("The member name \"" + std::string(name) + "\" is reserved for shared objects.");
         }
-        return JsonWriter::CheckMemberName(name);
+        if (IsPlainName(name)) return true;
+        return Fail(JsonWriter::CheckMemberName(name).Error());
     }
 
     std::string out_;
+    std::string error_;
+    bool walked_ = false;
+    bool needsWalk_ = false;
     std::unordered_map<const JsonObject*, NodeVisit> visits_;
     int lastId_ = 0;
 };
@@ -169,13 +210,13 @@ void JsonWriter::AppendString(std::string& out, std::string_view utf8) {
     std::size_t position = 0;
     while (position < utf8.size()) {
         const std::size_t plainStart = position;
-        while (position < utf8.size() && !NeedsEscape(static_cast<unsigned char>(utf8[position]))) ++position;
+        while (position < utf8.size() && kEscapeOf[static_cast<unsigned char>(utf8[position])] == 0) ++position;
         out.append(utf8.data() + plainStart, position - plainStart);
         if (position == utf8.size()) break;
-        const auto c = static_cast<unsigned char>(utf8[position]);
-        if (c < 0x80) {
-            out += '\\';
-            out += ShortEscape(c);
+        const char escape = kEscapeOf[static_cast<unsigned char>(utf8[position])];
+        if (escape != 'u') {
+            const char pair[2] = {'\\', escape};
+            out.append(pair, 2);
             ++position;
         } else {
             AppendCodePointEscape(out, DecodeUtf8(utf8, position));
@@ -185,15 +226,10 @@ void JsonWriter::AppendString(std::string& out, std::string_view utf8) {
 }
 
 JsonStatus JsonWriter::CheckMemberName(std::string_view name) {
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\' || byte < 0x20 || byte == 0x7F) {
-            return MakeJsonError("The member name or key \"" + std::string(name) +
-                                 "\" holds a double quote, a backslash or a control character and cannot be "
-                                 "written unescaped.");
-        }
-    }
-    return JsonDone{};
+    if (IsPlainName(name)) return JsonDone{};
+    return MakeJsonError("The member name or key \"" + std::string(name) +
+                         "\" holds a double quote, a backslash or a control character and cannot be written "
+                         "unescaped.");
 }
 
 }  // namespace Vorn::Serialization

@@ -4,8 +4,8 @@
 // that order, so every map that is written out is one of these.
 //
 // Entries live in a vector of slots; a removed slot goes on a free list and is reused first.
-// Small maps are searched linearly; from kIndexThreshold slots on, a hash index keeps lookups
-// constant time.
+// Small maps are searched linearly; from kIndexThreshold slots on, an open-addressing index of
+// slot numbers (no copies of the keys) keeps lookups constant time.
 
 #include <cassert>
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,7 @@ class OrderedMap {
     struct Slot {
         K key{};
         V value{};
+        std::size_t hash = 0;  // kept while the map is indexed
         bool live = false;
     };
 
@@ -134,7 +134,10 @@ public:
     bool Remove(const Key& key) {
         std::size_t slot = FindSlot(key);
         if (slot == kNone) return false;
-        if (indexed_) index_.erase(slots_[slot].key);
+        if (indexed_) {
+            buckets_[BucketOf(slot)] = kTombstone;
+            ++tombstones_;
+        }
         slots_[slot] = Slot{};
         freeSlots_.push_back(static_cast<std::uint32_t>(slot));
         --size_;
@@ -144,7 +147,8 @@ public:
     void Clear() {
         slots_.clear();
         freeSlots_.clear();
-        index_.clear();
+        buckets_.clear();
+        tombstones_ = 0;
         indexed_ = false;
         size_ = 0;
     }
@@ -159,6 +163,7 @@ public:
             if (!slot.live) continue;
             made.key = slot.key;
             made.value = copyValue(slot.value);
+            made.hash = slot.hash;
             made.live = true;
         }
         copy.freeSlots_ = freeSlots_;
@@ -185,16 +190,42 @@ public:
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+    static constexpr std::uint32_t kEmpty = 0;  // buckets hold slot + 1
+    static constexpr std::uint32_t kTombstone = UINT32_MAX;
+
     template <class Key>
     std::size_t FindSlot(const Key& key) const {
-        if (indexed_) {
-            auto found = index_.find(key);
-            return found == index_.end() ? kNone : found->second;
+        if (!indexed_) {
+            for (std::size_t i = 0; i < slots_.size(); ++i) {
+                if (slots_[i].live && Equal{}(slots_[i].key, key)) return i;
+            }
+            return kNone;
         }
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].live && Equal{}(slots_[i].key, key)) return i;
+        const std::size_t hash = Hash{}(key);
+        const std::size_t mask = buckets_.size() - 1;
+        for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
+            const std::uint32_t entry = buckets_[bucket];
+            if (entry == kEmpty) return kNone;
+            if (entry == kTombstone) continue;
+            const Slot& slot = slots_[entry - 1];
+            if (slot.hash == hash && Equal{}(slot.key, key)) return entry - 1;
         }
-        return kNone;
+    }
+
+    // The bucket that holds a live slot of an indexed map.
+    std::size_t BucketOf(std::size_t slot) const {
+        const std::size_t mask = buckets_.size() - 1;
+        for (std::size_t bucket = slots_[slot].hash & mask;; bucket = (bucket + 1) & mask) {
+            if (buckets_[bucket] == slot + 1) return bucket;
+        }
+    }
+
+    void PlaceInIndex(std::size_t slot) {
+        const std::size_t mask = buckets_.size() - 1;
+        std::size_t bucket = slots_[slot].hash & mask;
+        while (buckets_[bucket] != kEmpty && buckets_[bucket] != kTombstone) bucket = (bucket + 1) & mask;
+        if (buckets_[bucket] == kTombstone) --tombstones_;
+        buckets_[bucket] = static_cast<std::uint32_t>(slot + 1);
     }
 
     V& Insert(K key, V value) {
@@ -206,29 +237,40 @@ private:
             slot = slots_.size();
             slots_.emplace_back();
         }
-        slots_[slot].key = std::move(key);
-        slots_[slot].value = std::move(value);
-        slots_[slot].live = true;
+        Slot& made = slots_[slot];
+        made.key = std::move(key);
+        made.value = std::move(value);
+        made.live = true;
         ++size_;
         if (indexed_) {
-            index_.emplace(slots_[slot].key, static_cast<std::uint32_t>(slot));
+            made.hash = Hash{}(made.key);
+            // Keep the table at most half full, tombstones counted, so probes stay short.
+            if ((size_ + tombstones_) * 2 > buckets_.size()) BuildIndex();
+            else PlaceInIndex(slot);
         } else if (slots_.size() >= kIndexThreshold) {
+            for (Slot& each : slots_) {
+                if (each.live) each.hash = Hash{}(each.key);
+            }
             BuildIndex();
         }
-        return slots_[slot].value;
+        return made.value;
     }
 
     void BuildIndex() {
-        index_.reserve(slots_.size() * 2);
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].live) index_.emplace(slots_[i].key, static_cast<std::uint32_t>(i));
-        }
+        std::size_t capacity = 16;
+        while (capacity < size_ * 4) capacity *= 2;
+        buckets_.assign(capacity, kEmpty);
+        tombstones_ = 0;
         indexed_ = true;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].live) PlaceInIndex(i);
+        }
     }
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::unordered_map<K, std::uint32_t, Hash, Equal> index_;
+    std::vector<std::uint32_t> buckets_;
+    std::size_t tombstones_ = 0;
     bool indexed_ = false;
     std::size_t size_ = 0;
 };
