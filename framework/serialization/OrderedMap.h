@@ -31,6 +31,9 @@ struct OrderedMapHash<std::string> {
 template <class K, class V, class Hash = OrderedMapHash<K>, class Equal = std::equal_to<>>
 class OrderedMap {
     struct Slot {
+        Slot() = default;
+        Slot(K&& madeKey, V&& madeValue) : key(std::move(madeKey)), value(std::move(madeValue)), live(true) {}
+
         K key{};
         V value{};
         std::size_t hash = 0;  // kept while the map is indexed
@@ -49,7 +52,7 @@ public:
 
     template <bool IsConst>
     class Iterator {
-        using Slots = std::conditional_t<IsConst, const std::vector<Slot>, std::vector<Slot>>;
+        using SlotType = std::conditional_t<IsConst, const Slot, Slot>;
         using Value = std::conditional_t<IsConst, const V, V>;
 
     public:
@@ -57,25 +60,22 @@ public:
         using value_type = EntryRef<Value>;
         using difference_type = std::ptrdiff_t;
 
-        Iterator(Slots* slots, std::size_t position) : slots_(slots), position_(position) { SkipHoles(); }
-        EntryRef<Value> operator*() const {
-            auto& slot = (*slots_)[position_];
-            return {slot.key, slot.value};
-        }
+        Iterator(SlotType* slot, SlotType* end) : slot_(slot), end_(end) { SkipHoles(); }
+        EntryRef<Value> operator*() const { return {slot_->key, slot_->value}; }
         Iterator& operator++() {
-            ++position_;
+            ++slot_;
             SkipHoles();
             return *this;
         }
-        bool operator==(const Iterator& other) const { return position_ == other.position_; }
-        bool operator!=(const Iterator& other) const { return position_ != other.position_; }
+        bool operator==(const Iterator& other) const { return slot_ == other.slot_; }
+        bool operator!=(const Iterator& other) const { return slot_ != other.slot_; }
 
     private:
         void SkipHoles() {
-            while (position_ < slots_->size() && !(*slots_)[position_].live) ++position_;
+            while (slot_ != end_ && !slot_->live) ++slot_;
         }
-        Slots* slots_;
-        std::size_t position_;
+        SlotType* slot_;
+        SlotType* end_;
     };
 
     OrderedMap() = default;
@@ -172,10 +172,10 @@ public:
         return copy;
     }
 
-    auto begin() { return Iterator<false>(&slots_, 0); }
-    auto end() { return Iterator<false>(&slots_, slots_.size()); }
-    auto begin() const { return Iterator<true>(&slots_, 0); }
-    auto end() const { return Iterator<true>(&slots_, slots_.size()); }
+    auto begin() { return Iterator<false>(slots_.data(), slots_.data() + slots_.size()); }
+    auto end() { return Iterator<false>(slots_.data() + slots_.size(), slots_.data() + slots_.size()); }
+    auto begin() const { return Iterator<true>(slots_.data(), slots_.data() + slots_.size()); }
+    auto end() const { return Iterator<true>(slots_.data() + slots_.size(), slots_.data() + slots_.size()); }
 
     // Same entries in the same order.
     bool operator==(const OrderedMap& other) const {
@@ -233,14 +233,12 @@ private:
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
+            slots_[slot] = Slot(std::move(key), std::move(value));
         } else {
             slot = slots_.size();
-            slots_.emplace_back();
+            slots_.emplace_back(std::move(key), std::move(value));
         }
         Slot& made = slots_[slot];
-        made.key = std::move(key);
-        made.value = std::move(value);
-        made.live = true;
         ++size_;
         if (indexed_) {
             made.hash = Hash{}(made.key);
