@@ -58,6 +58,14 @@ TEST(OrderedMapTest, LargeMapKeepsOrderAndReuseThroughTheIndex) {
     ASSERT_EQ(keys.size(), 27u);
     EXPECT_EQ(keys.back(), 100);
     EXPECT_EQ(keys[keys.size() - 2], 38);
+    // Churn leaves tombstones in the index; every key must stay findable through it.
+    for (int round = 0; round < 200; ++round) {
+        map.Remove(1000 + round - 1);
+        map.Set(1000 + round, round);
+    }
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(map.Contains(i), i % 3 != 0) << i;
+    EXPECT_EQ(*map.Find(1199), 199);
+    EXPECT_EQ(map.Size(), 28u);
 }
 
 TEST(OrderedMapTest, ClearForgetsEveryKeyAndHole) {
