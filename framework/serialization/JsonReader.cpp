@@ -1,0 +1,371 @@
+#include "framework/serialization/JsonReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/serialization/JsonLimits.h"
+#include "framework/serialization/JsonUtf8.h"
+
+namespace Vorn::Serialization {
+
+namespace {
+
+bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// An object that carries "$id": closed once its last member has been read.
+struct SharedNode {
+    JsonValue alias;
+    bool open = true;
+};
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text_(text) {}
+
+    JsonResult<JsonValue> ReadDocument() {
+        SkipWhitespace();
+        if (AtEnd()) return Fail("The text holds no JSON value");
+        JsonValue root;
+        if (!ReadValue(root, 0)) return JsonError{error_};
+        SkipWhitespace();
+        if (!AtEnd()) return Fail("Additional text found after the JSON value");
+        return root;
+    }
+
+private:
+    // ---- Values --------------------------------------------------------------------------
+
+    bool ReadValue(JsonValue& out, std::size_t depth) {
+        if (AtEnd()) return SetError("Unexpected end of text while reading a value");
+        switch (text_[position_]) {
+            case '{': return ReadObject(out, depth + 1);
+            case '[': return ReadArray(out, depth + 1);
+            case '"': {
+                std::string text;
+                if (!ReadString(text)) return false;
+                out = JsonValue(std::move(text));
+                return true;
+            }
+            case 't': return ReadWord("true", out, JsonValue(true));
+            case 'f': return ReadWord("false", out, JsonValue(false));
+            case 'n': return ReadWord("null", out, JsonValue());
+            case 'N': return ReadWord("NaN", out, JsonValue(std::nan("")));
+            case 'I': return ReadWord("Infinity", out, JsonValue(HUGE_VAL));
+            default: return ReadNumber(out);
+        }
+    }
+
+    bool ReadWord(std::string_view word, JsonValue& out, JsonValue value) {
+        if (text_.substr(position_, word.size()) != word) return SetError("Unexpected character while reading a value");
+        position_ += word.size();
+        out = std::move(value);
+        return true;
+    }
+
+    // Children gather on the parser's own stacks and move into a container of exact size
+    // once it closes, so containers are allocated once instead of grown.
+    bool ReadArray(JsonValue& out, std::size_t depth) {
+        if (depth > kJsonMaxDepth) return TooDeep();
+        ++position_;
+        const std::size_t base = values_.size();
+        SkipWhitespace();
+        if (Peek() != ']') {
+            while (true) {
+                SkipWhitespace();
+                JsonValue item;
+                if (!ReadValue(item, depth)) return false;
+                values_.push_back(std::move(item));
+                SkipWhitespace();
+                const char next = Peek();
+                ++position_;
+                if (next == ']') break;
+                if (next != ',') return SetError("Expected ',' or ']' in an array", position_ - 1);
+            }
+        } else {
+            ++position_;
+        }
+        JsonArray items(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(base)),
+                        std::make_move_iterator(values_.end()));
+        values_.resize(base);
+        out = JsonValue(std::move(items));
+        return true;
+    }
+
+    bool ReadObject(JsonValue& out, std::size_t depth) {
+        if (depth > kJsonMaxDepth) return TooDeep();
+        ++position_;
+        JsonValue value = JsonValue::MakeObject();
+        std::string ownId;
+        const std::size_t base = values_.size();
+        SkipWhitespace();
+        if (Peek() == '}') {
+            ++position_;
+            out = std::move(value);
+            return true;
+        }
+        for (bool first = true;; first = false) {
+            std::string name;
+            SkipWhitespace();
+            const std::size_t nameStart = position_;
+            if (Peek() != '"') return SetError("Expected a member name in an object");
+            if (!ReadString(name)) return false;
+            SkipWhitespace();
+            if (Peek() != ':') return SetError("Expected ':' after a member name");
+            ++position_;
+            SkipWhitespace();
+            if (name == "$ref") {
+                if (!first) return SetError("\"$ref\" must be the only member of its object", nameStart);
+                return ReadReference(out);
+            }
+            if (name == "$id") {
+                if (!ReadId(value, ownId, nameStart)) return false;
+            } else {
+                JsonValue member;
+                if (!ReadValue(member, depth)) return false;
+                names_.push_back(std::move(name));
+                values_.push_back(std::move(member));
+            }
+            SkipWhitespace();
+            const char next = Peek();
+            ++position_;
+            if (next == '}') break;
+            if (next != ',') return SetError("Expected ',' or '}' in an object", position_ - 1);
+        }
+        JsonObject& object = *value.AsObject();
+        const std::size_t count = values_.size() - base;
+        const std::size_t nameBase = names_.size() - count;
+        object.Reserve(count);
+        for (std::size_t i = 0; i < count; ++i) object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
+        names_.resize(nameBase);
+        values_.resize(base);
+        if (!ownId.empty()) sharedNodes_[ownId].open = false;
+        out = std::move(value);
+        return true;
+    }
+
+    // ---- Shared objects --------------------------------------------------------------------
+
+    bool ReadId(const JsonValue& object, std::string& ownId, std::size_t nameStart) {
+        if (Peek() != '"') return SetError("\"$id\" must be a string", nameStart);
+        std::string id;
+        if (!ReadString(id)) return false;
+        if (!ownId.empty()) return SetError("An object holds \"$id\" twice", nameStart);
+        if (id.empty()) return SetError("\"$id\" must not be empty", nameStart);
+        if (!sharedNodes_.emplace(id, SharedNode{object.Share()}).second) {
+            return SetError("The id '" + id + "' is given to two objects", nameStart);
+        }
+        ownId = std::move(id);
+        return true;
+    }
+
+    bool ReadReference(JsonValue& out) {
+        const std::size_t idStart = position_;
+        if (Peek() != '"') return SetError("\"$ref\" must be a string");
+        std::string id;
+        if (!ReadString(id)) return false;
+        SkipWhitespace();
+        if (Peek() != '}') return SetError("\"$ref\" must be the only member of its object");
+        ++position_;
+        auto found = sharedNodes_.find(id);
+        if (found == sharedNodes_.end()) return SetError("Could not resolve the reference '" + id + "'", idStart);
+        if (found->second.open) return SetError("The reference '" + id + "' points into its own object", idStart);
+        out = found->second.alias.Share();
+        return true;
+    }
+
+    // ---- Strings ---------------------------------------------------------------------------
+
+    bool ReadString(std::string& out) {
+        ++position_;
+        while (true) {
+            const std::size_t plainStart = position_;
+            while (position_ < text_.size() && text_[position_] != '"' && text_[position_] != '\\') ++position_;
+            out.append(text_.data() + plainStart, position_ - plainStart);
+            if (AtEnd()) return SetError("Unterminated string");
+            if (text_[position_++] == '"') return true;
+            if (!ReadEscape(out)) return false;
+        }
+    }
+
+    bool ReadEscape(std::string& out) {
+        if (AtEnd()) return SetError("Unterminated string");
+        const char kind = text_[position_++];
+        switch (kind) {
+            case '"': out += '"'; return true;
+            case '\\': out += '\\'; return true;
+            case '/': out += '/'; return true;
+            case 'a': out += '\a'; return true;
+            case 'b': out += '\b'; return true;
+            case 'f': out += '\f'; return true;
+            case 'n': out += '\n'; return true;
+            case 'r': out += '\r'; return true;
+            case 't': out += '\t'; return true;
+            case '0': out += '\0'; return true;
+            case 'u': return ReadUnicodeEscape(out);
+            default: return SetError("Bad escape sequence in a string", position_ - 2);
+        }
+    }
+
+    bool ReadUnitHex(unsigned& unit) {
+        if (text_.size() - position_ < 4) return SetError("Unterminated \\u escape");
+        unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexValue(text_[position_ + i]);
+            if (digit < 0) return SetError("Bad hexadecimal digit in a \\u escape", position_ + i);
+            unit = unit * 16 + static_cast<unsigned>(digit);
+        }
+        position_ += 4;
+        return true;
+    }
+
+    // A surrogate pair becomes one code point; a lone surrogate becomes U+FFFD.
+    bool ReadUnicodeEscape(std::string& out) {
+        unsigned unit = 0;
+        if (!ReadUnitHex(unit)) return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF && text_.substr(position_, 2) == "\\u") {
+            const std::size_t secondStart = position_;
+            position_ += 2;
+            unsigned low = 0;
+            if (!ReadUnitHex(low)) return false;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                return true;
+            }
+            position_ = secondStart;  // the second escape stands on its own
+        }
+        AppendUtf8(out, unit);
+        return true;
+    }
+
+    // ---- Numbers ---------------------------------------------------------------------------
+
+    bool ReadNumber(JsonValue& out) {
+        const std::size_t start = position_;
+        if (Peek() == '-') {
+            ++position_;
+            if (Peek() == 'I') return ReadWord("Infinity", out, JsonValue(-HUGE_VAL));
+        }
+        bool isDouble = false;
+        if (Peek() == '0') {
+            ++position_;
+        } else if (IsDigit(Peek())) {
+            SkipDigits();
+        } else {
+            return SetError("Unexpected character while reading a value", position_);
+        }
+        if (Peek() == '.') {
+            isDouble = true;
+            ++position_;
+            if (!IsDigit(Peek())) return SetError("Expected a digit after the decimal point");
+            SkipDigits();
+        }
+        if (Peek() == 'e' || Peek() == 'E') {
+            isDouble = true;
+            ++position_;
+            if (Peek() == '+' || Peek() == '-') ++position_;
+            if (!IsDigit(Peek())) return SetError("Expected a digit in the exponent");
+            SkipDigits();
+        }
+        const std::string_view number = text_.substr(start, position_ - start);
+        return isDouble ? ReadDouble(number, out, start) : ReadInteger(number, out, start);
+    }
+
+    bool ReadInteger(std::string_view number, JsonValue& out, std::size_t start) {
+        std::int64_t value;
+        if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc{}) {
+            out = JsonValue(value);
+            return true;
+        }
+        std::uint64_t large;
+        if (number[0] != '-' &&
+            std::from_chars(number.data(), number.data() + number.size(), large).ec == std::errc{}) {
+            out = JsonValue(large);
+            return true;
+        }
+        return SetError("The integer " + std::string(number) + " is outside the 64-bit range", start);
+    }
+
+    bool ReadDouble(std::string_view number, JsonValue& out, std::size_t start) {
+        double value;
+        const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (parsed.ec == std::errc::result_out_of_range) {
+            // Tiny magnitudes become zero; huge ones are refused rather than made infinite.
+            value = std::strtod(std::string(number).c_str(), nullptr);
+            if (std::isinf(value)) {
+                return SetError("The number " + std::string(number) + " is outside the range of a double", start);
+            }
+        }
+        out = JsonValue(value);
+        return true;
+    }
+
+    // ---- Scanning --------------------------------------------------------------------------
+
+    bool AtEnd() const { return position_ >= text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[position_]; }
+    void SkipWhitespace() {
+        while (position_ < text_.size() && IsWhitespace(text_[position_])) ++position_;
+    }
+    void SkipDigits() {
+        while (IsDigit(Peek())) ++position_;
+    }
+
+    bool TooDeep() {
+        return SetError("The JSON is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
+    }
+
+    bool SetError(std::string message) { return SetError(std::move(message), position_); }
+    bool SetError(std::string message, std::size_t at) {
+        error_ = std::move(message) + Where(at);
+        return false;
+    }
+    JsonError Fail(std::string message) {
+        SetError(std::move(message));
+        return JsonError{error_};
+    }
+
+    // ", line L, position P." counted from 1, as a person reading the text would.
+    std::string Where(std::size_t at) const {
+        at = std::min(at, text_.size());
+        std::size_t line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (text_[i] == '\n') {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        return ", line " + std::to_string(line) + ", position " + std::to_string(at - lineStart + 1) + ".";
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    std::string error_;
+    std::unordered_map<std::string, SharedNode> sharedNodes_;
+    std::vector<JsonValue> values_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace
+
+JsonResult<JsonValue> JsonReader::Read(std::string_view text) {
+    if (text.size() > kJsonMaxTextBytes) {
+        return MakeJsonError("The text is longer than " + std::to_string(kJsonMaxTextBytes) + " bytes.");
+    }
+    return Parser(text).ReadDocument();
+}
+
+}  // namespace Vorn::Serialization
