@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test in release and under the sanitizers.
+# Installs what is missing, then builds and runs every test in release and under the sanitizers,
+# then fuzzes the stored-JSON codec briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -8,3 +9,5 @@ for preset in release sanitize; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
 done
+# A short bounded fuzzing run of the stored-JSON reader and writer, under AddressSanitizer.
+tools/fuzz.sh 20
