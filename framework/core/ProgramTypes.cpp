@@ -1,11 +1,15 @@
 #include "framework/core/ProgramTypes.h"
 
 #include "engine/reflection/EngineTypes.h"
+#include "framework/debugging/DebuggingTypes.h"
+#include "framework/general/GeneralTypes.h"
 
 namespace Vorn::Core {
 
-void RegisterFrameworkTypes(engine::TypeRegistry&) {
+void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     // Each framework module adds its registration call here, in module order.
+    General::RegisterGeneralTypes(registry);
+    Debugging::RegisterDebuggingTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {

@@ -1,0 +1,32 @@
+#include "framework/core/FrameworkLoadInitialisers.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "framework/debugging/DebugLogger.h"
+#include "framework/general/BroadcastFrameTest.h"
+#include "framework/general/ThreadSafeCallbackController.h"
+#include "framework/helper/TimeHelper.h"
+
+namespace {
+
+// The list runs before the first scene, in either order, with nothing else set up first.
+class FrameworkLoadInitialisersTest : public framework_testing::BroadcastFrameTest,
+                                      public ::testing::WithParamInterface<engine::InitialiserOrder> {};
+
+TEST_P(FrameworkLoadInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFirstScene) {
+    runtime.SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers(), GetParam());
+    BroadcastLoadFrame(kFrame);
+    EXPECT_TRUE(Vorn::Debugging::DebugLogger::IsInitialized());
+    EXPECT_TRUE(Vorn::Helper::TimeHelper::IsLikelyInDeltaTimeIncreaseFromSceneLoad());
+    bool handedOver = false;
+    Vorn::General::ThreadSafeCallbackController::CallbackOnThreadSafe([&] { handedOver = true; });
+    BroadcastFrame();
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, FrameworkLoadInitialisersTest,
+                         ::testing::Values(engine::InitialiserOrder::AsListed, engine::InitialiserOrder::Reversed));
+
+}  // namespace
