@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
+
 namespace engine {
 
 // One module's wiring, run once before the first scene (subscribing to events, creating empty
@@ -41,6 +43,9 @@ public:
     template <class T>
     T* FindState();
 
+    // Safe from any thread, unlike State<T>().
+    MainThreadQueue& HandOff() { return handOff; }
+
     // The program's fixed list of load initialisers (the player sets it at boot).
     void SetLoadInitialisers(std::vector<LoadInitialiser> list,
                              InitialiserOrder order = InitialiserOrder::AsListed);
@@ -57,6 +62,7 @@ private:
     std::unordered_map<std::type_index, void*> stateByType;
     std::vector<Slot> statesInCreationOrder;
     Runtime* previous = nullptr;
+    MainThreadQueue handOff;
     std::vector<LoadInitialiser> loadInitialisers;
     InitialiserOrder initialiserOrder = InitialiserOrder::AsListed;
     bool ranLoadInitialisers = false;

@@ -1,7 +1,6 @@
 #include "framework/general/ThreadSafeCallbackController.h"
 
 #include <exception>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,13 +14,9 @@ namespace Vorn::General {
 
 namespace {
 
-struct HandOffState {
-    std::mutex lock;
-    std::vector<ThreadSafeCallbackController::Action> queue;
+struct DrainState {
     engine::EventHandle drain;
 };
-
-HandOffState& State() { return engine::Runtime::Current().State<HandOffState>(); }
 
 // One failing action must not lose the others of its batch.
 void RunGuarded(const ThreadSafeCallbackController::Action& action) {
@@ -36,26 +31,18 @@ void RunGuarded(const ThreadSafeCallbackController::Action& action) {
 
 // Runs outside the lock, so an action may hand over another one: that waits for the next frame.
 void Drain() {
-    HandOffState& state = State();
-    std::vector<ThreadSafeCallbackController::Action> batch;
-    {
-        std::lock_guard guard(state.lock);
-        batch.swap(state.queue);
-    }
-    for (const auto& action : batch) RunGuarded(action);
+    for (const auto& action : engine::Runtime::Current().HandOff().TakeAll()) RunGuarded(action);
 }
 
 }  // namespace
 
 void ThreadSafeCallbackController::Initialize() {
-    HandOffState& state = State();
+    auto& state = engine::Runtime::Current().State<DrainState>();
     if (!state.drain.IsActive()) state.drain = BehaviourEventBroadcaster::UpdateAction().Subscribe(&Drain);
 }
 
 void ThreadSafeCallbackController::CallbackOnThreadSafe(Action action) {
-    HandOffState& state = State();
-    std::lock_guard guard(state.lock);
-    state.queue.push_back(std::move(action));
+    engine::Runtime::Current().HandOff().Post(std::move(action));
 }
 
 }  // namespace Vorn::General
