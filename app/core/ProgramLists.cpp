@@ -1,5 +1,6 @@
 #include "app/core/ProgramLists.h"
 
+#include "framework/core/FrameworkLoadInitialisers.h"
 #include "framework/core/ProgramTypes.h"
 #include "game/core/GameTypes.h"
 
@@ -11,7 +12,7 @@ std::vector<engine::SceneDef> ProgramBuildList() {
     };
 }
 
-std::vector<engine::LoadInitialiser> ProgramLoadInitialisers() { return {}; }
+std::vector<engine::LoadInitialiser> ProgramLoadInitialisers() { return Vorn::Core::FrameworkLoadInitialisers(); }
 
 std::shared_ptr<const engine::TypeRegistry> ProgramTypes() {
     // Immutable once built, so one registry serves every runtime of the process.
