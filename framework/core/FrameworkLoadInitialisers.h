@@ -1,6 +1,7 @@
 #pragma once
-// The framework modules' load initialisers, run once before the first scene. None relies on
-// another having run; the player puts this list into the Runtime's.
+// The framework modules' load initialisers, run once before the first scene. Each only wires
+// itself; none may rely on another having run, so the list's order carries no meaning. A
+// module that needs wiring adds its line here.
 
 #include <vector>
 

@@ -1,14 +1,18 @@
 #include "framework/core/ProgramTypes.h"
 
 #include "engine/reflection/EngineTypes.h"
+#include "framework/core/CoreTypes.h"
 #include "framework/debugging/DebuggingTypes.h"
+#include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
 
 namespace Vorn::Core {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     // Each framework module adds its registration call here, in module order.
+    RegisterCoreTypes(registry);
     General::RegisterGeneralTypes(registry);
+    NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
 }
 

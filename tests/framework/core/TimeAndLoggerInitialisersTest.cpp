@@ -11,10 +11,10 @@
 namespace {
 
 // The list runs before the first scene, in either order, with nothing else set up first.
-class FrameworkLoadInitialisersTest : public framework_testing::BroadcastFrameTest,
+class TimeAndLoggerInitialisersTest : public framework_testing::BroadcastFrameTest,
                                       public ::testing::WithParamInterface<engine::InitialiserOrder> {};
 
-TEST_P(FrameworkLoadInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFirstScene) {
+TEST_P(TimeAndLoggerInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFirstScene) {
     runtime.SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers(), GetParam());
     BroadcastLoadFrame(kFrame);
     EXPECT_TRUE(Vorn::Debugging::DebugLogger::IsInitialized());
@@ -26,7 +26,7 @@ TEST_P(FrameworkLoadInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFir
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, FrameworkLoadInitialisersTest,
+INSTANTIATE_TEST_SUITE_P(BothOrders, TimeAndLoggerInitialisersTest,
                          ::testing::Values(engine::InitialiserOrder::AsListed, engine::InitialiserOrder::Reversed));
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// Frame-stepping fixture with the framework's load initialisers installed (run by the first
+// scene load), in the given order, and a story list that tests write event names into.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/ProgramLists.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/core/FrameworkLoadInitialisers.h"
+#include "support/EngineTest.h"
+
+namespace testing_support {
+
+using Story = std::vector<std::string>;
+
+class FrameworkTest : public EngineTest {
+protected:
+    explicit FrameworkTest(engine::InitialiserOrder order = engine::InitialiserOrder::AsListed) {
+        runtime.SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers(), order);
+    }
+
+    // A runtime set up like the fixture's, current until it is destroyed: for tables whose
+    // cases each need a process start.
+    static std::unique_ptr<engine::Runtime> FreshRuntime() {
+        auto fresh = std::make_unique<engine::Runtime>();
+        engine::Log::SetSink([](const engine::LogLine&) {});
+        engine::Log::SetCapture(true);
+        engine::UseTypeRegistry(app::ProgramTypes());
+        fresh->SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers());
+        return fresh;
+    }
+
+    Story story;
+};
+
+}  // namespace testing_support
