@@ -1,11 +1,13 @@
 #include "app/core/Player.h"
 
 #include "app/core/ProgramLists.h"
+#include "engine/core/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolders.h"
+#include "framework/core/SceneLoader.h"
 
 namespace app {
 
@@ -17,6 +19,9 @@ void Player::Boot() {
     ProgramTypes()->CheckClassMacros();
     engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
     runtime.SetLoadInitialisers(ProgramLoadInitialisers());
+    // Start-up is otherwise silent; one line shows the framework came up on a valid scene.
+    Vorn::SceneLoader::LoadedFirstValidSceneAction().Add(
+        [] { engine::Log::Info("Player: first valid scene \"" + engine::SceneManager::GetActiveScene().Name() + "\" is up"); });
     engine::SceneManager::SetBuildList(ProgramBuildList());
     engine::SceneManager::LoadScene(0);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace sample {
 

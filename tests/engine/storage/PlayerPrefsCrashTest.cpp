@@ -15,7 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

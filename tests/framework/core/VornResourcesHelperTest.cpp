@@ -7,7 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolders.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "framework/core/FrameworkTest.h"
 #include "framework/core/ProgramTypes.h"
 #include "framework/general/PersistentComponent.h"
