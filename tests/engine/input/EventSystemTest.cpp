@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineTest.h"
 #include "../ui/UiBuilders.h"
 
@@ -212,6 +213,31 @@ TEST_F(EventSystemSceneTest, UiAboveARendererTakesThePointerAndElsewhereTheRende
     EXPECT_EQ(Clicked(centre), "Front");
     front->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
     EXPECT_EQ(Clicked(centre), "Cube");
+}
+
+TEST_F(EventSystemSceneTest, AWorldCanvasIsHitThroughTheMainCamera) {
+    GameObject* world = MakeCanvas("World");
+    world->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    world->GetComponent<engine::RectTransform>()->sizeDelta = {4, 4};
+    world->GetTransform()->SetPosition({0, 0, -2});
+    Listen(MakeBox("Panel", world, 0, 0, 4, 4));
+    const engine::RaycastResult hit = engine::EventSystem::Raycast({540, 960});
+    ASSERT_TRUE(hit.IsValid());
+    EXPECT_EQ(hit.gameObject->Name(), "Panel");
+    EXPECT_NEAR(hit.distance, 8.0f - 0.3f, 1e-3f);  // rays start on the near plane
+    EXPECT_EQ(Clicked({540, 960}), "Panel");
+    EXPECT_EQ(Clicked({5, 5}), "");
+}
+
+TEST_F(EventSystemTest, ASliderFollowsThePointerAlongItsLength) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto* slider = MakeBox("Slider", canvas, 100, 100, 400, 50)->AddComponent<engine::Slider>();
+    Input::FeedPointer(PointerPhase::Down, {400, 120});
+    Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+    Input::FeedPointer(PointerPhase::Move, {0, 120});  // past the start: clamped
+    Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
 }
 
 TEST_F(EventSystemTest, AReleaseWithoutDragOverThePressedObjectIsAClick) {
