@@ -12,7 +12,8 @@ namespace engine {
 float Canvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1.0f;
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
-    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || Screen::Width() <= 0 || Screen::Height() <= 0)
+        return 1.0f;
     // A logarithmic blend keeps halving one side and doubling the other at scale 1.
     const float widthLog = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
     const float heightLog = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
