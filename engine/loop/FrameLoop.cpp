@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/EventSystem.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/net/Http.h"
@@ -50,6 +51,8 @@ void FrameLoop::Step(float deltaSeconds) {
     SceneManager::ProcessRequests();
     // Finished transfers are seen by this frame's Update.
     Http::Poll();
+    // Input fed since the last frame: polled state, then pointer events, before Start and Update.
+    EventSystem::Process();
     Phase(Lifecycle::WantsStart, Lifecycle::Start);
     Phase(Lifecycle::IsRunning, Lifecycle::Update);
     detail::Guard([&] { state.updateHook.Invoke(); }, [] { return "an update hook handler"; });

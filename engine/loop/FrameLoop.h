@@ -8,6 +8,8 @@
 //                  (OnDisable/OnDestroy of old objects, unloaded notifications, Awake/OnEnable
 //                  of the new scene's objects, loaded notification; see SceneManager.h)
 //      http        finished transfers are completed (Http::Poll)
+//      input       input fed since the last frame is taken and pointer events dispatched
+//                  (EventSystem::Process)
 //   3. start       Start of every behaviour that is enabled and has not started yet
 //   4. update      Update of every started behaviour, then the UpdateHook() event
 //   5. routines    routines whose wait is over are resumed

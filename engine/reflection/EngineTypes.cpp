@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -25,6 +30,11 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Class<std::vector<std::string>>().Of<std::vector, std::string>();
 
     RegisterSceneTypes(registry);
+    RegisterInputTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterAnimTypes(registry);
+    RegisterAudioTypes(registry);
 }
 
 }  // namespace engine
