@@ -7,6 +7,7 @@
 #include "engine/reflection/Reflected.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/time/DateTime.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Primitive<float>("System.Single");
     registry.Primitive<double>("System.Double");
     registry.Primitive<std::string>("System.String");
+    registry.Primitive<DateTime>("System.DateTime");
 
     registry.GenericDefinition<std::vector>("System.Collections.Generic.List`1")
         .InAssembly(std::string(SystemAssemblyName));

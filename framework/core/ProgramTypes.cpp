@@ -1,11 +1,13 @@
 #include "framework/core/ProgramTypes.h"
 
 #include "engine/reflection/EngineTypes.h"
+#include "framework/serialization/SerializationTypes.h"
 
 namespace Vorn::Core {
 
-void RegisterFrameworkTypes(engine::TypeRegistry&) {
+void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     // Each framework module adds its registration call here, in module order.
+    Serialization::RegisterSerializationTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {
