@@ -20,7 +20,8 @@ namespace Vorn::Serialization {
 class SerializableDateTime : public engine::Reflected {
     VORN_CLASS(SerializableDateTime, engine::Reflected)
 public:
-    explicit SerializableDateTime(engine::ZeroInit) {}
+    // As read from stored text: every field zero, also when held inside another record.
+    explicit SerializableDateTime(engine::ZeroInit) : year(0), month(0), day(0), hour(0), minute(0), second(0) {}
     explicit SerializableDateTime(engine::DateTime dateTime);
     SerializableDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
                          std::int32_t second);
