@@ -14,6 +14,10 @@
 
 namespace {
 
+struct CounterState {
+    int count = 0;
+};
+
 using Vorn::Helper::BindingFlags;
 using Vorn::Helper::ReflectionHelper;
 
@@ -33,10 +37,7 @@ class Leaf : public Middle {
 public:
     int leafField = 0;
     int sharedName = 0;
-    static int& Count() {
-        static int count = 0;
-        return count;
-    }
+    static int& Count() { return engine::Runtime::Current().State<CounterState>().count; }
 };
 class Event : public engine::Reflected {
     VORN_CLASS(Event, engine::Reflected)

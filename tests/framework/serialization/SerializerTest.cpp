@@ -19,6 +19,10 @@
 
 namespace {
 
+struct CounterState {
+    int count = 0;
+};
+
 using namespace Vorn::Serialization;
 using StringMap = Vorn::OrderedMap<std::string, BoxedValue>;
 using IntFlags = Vorn::OrderedMap<int, bool>;
@@ -66,10 +70,7 @@ public:
     int level = 3;
     std::string secret = "s";
     std::string hidden = "h";
-    static int& Shared() {
-        static int value = 0;
-        return value;
-    }
+    static int& Shared() { return engine::Runtime::Current().State<CounterState>().count; }
 };
 
 std::shared_ptr<engine::TypeRegistry> MakeFixture() {
