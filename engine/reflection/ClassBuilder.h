@@ -166,6 +166,7 @@ public:
 private:
     void DescribeCppType() {
         if constexpr (!detail::IsGenericTag<T>::value) {
+            info.shape = &ValueShapeOf<T>();
             info.isAbstract = info.isAbstract || std::is_abstract_v<T>;
             if constexpr (requires { typename T::Super; })
                 info.macroBaseCpp = std::type_index(typeid(typename T::Super));
@@ -189,6 +190,7 @@ private:
         member.kind = kind;
         member.isStatic = isStatic;
         member.valueType = std::type_index(typeid(V));
+        member.shape = &ValueShapeOf<V>();
         using Pointee = typename detail::ReflectedPointee<V>::Type;
         member.memberCppType = std::type_index(typeid(std::conditional_t<std::is_void_v<Pointee>, V, Pointee>));
         return member;

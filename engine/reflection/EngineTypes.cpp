@@ -11,6 +11,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Primitive<float>("System.Single");
     registry.Primitive<double>("System.Double");
     registry.Primitive<std::string>("System.String");
+    registry.Primitive<DateTime>("System.DateTime");
 
     registry.GenericDefinition<std::vector>("System.Collections.Generic.List`1")
         .InAssembly(std::string(SystemAssemblyName));

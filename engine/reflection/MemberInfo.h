@@ -10,6 +10,7 @@
 
 #include "engine/reflection/Attributes.h"
 #include "engine/reflection/ObjectRef.h"
+#include "engine/reflection/ValueShape.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ public:
 
     // The C++ type of the value as the member holds it (SaveValueInt* for a pointer member).
     std::type_index ValueType() const { return valueType; }
+    // The structure of ValueType(), for walking the value without its C++ type.
+    const ValueShape& Shape() const { return *shape; }
     // The member holds a pointer to a reflected object; MemberType() is the pointed-to class.
     bool IsObjectReference() const { return static_cast<bool>(access.readObject); }
     // The registered type of the value (of the pointed-to object for references); nullptr when
@@ -107,6 +110,7 @@ private:
     bool isPublic = true;
     bool isSerialized = false;
     std::type_index valueType = std::type_index(typeid(void));
+    const ValueShape* shape = &ValueShapeOf<void*>();
     std::type_index memberCppType = std::type_index(typeid(void));  // pointee for references
     const TypeInfo* memberType = nullptr;
     Attributes attributes;

@@ -27,6 +27,14 @@ public:
         }
     }
 
+    // An object known only by its address and exact C++ type (records walked through their shape).
+    static ObjectRef FromRaw(void* object, std::type_index type) {
+        ObjectRef ref;
+        ref.raw = object;
+        ref.rawType = type;
+        return ref;
+    }
+
     Reflected* AsReflected() const { return reflected; }
     void* Raw() const { return raw; }
     std::type_index RawType() const { return rawType; }

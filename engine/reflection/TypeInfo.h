@@ -14,6 +14,7 @@
 #include "engine/reflection/Attributes.h"
 #include "engine/reflection/MemberInfo.h"
 #include "engine/reflection/Reflected.h"
+#include "engine/reflection/ValueShape.h"
 
 namespace engine {
 
@@ -87,6 +88,8 @@ public:
 
     // ---- Identity
     std::type_index CppType() const { return cppType; }
+    // The structure of values of this type; nullptr for generic definitions and placeholders.
+    const ValueShape* Shape() const { return shape; }
     bool IsRegistered() const { return registry != nullptr; }
     // The registry ("assembly") that holds this type; nullptr for a placeholder.
     const TypeRegistry* Registry() const { return registry; }
@@ -97,6 +100,7 @@ private:
     friend class ClassBuilder;
 
     std::type_index cppType;
+    const ValueShape* shape = nullptr;
     const TypeRegistry* registry = nullptr;
     std::string fullName;
     std::string name;

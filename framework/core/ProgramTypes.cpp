@@ -5,6 +5,7 @@
 #include "framework/debugging/DebuggingTypes.h"
 #include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
+#include "framework/serialization/SerializationTypes.h"
 
 namespace Vorn::Core {
 
@@ -14,6 +15,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     General::RegisterGeneralTypes(registry);
     NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
+    Serialization::RegisterSerializationTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {
