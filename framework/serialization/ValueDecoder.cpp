@@ -11,19 +11,13 @@
 #include "framework/serialization/JsonTypeAnnotation.h"
 #include "framework/serialization/ScalarCodec.h"
 #include "framework/serialization/SerializedMembers.h"
+#include "framework/serialization/ShapeLookup.h"
 
 namespace Vorn::Serialization {
 
 namespace {
 
 using Kind = engine::ValueShape::Kind;
-
-bool IsBox(const engine::ValueShape& shape) { return shape.type == std::type_index(typeid(BoxedValue)); }
-
-const engine::TypeInfo* RegisteredType(std::type_index type) {
-    const engine::TypeRegistry* registry = engine::CurrentTypeRegistry();
-    return registry ? registry->Find(type) : nullptr;
-}
 
 JsonResult<const engine::TypeInfo*> ResolveTypeName(std::string_view name) {
     const engine::TypeRegistry* registry = engine::CurrentTypeRegistry();
