@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/screens/ScreenTypes.h"
 
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterScreenTypes(registry); }
