@@ -15,7 +15,7 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
-#include "game/board/TileRunes.h"
+#include "game/progression/RuneManager.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -262,32 +262,51 @@ void CenterToObject::AddOneSecondsIncome() {
 
 // ---- Runes
 
-const std::string& CenterToObject::GetRune(int index) const {
-    static const std::string none;
-    return index >= 0 && index < SocketCount ? currentRunes[static_cast<std::size_t>(index)] : none;
+std::optional<Rune> CenterToObject::GetRune(int index) const {
+    if (index < 0 || index >= SocketCount) return std::nullopt;
+    return currentRunes[static_cast<std::size_t>(index)];
 }
 
-void CenterToObject::SetRune(int index, std::string rune) {
+void CenterToObject::SetRune(int index, const Rune& rune) {
     if (index < 0 || index >= SocketCount) return;
-    currentRunes[static_cast<std::size_t>(index)] = std::move(rune);
+    currentRunes[static_cast<std::size_t>(index)] = rune;
     SetupRunes();
 }
 
-void CenterToObject::RemoveRune(int index) { SetRune(index, {}); }
+void CenterToObject::RemoveRune(int index) {
+    if (index < 0 || index >= SocketCount) return;
+    currentRunes[static_cast<std::size_t>(index)].reset();
+    SetupRunes();
+}
 
 bool CenterToObject::GetHasRune() const {
-    return std::any_of(currentRunes.begin(), currentRunes.end(), [](const std::string& r) { return !r.empty(); });
+    return std::any_of(currentRunes.begin(), currentRunes.end(), [](const auto& rune) { return rune.has_value(); });
 }
 
 void CenterToObject::SetupRunes() {
-    const TileRunes::Effects effects = TileRunes::EffectsOf(currentRunes);
-    incomeMult = effects.incomeMult;
-    doubleChance = effects.doubleChance;
-    spawnRate = effects.spawnRate;
+    incomeMult = 1;
+    doubleChance = 0;
+    spawnRate = 1;
+    const RuneManager* runes = RuneManager::Instance();
+    if (!runes) return;
+    for (const std::optional<Rune>& rune : currentRunes) {
+        if (!rune) continue;
+        const float share = runes->GetMagnitude(rune->runeEffect, rune->runeTier) / 100;
+        switch (rune->runeEffect) {
+            case RuneEffect::Earnings: incomeMult += share; break;
+            case RuneEffect::Haste: spawnRate += share; break;
+            case RuneEffect::Fortune: doubleChance += share; break;
+        }
+    }
 }
 
 std::string CenterToObject::SaveRunes() const {
-    return currentRunes[0] + "#" + currentRunes[1] + "#" + currentRunes[2];
+    std::string text;
+    for (std::size_t i = 0; i < currentRunes.size(); ++i) {
+        if (i > 0) text += '#';
+        if (currentRunes[i]) text += currentRunes[i]->SaveRune();
+    }
+    return text;
 }
 
 void CenterToObject::LoadRunes(std::string_view data) {
@@ -296,7 +315,7 @@ void CenterToObject::LoadRunes(std::string_view data) {
     } else {
         const std::vector<std::string_view> parts = BoardRecords::Split(data, '#');
         for (std::size_t i = 0; i < parts.size() && i < currentRunes.size(); ++i)
-            if (!parts[i].empty()) currentRunes[i] = std::string(parts[i]);
+            if (!parts[i].empty()) currentRunes[i] = Rune(parts[i]);
     }
     SetupRunes();
 }

@@ -4,6 +4,7 @@
 // player's drags and taps. The forge display is a tile too, in state Display.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "game/board/ColourProfile.h"
 #include "game/board/ItemType.h"
 #include "game/board/TileState.h"
+#include "game/progression/Rune.h"
 
 namespace engine {
 class MeshRenderer;
@@ -77,9 +79,9 @@ public:
     engine::Transform* MainTransform() const { return mainObj; }
     const ColourProfile& Profile() const { return currentProfile; }
 
-    // ---- Runes: each socket holds a rune text ("effect|tier") or the empty text.
-    const std::string& GetRune(int index) const;
-    void SetRune(int index, std::string rune);
+    // ---- Runes: three sockets, each empty or holding one rune.
+    std::optional<Rune> GetRune(int index) const;
+    void SetRune(int index, const Rune& rune);
     void RemoveRune(int index);
     bool GetHasRune() const;
     void SetupRunes();
@@ -132,7 +134,7 @@ private:
     double income = 1;
     int slotIndex = 0;
     int slotLevel = 0;
-    std::array<std::string, SocketCount> currentRunes;
+    std::array<std::optional<Rune>, SocketCount> currentRunes;
     float incomeMult = 1, doubleChance = 0, spawnRate = 1;
     float currentDoubleMult = 1;
     float timeUntilIncome = 1;

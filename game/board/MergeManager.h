@@ -22,6 +22,7 @@
 #include "game/board/ColourProfile.h"
 #include "game/board/ForgeShop.h"
 #include "game/board/ItemMeshes.h"
+#include "game/board/ItemVisuals.h"
 
 namespace engine {
 class Animator;
@@ -48,6 +49,7 @@ public:
         bool mergeOffline = true;
     };
     static Options& Flags();
+    static bool& useScientific() { return Flags().useScientific; }
 
     // The stored instance, else the scene's MergeManager.
     static MergeManager* Instance();
@@ -56,6 +58,8 @@ public:
     std::vector<CenterToObject*> allSlots;
     std::vector<ForgeShop> allForgeShops;
     std::vector<ItemMeshes> allItemMeshes;
+    std::vector<ItemColourWrapper> colourWrappers;
+    std::vector<SecondaryColourWrapper> secondaryWrappers;
     CenterToObject* displayObj = nullptr;
     engine::MaterialPtr masterMaterial, oldMaterial, emptyMaterial;
     float maxSpawnTime = 5;
@@ -158,6 +162,8 @@ public:
     void IncreaseGlobalMult(int by);
     void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
     double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
+    // The mean of the last (up to ten) seconds of the board's income.
+    double AverageIncome() const;
     void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
     // A tile's payment into the wallet.
     void AddGold(double amount);
@@ -209,6 +215,9 @@ private:
     engine::Routine UpdateEverySecond();
     engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
     void SpawnStep(float deltaTime);
+    double SoulMultiplier() const;
+    void ShowGlobalMult();
+    void ShowOfflineTime();
 
     // Stored keys (MergeManagerSaving.cpp)
     static int GetGlobalInt(std::string_view key, int defaultValue);
@@ -247,5 +256,6 @@ private:
     float incomeMultiplier = 1, bonusMultiplier = 1;
     double consolidatedIncome = 0, lastConsolidatedIncome = 0;
     std::vector<double> incomeOverLastPeriod;
+    ItemVisuals visuals;
     double goldEarned = 0;
 };

@@ -5,22 +5,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
-#include "engine/scene/ObjectSearch.h"
-#include "engine/scene/WeakRef.h"
 #include "engine/time/Clock.h"
-#include "framework/general/ObjectFinder.h"
 #include "game/board/BoardRecords.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/SceneInstance.h"
 
 namespace {
 
-struct BoardState {
-    engine::WeakRef<MergeManager> instance;
+struct BoardOptions {
     MergeManager::Options options;
 };
-
-BoardState& State() { return engine::Runtime::Current().State<BoardState>(); }
 
 engine::DateTime Now() { return engine::Clock::ResistantNow(); }
 
@@ -30,13 +25,9 @@ double SecondsBetween(const engine::DateTime& from, const engine::DateTime& to) 
 
 }  // namespace
 
-MergeManager::Options& MergeManager::Flags() { return State().options; }
+MergeManager::Options& MergeManager::Flags() { return engine::Runtime::Current().State<BoardOptions>().options; }
 
-MergeManager* MergeManager::Instance() {
-    BoardState& state = State();
-    if (!state.instance) state.instance = ObjectFinder::FindObjectOfType<MergeManager>();
-    return state.instance.Get();
-}
+MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get(); }
 
 // ---- Start-up
 
@@ -58,7 +49,8 @@ void MergeManager::Start() {
 }
 
 void MergeManager::Init() {
-    State().instance = this;
+    SceneInstance<MergeManager>::Store(this);
+    visuals = ItemVisuals(allItemMeshes, colourWrappers, secondaryWrappers);
     for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetupSlot(static_cast<int>(i));
     engine::Application::SetTargetFrameRate(60);
     try {
@@ -317,6 +309,15 @@ std::string MergeManager::GetName(int level) const {
 ItemType MergeManager::GetItemType(int level) const {
     const ItemData* item = GetItemData(level);
     return item ? item->itemType : ItemType::Dagger;
+}
+
+bool MergeManager::GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const {
+    if (allForgeShops.empty()) return false;
+    return visuals.GetData(allItems(), level, profile, mesh);
+}
+
+engine::Vector3 MergeManager::GetRotation(int level) const {
+    return allForgeShops.empty() ? engine::Vector3() : visuals.GetRotation(allItems(), level);
 }
 
 int MergeManager::GetMaxIndex() const { return allForgeShops.empty() ? 0 : static_cast<int>(allItems().size()) - 1; }

@@ -59,3 +59,8 @@ double MergeManager::AverageIncome() const {
     return std::accumulate(incomeOverLastPeriod.begin(), incomeOverLastPeriod.end(), 0.0) /
            static_cast<double>(incomeOverLastPeriod.size());
 }
+
+// The wallet keeps the soul gems; until it keeps balances their multiplier is 1.
+double MergeManager::SoulMultiplier() const { return 1; }
+
+void MergeManager::AddGold(double amount) { goldEarned += amount; }
