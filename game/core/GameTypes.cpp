@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/ItemTypes.h"
 
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterItemTypes(registry); }
