@@ -1,10 +1,14 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/BoardTypes.h"
+#include "game/board/ItemTypes.h"
 #include "game/save/SaveTypes.h"
 #include "game/screens/ScreenTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSaveTypes(registry);
+    RegisterItemTypes(registry);
     RegisterScreenTypes(registry);
+    RegisterBoardTypes(registry);
 }
