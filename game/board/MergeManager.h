@@ -33,6 +33,7 @@ class Text;
 }  // namespace engine
 
 class CenterToObject;
+class UpgradeController;
 
 class MergeManager final : public engine::Behaviour {
     VORN_CLASS(MergeManager, engine::Behaviour)
@@ -69,6 +70,7 @@ public:
     engine::Animator* forgeButton = nullptr;
     engine::Text* globalMod = nullptr;
     engine::Text* offlineTime = nullptr;
+    UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
 
     // ---- Start-up and shops
     void Init();

@@ -10,6 +10,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/SceneInstance.h"
+#include "game/progression/UpgradeController.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get
 
 void MergeManager::Start() {
     Init();
+    if (allForgeShops.empty()) return;
     engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
     LoadSlotLevels();
     LoadRunes();
@@ -100,6 +102,8 @@ void MergeManager::SelectShop(int index, bool resetting) {
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
     mergeCancelled = true;
+    if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
+    if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
     lockedSlots.clear();
     LoadLockedSlots();

@@ -12,11 +12,11 @@ void MergeManager::LoadMods() {
 }
 
 void MergeManager::ShowGlobalMult() {
-    if (globalMod) globalMod->SetText("x" + std::to_string(globalIncomeMultiplier));
+    if (globalMod) globalMod->text = "x" + std::to_string(globalIncomeMultiplier);
 }
 
 void MergeManager::ShowOfflineTime() {
-    if (offlineTime) offlineTime->SetText(std::to_string(offlineMaxTime) + "h");
+    if (offlineTime) offlineTime->text = std::to_string(offlineMaxTime) + "h";
 }
 
 bool MergeManager::LowQuality() const { return Flags().powerSaver || lowQualityLock; }
