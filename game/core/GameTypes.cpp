@@ -1,8 +1,10 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
-#include "game/save/SaveTypes.h"
+#include "game/progression/StatTrackerTypes.h"
+#include "game/save/SaveBridgeTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    RegisterSaveTypes(registry);
+    RegisterSaveBridgeTypes(registry);
+    RegisterStatTrackerTypes(registry);
 }
