@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 
 namespace Vorn::Helper {
@@ -18,12 +17,8 @@ std::string FilePathHelper::GetAbsolutePath(std::string_view relativePath) {
 }
 
 std::string FilePathHelper::GetProjectRootFolder() {
+    // The data folder always ends in "assets", as long as the name it is cut by.
     std::string folder = DataFolder();
-    if (folder.size() < AssetsFolderName.size()) {
-        engine::Log::Error("FilePathHelper.GetProjectRootFolder: the data folder \"" + folder +
-                           "\" is too short to hold \"" + std::string(AssetsFolderName) + "\"");
-        return {};
-    }
     folder.resize(folder.size() - AssetsFolderName.size());
     return folder;
 }

@@ -19,8 +19,7 @@ public:
     // folder followed by "/Resources/x.txt".
     static std::string GetAbsolutePath(std::string_view relativePath);
 
-    // The folder that holds the data folder, with its trailing separator. Empty, with an error
-    // line, when the data folder's path is too short to hold the folder name.
+    // The folder that holds the data folder, with its trailing separator.
     static std::string GetProjectRootFolder();
 
     // For a path inside the data folder: "Assets" followed by the rest of the path. The

@@ -16,9 +16,11 @@ engine::Bounds RectTransformExtensions::GetScreenBounds(const engine::RectTransf
     const std::array<Vector3, 4> corners = rectTransform.GetWorldCorners();
     Vector3 bottomLeft = corners[0];
     Vector3 topRight = corners[2];
-    // An overlay canvas's world space is already screen pixels.
-    if (containingCanvas.renderMode != engine::RenderMode::ScreenSpaceOverlay) {
-        if (const engine::Camera* camera = containingCanvas.EventCamera()) {
+    // Screen canvases of either kind lay out in screen pixels here, so only a world canvas
+    // needs its camera.
+    const engine::Canvas& root = *containingCanvas.RootCanvas();
+    if (!root.IsScreenSpace()) {
+        if (const engine::Camera* camera = root.EventCamera()) {
             bottomLeft = camera->WorldToScreenPoint(bottomLeft);
             topRight = camera->WorldToScreenPoint(topRight);
         } else {

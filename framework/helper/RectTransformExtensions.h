@@ -15,8 +15,8 @@ public:
     RectTransformExtensions() = delete;
 
     // The box between the rectangle's lower-left and upper-right corners in screen points
-    // (projected by the canvas's camera unless the canvas is a screen overlay). Its depth is
-    // 1; its centre's z is 0 when flattenZ.
+    // (projected by the canvas's camera for a world canvas). Its depth is 1; its centre's z is
+    // 0 when flattenZ.
     static engine::Bounds GetScreenBounds(const engine::RectTransform& rectTransform,
                                           const engine::Canvas& containingCanvas, bool flattenZ);
 
