@@ -1,5 +1,9 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/core/PathHelper.h"
 
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
+    registry.Class<PathHelper>("PathHelper");
+}
