@@ -85,9 +85,8 @@ const std::string& LocalisationManager::GetValueWithDefault(const std::string& v
 void LocalisationManager::SetLanguage() {
     setup = true;
     if (languages.empty()) {
-        // Nothing to fall back to: every text shows as missing rather than the game failing.
-        engine::Log::Error("[LocalisationManager] No languages were imported; every text is \"Not Localised\".");
-        language.clear();
+        // Nothing to fall back to: the texts stay as they are (none at first), not a crash.
+        engine::Log::Error("[LocalisationManager] No languages to choose from; missing texts show \"Not Localised\".");
         return;
     }
     const engine::SystemLanguage system = engine::Application::SystemLanguage();
