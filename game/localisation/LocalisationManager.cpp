@@ -139,14 +139,13 @@ std::string LocalisationManager::GetAllTextAsSpreadsheet() const {
     std::string sheet = "Key";
     for (const Language& entry : languages) sheet += "\t" + std::string(NameOf(entry));
     if (languages.empty()) return sheet;
-    const auto first = languages.front().GetLanguage();
     std::vector<std::unordered_map<std::string, std::string>> tables;
     for (const Language& entry : languages) tables.push_back(entry.GetLanguage());
     for (const std::string& key : KeysOf(languages.front())) {
         sheet += "\n" + key;
         for (const auto& table : tables) {
             auto found = table.find(key);
-            sheet += "\t" + OnOneLine(found != table.end() ? found->second : first.at(key));
+            sheet += "\t" + OnOneLine(found != table.end() ? found->second : tables.front().at(key));
         }
     }
     return sheet;
