@@ -2,8 +2,10 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/core/PathHelper.h"
+#include "game/localisation/LocalisationTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
     registry.Class<PathHelper>("PathHelper");
+    RegisterLocalisationTypes(registry);
 }
