@@ -3,9 +3,11 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/screens/ScreenTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
     registry.Class<PathHelper>("PathHelper");
     RegisterLocalisationTypes(registry);
+    RegisterScreenTypes(registry);
 }
