@@ -6,6 +6,7 @@
 #include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
 #include "framework/helper/HelperTypes.h"
+#include "framework/save/SaveTypes.h"
 #include "framework/serialization/SerializationTypes.h"
 
 namespace Vorn::Core {
@@ -18,6 +19,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
     Serialization::RegisterSerializationTypes(registry);
+    Save::RegisterSaveTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {
