@@ -3,6 +3,8 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/progression/StatTrackerTypes.h"
+#include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -10,4 +12,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Class<PathHelper>("PathHelper");
     RegisterLocalisationTypes(registry);
     RegisterScreenTypes(registry);
+    RegisterSaveBridgeTypes(registry);
+    RegisterStatTrackerTypes(registry);
 }
