@@ -3,12 +3,19 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
-#include "game/save/SaveTypes.h"
+#include "game/core/PathHelper.h"
+#include "game/localisation/LocalisationTypes.h"
+#include "game/progression/StatTrackerTypes.h"
+#include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    RegisterSaveTypes(registry);
-    RegisterItemTypes(registry);
+    registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
+    registry.Class<PathHelper>("PathHelper");
+    RegisterLocalisationTypes(registry);
     RegisterScreenTypes(registry);
+    RegisterSaveBridgeTypes(registry);
+    RegisterStatTrackerTypes(registry);
+    RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
 }
