@@ -5,6 +5,7 @@
 #include "framework/debugging/DebuggingTypes.h"
 #include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
+#include "framework/save/SaveTypes.h"
 #include "framework/serialization/SerializationTypes.h"
 
 namespace Vorn::Core {
@@ -16,6 +17,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
     Serialization::RegisterSerializationTypes(registry);
+    Save::RegisterSaveTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {
