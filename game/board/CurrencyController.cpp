@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "framework/save/SaveValueKinds.h"
 #include "game/board/RecordAmount.h"
 #include "game/board/SceneInstance.h"
 #include "game/progression/SimpleTutorial.h"
@@ -193,3 +194,5 @@ void CurrencyController::ShowDamagedSave() {
     if (bugScreen) bugScreen->Open();
     SoulGemMenu::resetting() = true;
 }
+
+bool CurrencyController::IsRecordPopulated() const { return saveOldCurrencyData && saveOldCurrencyData->IsPopulated(); }
