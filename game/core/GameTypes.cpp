@@ -1,10 +1,17 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
-#include "game/save/SaveTypes.h"
+#include "game/core/PathHelper.h"
+#include "game/localisation/LocalisationTypes.h"
+#include "game/progression/StatTrackerTypes.h"
+#include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
-    RegisterSaveTypes(registry);
+    registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
+    registry.Class<PathHelper>("PathHelper");
+    RegisterLocalisationTypes(registry);
     RegisterScreenTypes(registry);
+    RegisterSaveBridgeTypes(registry);
+    RegisterStatTrackerTypes(registry);
 }

@@ -5,4 +5,4 @@ namespace engine {
 class TypeRegistry;
 }
 
-void RegisterSaveTypes(engine::TypeRegistry& registry);
+void RegisterSaveBridgeTypes(engine::TypeRegistry& registry);
