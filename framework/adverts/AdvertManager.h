@@ -1,6 +1,12 @@
 #pragma once
-// The advert service as the game asks it. No advert platform is wired yet: adverts are neither
-// removed nor loaded, so every advert-unlocked grant stays unavailable.
+// The advert service as the game asks it. No advert platform is wired yet: no advert is ever
+// loaded, so a display reports "No ad cached: " to its error callback. Adverts count as removed
+// only while ManualRemoveAds is set (a tool or a setting); then the game grants advert rewards
+// without an advert.
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "framework/adverts/AdType.h"
 
@@ -8,10 +14,20 @@ namespace Vorn::Adverts {
 
 class AdvertManager {
 public:
+    using Callback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string&)>;
+
     AdvertManager() = delete;
 
     static bool HasRemovedAds();
+    static bool ManualRemoveAds();
+    static void SetManualRemoveAds(bool removed);
     static bool IsAdLoaded(AdType adType);
+    // Exactly one callback per display that starts; none is required.
+    static void DisplayAd(AdType adType, std::string_view placementDescription, Callback adFullyWatched,
+                          Callback userCancelled, ErrorCallback completionError);
 };
+
+std::string_view ToString(AdType adType);
 
 }  // namespace Vorn::Adverts

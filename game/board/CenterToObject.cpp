@@ -15,6 +15,8 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
+#include "game/board/Popoff.h"
 #include "game/progression/RuneManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -257,7 +259,28 @@ void CenterToObject::AddOneSecondsIncome() {
     board->AddGold(amount);
     lastIncome = amount;
     const bool modified = MergeManager::Flags().showModifiedPopoff;
-    board->ConsolidateIncome(modified ? amount : income);
+    const double shown = modified ? amount : income;
+    board->ConsolidateIncome(shown);
+    switch (board->IncomeStyle()) {
+        case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Individual: ShowPopoff(shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Off: break;
+    }
+}
+
+void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* multPopoff) {
+    associatedPopoff = popoff;
+    associatedMult = multPopoff;
+}
+
+void CenterToObject::DisplayPopoff(double amount, float mult) {
+    if (tileState == TileState::Active) ShowPopoff(amount, mult);
+}
+
+void CenterToObject::ShowPopoff(double amount, float mult) {
+    const engine::Vector3 at = mainObj ? mainObj->Position() : GetTransform()->Position();
+    if (associatedPopoff) associatedPopoff->Show(amount, at);
+    if (mult > 1 && associatedMult) associatedMult->Show(mult, at);
 }
 
 // ---- Runes
@@ -328,6 +351,10 @@ void CenterToObject::UpgradeSlotLevel() {
 
 void CenterToObject::SetLocked(bool isLocked) {
     if (locked) locked->SetActive(isLocked);
+}
+
+void CenterToObject::SetAppendixNotification(bool value) {
+    if (appendixNotification && appendixNotification->ActiveSelf() != value) appendixNotification->SetActive(value);
 }
 
 void CenterToObject::Highlight(bool active) {

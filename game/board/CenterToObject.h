@@ -24,6 +24,9 @@ class MeshRenderer;
 class Transform;
 }  // namespace engine
 
+class MultPopoff;
+class Popoff;
+
 class CenterToObject final : public engine::Behaviour,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
@@ -41,6 +44,7 @@ public:
     engine::GameObject* highlight = nullptr;
     engine::GameObject* highlightBack = nullptr;
     engine::GameObject* locked = nullptr;
+    engine::GameObject* appendixNotification = nullptr;  // an item that can never merge
     engine::GameObject* giftDisplay = nullptr;
     bool displayModel = false;
     engine::AnimationCurve scaleInLerp = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -95,6 +99,7 @@ public:
     void UpgradeSlotLevel();
     void LoadSlotAtLevel(int level) { slotLevel = level; }
     void SetLocked(bool isLocked);
+    void SetAppendixNotification(bool value);
     void Highlight(bool active);
     void SetupGift();
     std::string GetSaveData() const;
@@ -103,6 +108,9 @@ public:
 
     // ---- Income
     void AddOneSecondsIncome();
+    void SetPopoffs(Popoff* popoff, MultPopoff* multPopoff);
+    // The synced pop-off of one payment; shown only while the tile is active.
+    void DisplayPopoff(double amount, float mult);
 
     static std::string_view GetSoundProfile(ItemType type);
 
@@ -128,6 +136,7 @@ private:
     engine::Routine GiftRoutine();
     void HighlightSelectedIndex(int level);
     void Unhighlight(int level);
+    void ShowPopoff(double amount, float mult);
 
     TileState tileState = TileState::Empty;
     int itemIndex = 0;
@@ -148,4 +157,6 @@ private:
     CenterToObject* lastFrame = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
     engine::EventHandle dragHandle, endDragHandle;
+    Popoff* associatedPopoff = nullptr;
+    MultPopoff* associatedMult = nullptr;
 };

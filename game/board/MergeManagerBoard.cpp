@@ -101,7 +101,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     selectedShop = shop.id;
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
-    mergeCancelled = true;
+    CancelMerges();
     if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
@@ -393,4 +393,5 @@ void MergeManager::OnApplicationPause(bool paused) {
 void MergeManager::Update() {
     if (!focussed) timeNotFocussed += engine::Time::DeltaTime();
     SpawnStep(engine::Time::DeltaTime());
+    FadeGemSprite(engine::Time::DeltaTime());
 }

@@ -1,12 +1,35 @@
-// Base income, the multiplier chain and the one-second routine.
+// Base income, the multiplier chain, the one-second routine with its ten-second average, and
+// the pop-off styles.
 #include <algorithm>
 #include <numeric>
 
+#include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
+#include "game/localisation/Localised.h"
+#include "game/screens/AudioManager.h"
+
+namespace {
+
+constexpr std::size_t IncomeHistorySeconds = 10;
+
+void AddToWallet(double gold) {
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, gold);
+}
+
+}  // namespace
 
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
+
+// ---- Multipliers
+
+double MergeManager::SoulMultiplier() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return wallet ? wallet->soulMultiplier : 1;
+}
 
 double MergeManager::GlobalIncomeMultiplier() const {
     return SoulMultiplier() * globalIncomeMultiplier * static_cast<double>(EventMultiplier);
@@ -15,6 +38,20 @@ double MergeManager::GlobalIncomeMultiplier() const {
 double MergeManager::IncomeMultiplier() const {
     return GlobalIncomeMultiplier() * static_cast<double>(incomeMultiplier) * static_cast<double>(bonusMultiplier);
 }
+
+void MergeManager::SetIncomeMultiplier(float value) { incomeMultiplier = std::max(value, 1.0f); }
+
+void MergeManager::IncreaseGlobalMult(int by) {
+    globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
+    ShowGlobalMult();
+    SetGlobalInt("globalMult", globalIncomeMultiplier);
+}
+
+void MergeManager::ShowGlobalMult() {
+    if (globalMod) globalMod->text = Localised::Format("shop_mult", {std::to_string(globalIncomeMultiplier)});
+}
+
+// ---- Board figures
 
 double MergeManager::GetGoldPerSecond() const {
     double total = 0;
@@ -34,19 +71,55 @@ double MergeManager::GetTotalEarnings(double seconds) const {
     return GlobalIncomeMultiplier() * ((GetTotalGPS() + goldFromOtherShops) * seconds);
 }
 
-void MergeManager::SetIncomeMultiplier(float value) { incomeMultiplier = std::max(value, 1.0f); }
+void MergeManager::AddHoursOfIncome(int hours) { AddMinutesOfIncome(hours * 60); }
 
-void MergeManager::IncreaseGlobalMult(int by) {
-    globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
-    SetGlobalInt("globalMult", globalIncomeMultiplier);
-    ShowGlobalMult();
+void MergeManager::AddMinutesOfIncome(int minutes) {
+    if (CurrencyController* wallet = CurrencyController::Instance())
+        wallet->AddGoldWithEffect(GetTotalEarnings(minutes * 60.0));
 }
+
+void MergeManager::AddGold(double amount) { AddToWallet(amount); }
+
+// ---- Pop-offs
+
+void MergeManager::AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
+
+void MergeManager::SetIncomeStyle(PopoffStyle style) {
+    popoffStyle = style;
+    if (!incomeStyleText) return;
+    switch (style) {
+        case PopoffStyle::Individual: incomeStyleText->text = Localised::Text("w_individual"); break;
+        case PopoffStyle::Synced: incomeStyleText->text = Localised::Text("w_sync"); break;
+        case PopoffStyle::Off: incomeStyleText->text = Localised::Text("w_off"); break;
+    }
+}
+
+void MergeManager::CycleIncomeStyle() {
+    const int next = (static_cast<int>(popoffStyle) + 1) % 3;
+    SetIncomeStyle(static_cast<PopoffStyle>(next));
+    SetOption("syncIncome", next);
+}
+
+void MergeManager::ShowPopoffs() {
+    switch (popoffStyle) {
+        case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
+        case PopoffStyle::Synced:
+            for (const PopoffData& popoff : popoffs) popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
+            popoffs.clear();
+            break;
+        case PopoffStyle::Individual: break;
+    }
+}
+
+// ---- The one-second routine
 
 engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
     for (;;) {
+        ShowPopoffs();
         incomeOverLastPeriod.push_back(consolidatedIncome);
-        if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
+        if (incomeOverLastPeriod.size() > IncomeHistorySeconds) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
+        if (consolidatedIncome > 0) ShowAverageIncome();
         lastConsolidatedIncome = consolidatedIncome;
         consolidatedIncome = 0;
         AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
@@ -54,13 +127,13 @@ engine::Routine MergeManager::UpdateEverySecond() {
     }
 }
 
+void MergeManager::ShowAverageIncome() {
+    const double average = AverageIncome();
+    if (average > 0 && incomeDisplay) incomeDisplay->Display(CurrencyController::FormatToString(average));
+}
+
 double MergeManager::AverageIncome() const {
     if (incomeOverLastPeriod.empty()) return 0;
     return std::accumulate(incomeOverLastPeriod.begin(), incomeOverLastPeriod.end(), 0.0) /
            static_cast<double>(incomeOverLastPeriod.size());
 }
-
-// The wallet keeps the soul gems; until it keeps balances their multiplier is 1.
-double MergeManager::SoulMultiplier() const { return 1; }
-
-void MergeManager::AddGold(double amount) { goldEarned += amount; }

@@ -3,9 +3,11 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
+#include "game/board/MergingTypes.h"
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/progression/RewardServiceTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -20,4 +22,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterRewardServiceTypes(registry);
+    RegisterMergingTypes(registry);
 }

@@ -1,0 +1,16 @@
+#include "game/progression/Vault.h"
+
+#include "game/board/GemManager.h"
+#include "game/board/SceneInstance.h"
+
+Vault* Vault::Instance() { return SceneInstance<Vault>::Get(); }
+
+void Vault::AddGems(int count, std::string_view sourceId, std::string_view itemType) {
+    calls.push_back({count, std::string(sourceId), std::string(itemType)});
+    GemManager::AddGems(static_cast<float>(count), sourceId, itemType);
+}
+
+void Vault::AddGemsToVault(int count) {
+    calls.push_back({count, {}, {}});
+    gemsInVault += count;
+}
