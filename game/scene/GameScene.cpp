@@ -15,6 +15,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
+#include "game/scene/MergingScene.h"
 
 namespace {
 
@@ -106,4 +107,5 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     board->globalMod = HudText("GlobalMult", canvas);
     board->offlineTime = HudText("OfflineTime", canvas);
     BuildBoard(*board, *boardObject, tuning.slotCount);
+    MergingScene::Build(*board, *canvas);
 }

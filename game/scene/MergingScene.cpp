@@ -1,0 +1,159 @@
+#include "game/scene/MergingScene.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/board/AutoMerger.h"
+#include "game/board/CenterToObject.h"
+#include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
+#include "game/board/NewItemDisplay.h"
+#include "game/board/Popoff.h"
+#include "game/board/Pulsar.h"
+#include "game/board/TimeSinceAwayHandler.h"
+#include "game/localisation/LocalisationManager.h"
+#include "game/localisation/TranslationSheet.h"
+#include "game/progression/BasicSplashScreen.h"
+#include "game/progression/GiftManager.h"
+#include "game/progression/SimpleTutorial.h"
+#include "game/progression/Vault.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIScreen.h"
+
+namespace {
+
+engine::Text* Label(const char* name, engine::GameObject* parent) {
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
+}
+
+engine::GameObject* Part(const char* name, engine::GameObject* parent) { return engine::GameObject::Create(name, parent); }
+
+engine::Button* ButtonTo(const char* name, engine::GameObject* parent, std::function<void()> press) {
+    auto* button = Part(name, parent)->AddComponent<engine::Button>();
+    button->onClick.Add(std::move(press));
+    return button;
+}
+
+engine::Toggle* ToggleTo(const char* name, engine::GameObject* parent, std::function<void(bool)> change) {
+    auto* toggle = Part(name, parent)->AddComponent<engine::Toggle>();
+    toggle->onValueChanged.Add(std::move(change));
+    return toggle;
+}
+
+void BuildLocalisation() {
+    auto* localisation = Part("Localisation", nullptr)->AddComponent<LocalisationManager>();
+    std::string error;
+    if (std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath(), &error))
+        localisation->SetupLanguages(*sheet);
+    else
+        engine::Log::Error("The translation sheet could not be read: " + error);
+}
+
+void BuildScreenStack(engine::GameObject& canvas) {
+    auto* manager = Part("ScreenStack", &canvas)->AddComponent<UIManager>();
+    manager->panelBacking = Part("PanelBacking", &canvas)->AddComponent<engine::Image>();
+    manager->panelBacking->color.a = 0;
+}
+
+// The screen object stays inactive until opened; the handler beside it runs its waits.
+TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScreen* splash) {
+    auto* handler = Part("TimeSinceAway", &canvas)->AddComponent<TimeSinceAwayHandler>();
+    engine::GameObject* screenObject = Part("AwayScreen", &canvas);
+    screenObject->SetActive(false);
+    screenObject->AddComponent<engine::Animator>();
+    handler->screen = screenObject->AddComponent<UIScreen>();
+    handler->basicSplash = splash;
+    handler->displayText = Label("DisplayText", screenObject);
+    handler->earnedText = Label("EarnedText", screenObject);
+    handler->collectButton = ButtonTo("Collect", screenObject, [handler] { handler->Collect(); })->GetGameObject();
+    handler->orText = Label("Or", screenObject)->GetGameObject();
+    handler->doubleButton = ButtonTo("Double", screenObject, [handler] { handler->DoubleUp(); });
+    engine::GameObject* doubleObject = handler->doubleButton->GetGameObject();
+    handler->adButtonDoubleText = Label("DoubleText", doubleObject)->GetGameObject();
+    handler->adButtonWatchText = Label("WatchText", doubleObject)->GetGameObject();
+    handler->loadingText = Label("LoadingText", doubleObject)->GetGameObject();
+    handler->spinner = Part("Spinner", doubleObject);
+    handler->tripleButton = ButtonTo("Triple", screenObject, [handler] { handler->TripleEarnings(); });
+    return handler;
+}
+
+void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
+    engine::GameObject* button = ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
+    board.quickMergeText = Label("QuickMergeText", &canvas);
+    board.quickMergeCooldown = Part("QuickMergeCooldown", button)->AddComponent<engine::Image>();
+    board.quickMergeCooldown->SetFillAmount(0);
+}
+
+void BuildIncomeDisplay(MergeManager& board, engine::GameObject& canvas) {
+    engine::GameObject* display = Part("IncomeDisplay", &canvas);
+    board.incomeDisplay = display->AddComponent<Pulsar>();
+    board.incomeDisplay->displayText = Label("IncomeText", display);
+    engine::GameObject* style = ButtonTo("IncomeStyle", &canvas, [&board] { board.CycleIncomeStyle(); })->GetGameObject();
+    board.incomeStyleText = Label("IncomeStyleText", style);
+}
+
+void BuildOptions(MergeManager& board, engine::GameObject& canvas) {
+    engine::GameObject* options = Part("Options", &canvas);
+    options->SetActive(false);
+    board.scientificToggle = ToggleTo("Scientific", options, [&board](bool on) { board.SetUseScientific(on); });
+    board.popoffToggle = ToggleTo("ModifiedPopoff", options, [&board](bool on) { board.SetShowModifiedPopoff(on); });
+    board.backgroundToggle = ToggleTo("HideBackground", options, [&board](bool on) { board.SetShowBackground(on); });
+    board.runeToggle = ToggleTo("Runes", options, [&board](bool on) { board.SetShowRunes(on); });
+    board.syncToggle = ToggleTo("SyncIncome", options, [&board](bool on) { board.SetSync(on); });
+    board.powerSaverToggle = ToggleTo("PowerSaver", options, [&board](bool on) { board.SetPowerSaver(on); });
+    board.offlineMergeToggle = ToggleTo("OfflineMerge", options, [&board](bool on) { board.SetMergeOffline(on); });
+    board.oldShaderToggle = ToggleTo("OldShader", options, [&board](bool on) { board.SetUseOldShader(on); });
+}
+
+void BuildBoardEffects(MergeManager& board) {
+    engine::GameObject& boardObject = *board.GetGameObject();
+    board.backgroundObject = Part("Background", &boardObject);
+    board.outliner = boardObject.AddComponent<engine::OutlineEffect>();
+    board.directionalLight = Part("Directional Light", nullptr)->AddComponent<engine::Light>();
+    board.gemSprite = Part("GemSprite", &boardObject)->AddComponent<engine::SpriteRenderer>();
+    board.gemSprite->spriteName = "gem";
+    board.gemSprite->color.a = 0;
+    board.gemEffect = Part("GemEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
+    board.mergeEffect = Part("MergeEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
+}
+
+void BuildPopoffs(MergeManager& board, engine::GameObject& canvas) {
+    engine::GameObject* parent = Part("Popoffs", &canvas);
+    for (CenterToObject* slot : board.allSlots) {
+        auto* popoff = Part("Popoff", parent)->AddComponent<Popoff>();
+        popoff->popoffText = Label("Amount", popoff->GetGameObject());
+        auto* mult = Part("MultPopoff", parent)->AddComponent<MultPopoff>();
+        mult->popoffText = Label("Multiplier", mult->GetGameObject());
+        slot->SetPopoffs(popoff, mult);
+    }
+}
+
+}  // namespace
+
+void MergingScene::Build(MergeManager& board, engine::GameObject& canvas) {
+    BuildLocalisation();
+    BuildScreenStack(canvas);
+    auto* splash = Part("Splash", &canvas)->AddComponent<BasicSplashScreen>();
+    Part("Tutorial", nullptr)->AddComponent<SimpleTutorial>();
+    Part("Vault", nullptr)->AddComponent<Vault>();
+    Part("Gifts", nullptr)->AddComponent<GiftManager>();
+    Part("AutoMerger", nullptr)->AddComponent<AutoMerger>();
+    board.timeSinceAwayScreen = BuildAwayScreen(canvas, splash);
+    board.newItemScreen = Part("NewItemScreen", &canvas)->AddComponent<NewItemDisplay>();
+    BuildQuickMerge(board, canvas);
+    BuildIncomeDisplay(board, canvas);
+    BuildOptions(board, canvas);
+    BuildBoardEffects(board);
+    BuildPopoffs(board, canvas);
+}
