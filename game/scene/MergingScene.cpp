@@ -47,6 +47,7 @@ engine::Button* ButtonTo(const char* name, engine::GameObject* parent, std::func
 
 engine::Toggle* ToggleTo(const char* name, engine::GameObject* parent, std::function<void(bool)> change) {
     auto* toggle = Part(name, parent)->AddComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);  // the options shown at start are set by the board
     toggle->onValueChanged.Add(std::move(change));
     return toggle;
 }

@@ -62,6 +62,7 @@ void BoardSceneTest::Boot(engine::DateTime now) {
     bootedAt = now;
     AddScene("Game", [this](engine::Scene&) { BuildScene(tuning); });
     LoadNow("Game");
+    Step();  // the save bridge, made at the board's start, starts in this frame
 }
 
 void BoardSceneTest::Restart(engine::TimeSpan away) {

@@ -31,7 +31,8 @@ protected:
     // Two shops of LadderLength swords each; the second opens at level 3 of the first.
     static BoardTuning SmallTuning();
 
-    // Loads the game scene; the clock reads `now` from then on until moved.
+    // Loads the game scene and runs its first two frames; the clock reads `now` from then on
+    // until moved.
     void Boot(engine::DateTime now = engine::DateTime(2024, 3, 5, 12, 0, 0));
     // The player leaves, and comes back `away` later in a new process over the same folder.
     void Restart(engine::TimeSpan away);
