@@ -20,6 +20,7 @@ int BoundedCount(float exact) {
 OfflineCounts OfflineBoard::Counts(double awaySeconds, float spawnTime, float offlineSpawnRate,
                                    float minutesToAutoMerge, bool mergeOffline) {
     OfflineCounts counts;
+    if (!(awaySeconds > 0)) return counts;
     const float away = static_cast<float>(awaySeconds);
     counts.spawns = BoundedCount(offlineSpawnRate * (away / spawnTime));
     if (mergeOffline) {
