@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/EventSystem.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
@@ -423,9 +424,16 @@ void CenterToObject::OnDrag(engine::PointerEventData& eventData) {
         world.z = -1;
         mainObj->SetPosition(world);
     }
-    const engine::RaycastResult& hit = eventData.pointerCurrentRaycast;
-    CenterToObject* under = hit.IsValid() ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
-    lastFrame = under != this ? under : nullptr;
+    lastFrame = TileUnder(eventData.position);
+}
+
+// The dragged item follows the pointer in front of the board, so it is looked through.
+CenterToObject* CenterToObject::TileUnder(engine::Vector2 screenPosition) const {
+    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(screenPosition)) {
+        CenterToObject* tile = hit.gameObject ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
+        if (tile != this) return tile;
+    }
+    return nullptr;
 }
 
 void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {

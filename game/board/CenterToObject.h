@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
@@ -137,6 +138,7 @@ private:
     void HighlightSelectedIndex(int level);
     void Unhighlight(int level);
     void ShowPopoff(double amount, float mult);
+    CenterToObject* TileUnder(engine::Vector2 screenPosition) const;
 
     TileState tileState = TileState::Empty;
     int itemIndex = 0;

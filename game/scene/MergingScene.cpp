@@ -78,7 +78,9 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
     handler->displayText = Label("DisplayText", screenObject);
     handler->earnedText = Label("EarnedText", screenObject);
     handler->collectButton = ButtonTo("Collect", screenObject, [handler] { handler->Collect(); })->GetGameObject();
-    handler->orText = Label("Or", screenObject)->GetGameObject();
+    // "or collect": the plain collection offered beside the double and triple buttons.
+    handler->orText = ButtonTo("Or", screenObject, [handler] { handler->Collect(); })->GetGameObject();
+    Label("OrText", handler->orText);
     handler->doubleButton = ButtonTo("Double", screenObject, [handler] { handler->DoubleUp(); });
     engine::GameObject* doubleObject = handler->doubleButton->GetGameObject();
     handler->adButtonDoubleText = Label("DoubleText", doubleObject)->GetGameObject();
