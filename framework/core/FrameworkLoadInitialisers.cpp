@@ -8,6 +8,7 @@
 #include "framework/general/NewSessionDetector.h"
 #include "framework/general/ThreadSafeCallbackController.h"
 #include "framework/helper/TimeHelper.h"
+#include "framework/save/SaveManager.h"
 
 namespace Vorn::Core {
 
@@ -21,6 +22,7 @@ std::vector<engine::LoadInitialiser> FrameworkLoadInitialisers() {
         {"ThreadSafeCallbackController", &General::ThreadSafeCallbackController::Initialize},
         {"TimeHelper", &Helper::TimeHelper::Initialize},
         {"DebugLogger", &Debugging::DebugLogger::Initialize},
+        {"SaveManager", &Save::SaveManager::RuntimeInitializeOnLoad},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "framework/debugging/DebuggingTypes.h"
 #include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
+#include "framework/helper/HelperTypes.h"
+#include "framework/save/SaveTypes.h"
 #include "framework/serialization/SerializationTypes.h"
 
 namespace Vorn::Core {
@@ -13,9 +15,11 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     // Each framework module adds its registration call here, in module order.
     RegisterCoreTypes(registry);
     General::RegisterGeneralTypes(registry);
+    Helper::RegisterHelperTypes(registry);
     NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
     Serialization::RegisterSerializationTypes(registry);
+    Save::RegisterSaveTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {

@@ -2,5 +2,18 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/ItemTypes.h"
+#include "game/core/PathHelper.h"
+#include "game/localisation/LocalisationTypes.h"
+#include "game/progression/StatTrackerTypes.h"
+#include "game/save/SaveBridgeTypes.h"
+#include "game/screens/ScreenTypes.h"
 
-void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterItemTypes(registry); }
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    registry.Class<Singleton<PathHelper>>().Of<Singleton, PathHelper>();
+    registry.Class<PathHelper>("PathHelper");
+    RegisterLocalisationTypes(registry);
+    RegisterScreenTypes(registry);
+    RegisterSaveBridgeTypes(registry);
+    RegisterStatTrackerTypes(registry);
+    RegisterItemTypes(registry);
+}

@@ -152,7 +152,9 @@ TEST_F(SceneLoaderTest, UnloadWithoutPreUnloadIsReportedInDevelopmentBuildsOneFr
         for (const char* name : {"A", "B"}) AddScene(name);
         engine::Platform::SetDevelopmentBuild(c.development);
         LoadNow("A");
+        // The save registry always listens; the last case takes it away.
         if (c.preUnloadSubscribed) SceneLoader::PreUnloadSceneAction().Add([](Scene) {});
+        else SceneLoader::PreUnloadSceneAction().Clear();
         bool reportedDuringUnload = false;
         SceneManager::SceneUnloaded().Add([&](Scene) { reportedDuringUnload = LogContains(dialog); });
 

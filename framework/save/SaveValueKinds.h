@@ -1,0 +1,46 @@
+#pragma once
+// The typed save values of single values, lists and arrays. Each only fixes T. Arrays are held
+// as lists, the same stored text; SaveValueArrayVector2/3 hold a single vector, as they always
+// have, so their stored text is the vector's.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "framework/save/SaveValueOf.h"
+
+// One typed save value class that only fixes its base.
+#define VORN_SAVE_VALUE_KIND(Name, Base) \
+    class Name : public Base {           \
+        VORN_CLASS(Name, Base)           \
+    }
+
+namespace Vorn::Save {
+
+VORN_SAVE_VALUE_KIND(SaveValueBool, SaveValue<bool>);
+VORN_SAVE_VALUE_KIND(SaveValueInt, SaveValue<std::int32_t>);
+VORN_SAVE_VALUE_KIND(SaveValueFloat, SaveValue<float>);
+VORN_SAVE_VALUE_KIND(SaveValueDouble, SaveValue<double>);
+VORN_SAVE_VALUE_KIND(SaveValueString, SaveValue<std::string>);
+VORN_SAVE_VALUE_KIND(SaveValueVector2, SaveValue<engine::Vector2>);
+VORN_SAVE_VALUE_KIND(SaveValueVector3, SaveValue<engine::Vector3>);
+
+VORN_SAVE_VALUE_KIND(SaveValueListBool, SaveValue<std::vector<bool>>);
+VORN_SAVE_VALUE_KIND(SaveValueListString, SaveValue<std::vector<std::string>>);
+VORN_SAVE_VALUE_KIND(SaveValueListInt, SaveValue<std::vector<std::int32_t>>);
+VORN_SAVE_VALUE_KIND(SaveValueListFloat, SaveValue<std::vector<float>>);
+VORN_SAVE_VALUE_KIND(SaveValueListDouble, SaveValue<std::vector<double>>);
+VORN_SAVE_VALUE_KIND(SaveValueListVector3, SaveValue<std::vector<engine::Vector3>>);
+VORN_SAVE_VALUE_KIND(SaveValueListVector2, SaveValue<std::vector<engine::Vector2>>);
+
+VORN_SAVE_VALUE_KIND(SaveValueArrayBool, SaveValue<std::vector<bool>>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayString, SaveValue<std::vector<std::string>>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayInt, SaveValue<std::vector<std::int32_t>>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayFloat, SaveValue<std::vector<float>>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayDouble, SaveValue<std::vector<double>>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayVector3, SaveValue<engine::Vector3>);
+VORN_SAVE_VALUE_KIND(SaveValueArrayVector2, SaveValue<engine::Vector2>);
+
+}  // namespace Vorn::Save

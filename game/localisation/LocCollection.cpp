@@ -1,0 +1,5 @@
+#include "game/localisation/LocCollection.h"
+
+void from_json(const nlohmann::json& json, LocCollection& collection) {
+    json.at("Translations").get_to(collection.Translations);
+}

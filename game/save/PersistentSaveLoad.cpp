@@ -1,0 +1,56 @@
+#include "game/save/PersistentSaveLoad.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/time/Clock.h"
+#include "game/progression/StatTracker.h"
+#include "game/save/SaveBridgeHooks.h"
+#include "game/save/SaveManager.h"
+
+namespace {
+
+constexpr std::string_view kTimePlayed = "timePlayed";
+constexpr double kGoldOfAPlayer = 50;
+
+}  // namespace
+
+void PersistentSaveLoad::AttributionCustomEvent(std::string_view /*eventName*/, std::string_view /*eventValue*/) {}
+
+void PersistentSaveLoad::Start() {
+    GetGameObject()->KeepAcrossSceneLoads();
+    sessionStart = engine::Clock::ResistantNow();
+}
+
+void PersistentSaveLoad::OnApplicationPause(bool paused) {
+    if (paused) {
+        AddPlayTime();
+        SaveManager::Save();
+    }
+    sessionStart = engine::Clock::ResistantNow();
+}
+
+void PersistentSaveLoad::AddPlayTime() {
+    const double seconds = (engine::Clock::ResistantNow() - sessionStart).TotalSeconds();
+    if (StatTracker* stats = StatTracker::Instance()) stats->IncrementStat(kTimePlayed, seconds);
+}
+
+double PersistentSaveLoad::GetTotalTimePlayed() {
+    AddPlayTime();
+    sessionStart = engine::Clock::ResistantNow();
+    StatTracker* stats = StatTracker::Instance();
+    return stats ? stats->GetStat(kTimePlayed) : 0.0;
+}
+
+void PersistentSaveLoad::SetupNewUser() {
+    if (SaveManager::GetInt("newUser", 0, saveNewUser) > 0) {
+        newUser = true;
+        return;
+    }
+    const SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    const double totalGoldEver = hooks.totalGoldEver ? hooks.totalGoldEver() : 0.0;
+    if (totalGoldEver > kGoldOfAPlayer || engine::PlayerPrefs::GetInt("tutComplete", 0) > 0) {
+        newUser = false;
+        return;
+    }
+    newUser = true;
+    SaveManager::SetInt("newUser", 1, saveNewUser);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Kept across scene loads: when the app pauses it adds the play time since the last pause or
+// resume to the statistic "timePlayed" and writes the save file. Time spent paused is not counted.
+
+#include <string_view>
+
+#include "engine/time/DateTime.h"
+#include "framework/general/Singleton.h"
+
+namespace Vorn::Save {
+class SaveValueInt;
+}
+
+class PersistentSaveLoad : public Singleton<PersistentSaveLoad> {
+    VORN_CLASS(PersistentSaveLoad, Singleton<PersistentSaveLoad>)
+
+public:
+    // A hook for attribution milestones; it sends nothing.
+    static void AttributionCustomEvent(std::string_view eventName, std::string_view eventValue);
+
+    void SetupNewUser();
+    // Counts the play time so far, then answers the total.
+    double GetTotalTimePlayed();
+    bool NewUser() const { return newUser; }
+    bool CheckIsAround() const { return true; }
+
+    Vorn::Save::SaveValueInt* saveNewUser = nullptr;  // "PersistentSaveLoadNewUser"
+
+protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void AddPlayTime();
+
+    engine::DateTime sessionStart;
+    bool newUser = false;
+};

@@ -1,0 +1,21 @@
+#include "game/save/SaveBridgeTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "framework/save/ManagedSaveValueAttribute.h"
+#include "game/save/PersistentSaveLoad.h"
+#include "game/save/SaveManager.h"
+#include "game/save/SaveValueDoubleDictionary.h"
+#include "game/save/SaveValueIntDictionary.h"
+#include "game/save/SaveValueStringDictionary.h"
+
+void RegisterSaveBridgeTypes(engine::TypeRegistry& registry) {
+    registry.Class<Singleton<SaveManager>>().Of<Singleton, SaveManager>();
+    registry.Class<SaveManager>("SaveManager");
+    registry.Class<SaveValueIntDictionary>("SaveValueIntDictionary");
+    registry.Class<SaveValueDoubleDictionary>("SaveValueDoubleDictionary");
+    registry.Class<SaveValueStringDictionary>("SaveValueStringDictionary");
+    registry.Class<Singleton<PersistentSaveLoad>>().Of<Singleton, PersistentSaveLoad>();
+    registry.Class<PersistentSaveLoad>("PersistentSaveLoad")
+        .Field("saveNewUser", &PersistentSaveLoad::saveNewUser)
+        .Attr(Vorn::Save::ManagedSaveValueAttribute{"PersistentSaveLoadNewUser"});
+}

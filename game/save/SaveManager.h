@@ -1,0 +1,135 @@
+#pragma once
+// The game's save bridge (not the framework registry Vorn::Save::SaveManager). The game's
+// classes read and write every value through its static typed calls, each naming the value's
+// key in the older stores, a default and the framework save value that mirrors the key:
+//
+//   int shop = SaveManager::GetInt("lastShop", 0, saveLastShop);
+//   SaveManager::SetInt("lastShop", 2, saveLastShop);
+//
+// A read answers from the save value once it is populated; otherwise from the older stores
+// (a legacy preference is moved into the save file first), and fills the save value. A write
+// goes to the save file's change list, then into the save value. The save file
+// "Dravo1/saveData.txt" in the persistent data folder is a parallel copy of every change,
+// written one frame after a migration, every five seconds, on pause and on request.
+
+#include <string>
+#include <string_view>
+
+#include "engine/routine/Routine.h"
+#include "framework/general/Singleton.h"
+#include "platform/savefile/SaveFileResult.h"
+#include "platform/savefile/SaveTags.h"
+#include "platform/savefile/TaggedSaveFile.h"
+
+namespace Vorn::Save {
+class SaveValueInt;
+class SaveValueDouble;
+class SaveValueString;
+}  // namespace Vorn::Save
+class SaveValueIntDictionary;
+class SaveValueDoubleDictionary;
+class SaveValueStringDictionary;
+
+class SaveManager : public Singleton<SaveManager> {
+    VORN_CLASS(SaveManager, Singleton<SaveManager>)
+
+public:
+    // The kind of a legacy preference to migrate.
+    enum class PrefType { String = 0, Int = 1, Float = 2 };
+
+    // Paths relative to the persistent data folder.
+    static constexpr std::string_view filename = "Dravo1/saveData.txt";
+    static constexpr std::string_view backup = "Dravo1/Backup/backup{0}Data.txt";
+
+    // ---- Typed calls. The forms without a save value are the steps the others are built from.
+    static int GetInt(std::string_view key, int defaultValue);
+    // No migration: `alias` is an older key of the same value.
+    static int GetInt(std::string_view key, std::string_view alias, int defaultValue);
+    static int GetInt(std::string_view key, int defaultValue, Vorn::Save::SaveValueInt* saveValue);
+    static int GetInt(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue);
+    static int GetInt(std::string_view key, std::string_view alias, int defaultValue, SaveValueIntDictionary* saveValue);
+    static double GetDouble(std::string_view key, double defaultValue);
+    static double GetDouble(std::string_view key, double defaultValue, Vorn::Save::SaveValueDouble* saveValue);
+    static double GetDouble(std::string_view key, double defaultValue, SaveValueDoubleDictionary* saveValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue,
+                                 Vorn::Save::SaveValueString* saveValue);
+    static std::string GetString(std::string_view key, std::string_view defaultValue,
+                                 SaveValueStringDictionary* saveValue);
+
+    static void SetInt(std::string_view key, int newValue);
+    static void SetInt(std::string_view key, int newValue, Vorn::Save::SaveValueInt* saveValue);
+    static void SetInt(std::string_view key, int newValue, SaveValueIntDictionary* saveValue);
+    static void SetDouble(std::string_view key, double newValue);
+    static void SetDouble(std::string_view key, double newValue, Vorn::Save::SaveValueDouble* saveValue);
+    static void SetDouble(std::string_view key, double newValue, SaveValueDoubleDictionary* saveValue);
+    static void SetString(std::string_view key, std::string_view newValue);
+    static void SetString(std::string_view key, std::string_view newValue, Vorn::Save::SaveValueString* saveValue);
+    static void SetString(std::string_view key, std::string_view newValue, SaveValueStringDictionary* saveValue);
+
+    // A legacy preference not yet migrated, or a key of the save file; save values are not asked.
+    static bool HasKey(std::string_view key);
+    // Writes the changes now.
+    static void Save();
+    // The instance has started; until then mirrored writes reach only the save file.
+    static bool Initialised();
+
+    // ---- The store
+    // Writes the changed keys unless saving is locked; false when the file refused them
+    // (they are kept for the next save).
+    bool SaveChanges();
+    // A save in the next frame, unless one is pending.
+    void WaitSave();
+    // Moves a legacy preference into the save file and deletes it.
+    void OverridePref(std::string_view key, PrefType prefType);
+    void AddChange(std::string_view key, platform::SaveTagValue value);
+    // Opens the store; true when a save file was read.
+    bool LoadData(std::string_view file);
+    bool KeyExists(std::string_view key);
+    // Lookups in the open store; a value of another kind logs and gives the default.
+    int GetObj(std::string_view key, int defaultValue);
+    int GetObj(std::string_view key, std::string_view alias, int defaultValue);
+    double GetObj(std::string_view key, double defaultValue);
+    std::string GetObj(std::string_view key, std::string_view defaultValue);
+
+    // The wallet and the board write everything, then the file is written at once.
+    void ForceSave();
+    void RecordFirstLaunch();
+    void LockSaving(bool value) { lockSaving = value; }
+    // Sets the value in memory without recording a change.
+    void AddToData(std::string_view id, platform::SaveTagValue saveData);
+    platform::SaveFileLoad GetData(std::string_view file) const;
+    platform::SaveFileRaw GetRawSaveData() const;
+    // Copies the save file from one base folder to another; an existing target is an error.
+    static bool MigrateFile(const std::filesystem::path& fromPath, const std::filesystem::path& toPath);
+
+    // ---- Read by the backups and tests
+    const platform::SaveTags& Data() const { return data; }
+    const platform::SaveTags& Changes() const { return changes; }
+    bool IsDataLoaded() const { return dataLoaded; }
+    bool IsSavingLocked() const { return lockSaving; }
+    bool IsSaveQueued() const { return saveQueued; }
+
+    // Scene settings of the backups.
+    float backupInterval = 5;  // minutes between backups
+    int backupCount = 3;       // backups to keep
+
+protected:
+    void Start() override { initialised = true; }
+    void OnApplicationPause(bool paused) override;
+
+private:
+    static platform::TaggedSaveFile SaveFile(std::string_view file) {
+        return platform::TaggedSaveFile::InDataFolder(std::filesystem::path(file));
+    }
+    void EnsureLoaded();
+    engine::Routine QueueSave();
+    engine::Routine Autosave(float seconds);
+
+    platform::SaveTags data;     // the save file's tags and everything set or migrated in this run
+    platform::SaveTags changes;  // set since the last successful write
+    bool dataLoaded = false;
+    bool lockSaving = false;
+    bool initialised = false;
+    bool saveQueued = false;
+};
