@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 #include "game/board/TuningFile.h"
+#include "game/localisation/LocalisationManager.h"
+#include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -190,6 +193,21 @@ TEST_F(BoardTuningTest, TheShippedTuningIsAccepted) {
     EXPECT_EQ(tuning->shops[0].id, "weaponDravo");
     EXPECT_GE(tuning->slotCount, 12);
     EXPECT_EQ(tuning->itemMeshes.size(), 12u);
+}
+
+// Shop names are shown through localisation; item names are shown as they are.
+TEST_F(BoardTuningTest, EveryShippedShopNameIsTranslatedIntoEveryLanguage) {
+    auto tuning = BoardTuning::Load();
+    ASSERT_TRUE(tuning);
+    std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath());
+    ASSERT_TRUE(sheet);
+    for (const ForgeShop& shop : tuning->shops) {
+        auto row = std::find_if(sheet->Translations.begin(), sheet->Translations.end(),
+                                [&](const LocalisationItem& item) { return item.Key == shop.displayName; });
+        ASSERT_NE(row, sheet->Translations.end()) << shop.id << ": no row " << shop.displayName;
+        for (engine::SystemLanguage language : LocalisationManager::ImportedLanguages)
+            EXPECT_FALSE(row->Column(language)->empty()) << shop.displayName << " " << static_cast<int>(language);
+    }
 }
 
 }  // namespace
