@@ -17,6 +17,8 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
+#include "game/progression/EpicUpgradeController.h"
+#include "game/progression/GiftManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -447,7 +449,9 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
 
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {
-        // The gift screen comes with the gifts; until then a tapped gift just clears.
+        const EpicUpgradeController* store = EpicUpgradeController::Instance();
+        const bool adOnly = store && (store->GetHasElapsed(48) || (store->GetHasElapsed(12) && engine::Random::Value() < 0.5f));
+        if (GiftManager* gifts = GiftManager::Instance()) gifts->OpenGiftMenu(adOnly);
         SetupEmpty();
         return;
     }

@@ -155,3 +155,69 @@ TEST_F(CenterToObjectTest, AGiftIsSavedAsAnEmptySlotAndATapClearsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class CenterToObjectDragTest : public CenterToObjectTest {
+protected:
+    // Moves and swaps wait while spawning is paused; no frame runs here, so the forge stays idle.
+    CenterToObjectDragTest() { Board().PauseSpawn(false); }
+
+    // Drags slot `from` and lets go over `over` (-1: over nothing).
+    void DragOnto(int from, int over) {
+        engine::PointerEventData pointer;
+        Slot(from).OnBeginDrag(pointer);
+        if (over >= 0) pointer.pointerCurrentRaycast.gameObject = Slot(over).ItemTransform()->GetGameObject();
+        Slot(from).OnDrag(pointer);
+        Slot(from).OnEndDrag(pointer);
+    }
+};
+
+TEST_F(CenterToObjectDragTest, DraggingHighlightsTheItemsOfTheSameLevelUntilTheDrop) {
+    SetBoard({2, 2, 3, -1});
+    engine::PointerEventData pointer;
+    Slot(0).OnBeginDrag(pointer);
+    EXPECT_TRUE(Slot(0).highlightBack->ActiveSelf());
+    EXPECT_TRUE(Slot(1).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(2).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(3).highlightBack->ActiveSelf());
+    Slot(0).OnEndDrag(pointer);
+    EXPECT_FALSE(Slot(1).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(0).highlightBack->ActiveSelf());
+}
+
+TEST_F(CenterToObjectDragTest, ADropDecidesByTheTileUnderThePointer) {
+    struct Case {
+        const char* what;
+        int over;
+        std::vector<int> board;
+        std::string after;
+    };
+    const std::string rest = "#-1#-1#-1#-1#-1#-1#-1#-1#-1";
+    const std::vector<Case> cases = {
+        {"an equal item merges", 1, {2, 2, 5}, "-1#3#5"},
+        {"an empty tile takes the item", 1, {2, -1, 5}, "-1#2#5"},
+        {"another item swaps", 2, {2, 4, 5}, "5#4#2"},
+        {"the tile itself keeps it", 0, {2, 2, 5}, "2#2#5"},
+        {"nothing under the pointer keeps it", -1, {2, 2, 5}, "2#2#5"},
+    };
+    for (const Case& c : cases) {
+        SetBoard(c.board);
+        DragOnto(0, c.over);
+        EXPECT_EQ(BoardText(), c.after + rest) << c.what;
+    }
+}
+
+TEST_F(CenterToObjectDragTest, ADropOnAGiftOrAMergingTileChangesNothing) {
+    SetBoard({2, 2, 2});
+    Slot(1).SetupGift();
+    Slot(2).SetMerging();
+    DragOnto(0, 1);
+    DragOnto(0, 2);
+    EXPECT_TRUE(Slot(0).IsActive());
+    EXPECT_EQ(Slot(0).ItemIndex(), 2);
+    EXPECT_EQ(Slot(1).State(), TileState::Gift);
+    EXPECT_EQ(Slot(2).State(), TileState::Merging);
+}
+
+}  // namespace
