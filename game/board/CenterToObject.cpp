@@ -17,6 +17,7 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/RuneManager.h"
@@ -261,7 +262,28 @@ void CenterToObject::AddOneSecondsIncome() {
     board->AddGold(amount);
     lastIncome = amount;
     const bool modified = MergeManager::Flags().showModifiedPopoff;
-    board->ConsolidateIncome(modified ? amount : income);
+    const double shown = modified ? amount : income;
+    board->ConsolidateIncome(shown);
+    switch (board->popoffStyle) {
+        case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Individual:
+            if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
+            if (modified && currentDoubleMult > 1 && associatedMult && mainObj)
+                associatedMult->Show(currentDoubleMult, mainObj->Position());
+            break;
+        case PopoffStyle::Off: break;
+    }
+}
+
+void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* mult) {
+    associatedPopoff = popoff;
+    associatedMult = mult;
+}
+
+void CenterToObject::DisplayPopoff(double amount, float mult) {
+    if (tileState != TileState::Active || !mainObj) return;
+    if (associatedPopoff) associatedPopoff->Show(amount, mainObj->Position());
+    if (mult > 1 && associatedMult) associatedMult->Show(mult, mainObj->Position());
 }
 
 // ---- Runes

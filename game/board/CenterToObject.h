@@ -33,6 +33,9 @@ struct RuneDisplay {
     engine::Image* runeFill = nullptr;         // its symbol, in the tier colour
 };
 
+class MultPopoff;
+class Popoff;
+
 class CenterToObject final : public engine::Behaviour,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
@@ -111,6 +114,9 @@ public:
     void LoadSlotAtLevel(int level) { slotLevel = level; }
     void SetLocked(bool isLocked);
     void Highlight(bool active);
+    void SetPopoffs(Popoff* popoff, MultPopoff* mult);
+    // The synced pop-off of a payment, shown only while the tile holds an item.
+    void DisplayPopoff(double amount, float mult);
     void SetupGift();
     std::string GetSaveData() const;
     // Moves the item part of the way from the tile to `world` (0: home, 1: there).
@@ -161,6 +167,8 @@ private:
     bool scalingIn = false;
     bool dragging = false;
     CenterToObject* lastFrame = nullptr;
+    Popoff* associatedPopoff = nullptr;
+    MultPopoff* associatedMult = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
     engine::EventHandle dragHandle, endDragHandle;
 };

@@ -12,6 +12,7 @@
 #include "game/board/BoardTuning.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameSceneLayout.h"
@@ -54,6 +55,15 @@ engine::MaterialPtr NamedMaterial(const char* name) {
     return material;
 }
 
+// A floating text of a tile's payment.
+template <class T>
+engine::Template PopoffTemplate(const char* name) {
+    return {name, [](engine::GameObject& root) {
+                root.AddComponent<T>()->popoffText = root.AddComponent<engine::Text>();
+                root.SetActive(false);
+            }};
+}
+
 template <class T>
 T* CanvasPart(const char* name, engine::GameObject* canvas) {
     return engine::GameObject::Create(name, canvas)->AddComponent<T>();
@@ -77,6 +87,9 @@ void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
     board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);
     board.incomeDisplay->displayText = board.incomeDisplay->GetGameObject()->AddComponent<engine::Text>();
+    board.popoffParent = engine::GameObject::Create("Popoffs", canvas);
+    board.popoffTemplate = PopoffTemplate<Popoff>("Popoff");
+    board.multPopoffTemplate = PopoffTemplate<MultPopoff>("MultPopoff");
     board.overlay = CanvasPart<engine::Image>("ShopFade", canvas);
     board.overlay->color = engine::Color::Black();
     board.overlay->GetGameObject()->SetActive(false);
