@@ -135,7 +135,7 @@ void CurrencyController::ShowGems() {
 
 void CurrencyController::ResetCurrency() {
     soulGems += GetSoulGemsToAdd(totalGold);
-    soulMultiplier = soulGems / 100 + 1;
+    RecalculateSoulMultiplier();
     currentGold = 50;
     totalGold = 50;
     ShowGold();
