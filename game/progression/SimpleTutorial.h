@@ -11,7 +11,7 @@ class SimpleTutorial : public engine::Behaviour {
 public:
     static SimpleTutorial* Instance();
 
-    // "tutComplete" is 1 once the tutorial is done.
+    // "tutComplete" is above 0 once the tutorial is done.
     bool Completed() const;
     // Unless completed, raises onBegin one frame later.
     void Begin();
