@@ -1,5 +1,5 @@
 #pragma once
-// The first-run tutorial. Here only its start for a new player; the tutorial issue grows it.
+// The first-run tutorial. For now only its start for a new player and its completion mark.
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"

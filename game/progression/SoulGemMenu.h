@@ -1,5 +1,5 @@
 #pragma once
-// The prestige screen. Here only the flag other screens read; the prestige issue grows it.
+// The prestige screen. For now only the flag that other screens read.
 
 #include "engine/scene/Behaviour.h"
 
