@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/ItemTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/progression/StatTrackerTypes.h"
@@ -14,4 +15,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterItemTypes(registry);
 }
