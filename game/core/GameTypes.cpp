@@ -1,6 +1,7 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/ItemTypes.h"
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
@@ -16,4 +17,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
     RegisterWalletTypes(registry);
+    RegisterItemTypes(registry);
 }
