@@ -12,12 +12,15 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/board/BoardRecords.h"
+#include "game/board/ColourHelper.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
-#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
+#include "game/progression/EpicUpgradeController.h"
+#include "game/progression/GiftManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -114,17 +117,25 @@ void CenterToObject::ApplyItemMaterial() {
         renderer->SetSharedMaterial(board->MasterMaterial());
 }
 
-void CenterToObject::ApplyProfile() {
-    engine::MeshRenderer* renderer = Renderer();
+void CenterToObject::SetupMaterial(const ColourProfile& profile) { UseProfile(Renderer(), profile); }
+
+void CenterToObject::UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile) {
     if (!renderer) return;
     engine::MaterialPropertyBlock block;
-    block.SetColor("_RedFilter", currentProfile.bandingColour);
-    block.SetColor("_GreenFilter", currentProfile.detailColour);
-    block.SetColor("_BlueFilter", currentProfile.mainColour);
-    block.SetColor("_YellowFilter", currentProfile.glowColour);
-    block.SetFloat("_BandingValue", currentProfile.bandingValue);
-    block.SetFloat("_MainValue", currentProfile.mainValue);
+    block.SetColor("_RedFilter", colourProfile.bandingColour);
+    block.SetColor("_GreenFilter", colourProfile.detailColour);
+    block.SetColor("_BlueFilter", colourProfile.mainColour);
+    block.SetColor("_YellowFilter", colourProfile.glowColour);
+    block.SetFloat("_BandingValue", colourProfile.bandingValue);
+    block.SetFloat("_MainValue", colourProfile.mainValue);
     renderer->SetPropertyBlock(block);
+}
+
+engine::MeshPtr CenterToObject::GetMesh() const { return meshFilter ? meshFilter->sharedMesh : nullptr; }
+
+engine::MaterialPtr CenterToObject::GetMaterial() {
+    engine::MeshRenderer* renderer = Renderer();
+    return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
 void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
@@ -135,13 +146,15 @@ void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
     ColourProfile profile;
     if (board && board->GetData(level, mesh, profile)) {
         Setup(mesh, profile, level, scaleIn);
-        ApplyProfile();
+        SetupMaterial(currentProfile);
     }
 }
 
 void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
     SetItemIndex(newIndex);
     currentProfile = profile;
+    if (backgroundSprite) backgroundSprite->color = {profile.mainColour.r, profile.mainColour.g, profile.mainColour.b,
+                                                     backgroundSprite->color.a};
     MergeManager* board = MergeManager::Instance();
     const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
     if (meshFilter) meshFilter->sharedMesh = mesh;
@@ -209,7 +222,7 @@ void CenterToObject::UpdateEmpty() {
 void CenterToObject::Refresh() {
     if (tileState == TileState::Empty) return;
     ApplyItemMaterial();
-    ApplyProfile();
+    SetupMaterial(currentProfile);
 }
 
 void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
@@ -231,7 +244,7 @@ void CenterToObject::AddItem(bool oneHigher) {
         // The ghost already shows the forge's item: it only becomes real.
         tileState = TileState::Active;
         ApplyItemMaterial();
-        ApplyProfile();
+        SetupMaterial(currentProfile);
         if (!scalingIn && mainObj && GetGameObject()->ActiveInHierarchy()) StartCoroutine(ScaleIn());
     }
     AudioManager::Play(GetSoundProfile(board->GetItemType(itemIndex)), 0.25f);
@@ -262,26 +275,26 @@ void CenterToObject::AddOneSecondsIncome() {
     const bool modified = MergeManager::Flags().showModifiedPopoff;
     const double shown = modified ? amount : income;
     board->ConsolidateIncome(shown);
-    switch (board->IncomeStyle()) {
+    switch (board->popoffStyle) {
         case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
-        case PopoffStyle::Individual: ShowPopoff(shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Individual:
+            if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
+            if (modified && currentDoubleMult > 1 && associatedMult && mainObj)
+                associatedMult->Show(currentDoubleMult, mainObj->Position());
+            break;
         case PopoffStyle::Off: break;
     }
 }
 
-void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* multPopoff) {
+void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* mult) {
     associatedPopoff = popoff;
-    associatedMult = multPopoff;
+    associatedMult = mult;
 }
 
 void CenterToObject::DisplayPopoff(double amount, float mult) {
-    if (tileState == TileState::Active) ShowPopoff(amount, mult);
-}
-
-void CenterToObject::ShowPopoff(double amount, float mult) {
-    const engine::Vector3 at = mainObj ? mainObj->Position() : GetTransform()->Position();
-    if (associatedPopoff) associatedPopoff->Show(amount, at);
-    if (mult > 1 && associatedMult) associatedMult->Show(mult, at);
+    if (tileState != TileState::Active || !mainObj) return;
+    if (associatedPopoff) associatedPopoff->Show(amount, mainObj->Position());
+    if (mult > 1 && associatedMult) associatedMult->Show(mult, mainObj->Position());
 }
 
 // ---- Runes
@@ -342,6 +355,38 @@ void CenterToObject::LoadRunes(std::string_view data) {
             if (!parts[i].empty()) currentRunes[i] = Rune(parts[i]);
     }
     SetupRunes();
+    RefreshRunes();
+}
+
+void CenterToObject::RefreshRunes() {
+    int icon = 0;
+    const RuneManager* runes = RuneManager::Instance();
+    const ColourHelper* colours = ColourHelper::Instance();
+    if (MergeManager::Flags().showRunes && runes) {
+        for (const std::optional<Rune>& rune : currentRunes) {
+            if (!rune) continue;
+            const engine::Color colour = colours ? colours->GetTierColour(rune->runeTier) : engine::Color::White();
+            SetupRune(icon++, runes->GetBackground(rune->runeEffect), runes->GetSymbol(rune->runeEffect), colour);
+        }
+    }
+    DisableRemainingRunes(icon);
+}
+
+void CenterToObject::SetupRune(int index, const std::string& runeBackground, const std::string& runeForeground,
+                               engine::Color rarityColor) {
+    if (index < 0 || index >= static_cast<int>(runeDisplays.size())) return;
+    RuneDisplay& display = runeDisplays[static_cast<std::size_t>(index)];
+    if (display.background) display.background->SetActive(true);
+    if (display.runeBack) display.runeBack->spriteName = runeBackground;
+    if (display.runeFill) {
+        display.runeFill->spriteName = runeForeground;
+        display.runeFill->color = rarityColor;
+    }
+}
+
+void CenterToObject::DisableRemainingRunes(int fromIndex) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(fromIndex, 0)); i < runeDisplays.size(); ++i)
+        if (runeDisplays[i].background) runeDisplays[i].background->SetActive(false);
 }
 
 // ---- Slot
@@ -424,15 +469,18 @@ void CenterToObject::OnDrag(engine::PointerEventData& eventData) {
         world.z = -1;
         mainObj->SetPosition(world);
     }
-    lastFrame = TileUnder(eventData.position);
+    lastFrame = TileUnder(eventData);
 }
 
-// The dragged item follows the pointer in front of the board, so it is looked through.
-CenterToObject* CenterToObject::TileUnder(engine::Vector2 screenPosition) const {
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(screenPosition)) {
-        CenterToObject* tile = hit.gameObject ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
-        if (tile != this) return tile;
-    }
+// The dragged item follows the pointer in front of the board: when the pointer finds it, the
+// tile under it is looked for behind it.
+CenterToObject* CenterToObject::TileUnder(const engine::PointerEventData& pointer) const {
+    const auto tileOf = [](const engine::RaycastResult& hit) {
+        return hit.IsValid() ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
+    };
+    if (CenterToObject* under = tileOf(pointer.pointerCurrentRaycast); under != this) return under;
+    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(pointer.position))
+        if (CenterToObject* under = tileOf(hit); under != this) return under;
     return nullptr;
 }
 
@@ -448,7 +496,9 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
 
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {
-        // The gift screen comes with the gifts; until then a tapped gift just clears.
+        const EpicUpgradeController* store = EpicUpgradeController::Instance();
+        const bool adOnly = store && (store->GetHasElapsed(48) || (store->GetHasElapsed(12) && engine::Random::Value() < 0.5f));
+        if (GiftManager* gifts = GiftManager::Instance()) gifts->OpenGiftMenu(adOnly);
         SetupEmpty();
         return;
     }

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
 #include "game/board/ColourProfile.h"
@@ -21,9 +22,17 @@
 #include "game/progression/Rune.h"
 
 namespace engine {
+class Image;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
+
+// One rune icon of a tile.
+struct RuneDisplay {
+    engine::GameObject* background = nullptr;  // shown while the icon is used
+    engine::Image* runeBack = nullptr;         // the rune's background picture
+    engine::Image* runeFill = nullptr;         // its symbol, in the tier colour
+};
 
 class MultPopoff;
 class Popoff;
@@ -45,8 +54,10 @@ public:
     engine::GameObject* highlight = nullptr;
     engine::GameObject* highlightBack = nullptr;
     engine::GameObject* locked = nullptr;
-    engine::GameObject* appendixNotification = nullptr;  // an item that can never merge
+    engine::GameObject* appendixNotification = nullptr;
+    engine::Image* backgroundSprite = nullptr;  // takes the item's main colour, keeping its alpha
     engine::GameObject* giftDisplay = nullptr;
+    std::vector<RuneDisplay> runeDisplays;  // packed: the first filled socket uses the first icon
     bool displayModel = false;
     engine::AnimationCurve scaleInLerp = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
@@ -60,6 +71,9 @@ public:
     void UpdateEmpty();
     void Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn);
     void Refresh();
+    // Paints the item: the profile's colours on the renderer's property block.
+    void SetupMaterial(const ColourProfile& profile);
+    static void UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile);
     void SetAsDisplay();
 
     // ---- Spawning
@@ -80,6 +94,8 @@ public:
     double LastIncome() const { return lastIncome; }
     float Streak() const { return currentDoubleMult; }
     float FittedScale() const { return scaleMult; }
+    engine::MeshPtr GetMesh() const;
+    engine::MaterialPtr GetMaterial();
     engine::Transform* ItemTransform() const { return target; }
     engine::Transform* MainTransform() const { return mainObj; }
     const ColourProfile& Profile() const { return currentProfile; }
@@ -92,6 +108,11 @@ public:
     void SetupRunes();
     std::string SaveRunes() const;
     void LoadRunes(std::string_view data);
+    // Shows the filled sockets' icons when the board shows runes, else hides them all.
+    void RefreshRunes();
+    void SetupRune(int index, const std::string& runeBackground, const std::string& runeForeground,
+                   engine::Color rarityColor);
+    void DisableRemainingRunes(int fromIndex);
 
     // ---- Slot
     void SetupSlot(int index) { slotIndex = index; }
@@ -100,8 +121,12 @@ public:
     void UpgradeSlotLevel();
     void LoadSlotAtLevel(int level) { slotLevel = level; }
     void SetLocked(bool isLocked);
+    // The marker of an item that can never merge.
     void SetAppendixNotification(bool value);
     void Highlight(bool active);
+    void SetPopoffs(Popoff* popoff, MultPopoff* mult);
+    // The synced pop-off of a payment, shown only while the tile holds an item.
+    void DisplayPopoff(double amount, float mult);
     void SetupGift();
     std::string GetSaveData() const;
     // Moves the item part of the way from the tile to `world` (0: home, 1: there).
@@ -109,9 +134,6 @@ public:
 
     // ---- Income
     void AddOneSecondsIncome();
-    void SetPopoffs(Popoff* popoff, MultPopoff* multPopoff);
-    // The synced pop-off of one payment; shown only while the tile is active.
-    void DisplayPopoff(double amount, float mult);
 
     static std::string_view GetSoundProfile(ItemType type);
 
@@ -131,14 +153,12 @@ protected:
 private:
     void SetItemIndex(int level);
     void ApplyItemMaterial();
-    void ApplyProfile();
     engine::MeshRenderer* Renderer();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();
     void HighlightSelectedIndex(int level);
     void Unhighlight(int level);
-    void ShowPopoff(double amount, float mult);
-    CenterToObject* TileUnder(engine::Vector2 screenPosition) const;
+    CenterToObject* TileUnder(const engine::PointerEventData& pointer) const;
 
     TileState tileState = TileState::Empty;
     int itemIndex = 0;
@@ -157,8 +177,8 @@ private:
     bool scalingIn = false;
     bool dragging = false;
     CenterToObject* lastFrame = nullptr;
-    engine::MeshRenderer* meshRenderer = nullptr;
-    engine::EventHandle dragHandle, endDragHandle;
     Popoff* associatedPopoff = nullptr;
     MultPopoff* associatedMult = nullptr;
+    engine::MeshRenderer* meshRenderer = nullptr;
+    engine::EventHandle dragHandle, endDragHandle;
 };

@@ -20,14 +20,15 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
 #include "game/board/ColourProfile.h"
 #include "game/board/ForgeShop.h"
 #include "game/board/ItemMeshes.h"
 #include "game/board/ItemVisuals.h"
-#include "game/board/PopoffData.h"
 #include "game/board/PopoffStyle.h"
 #include "game/notifications/INotify.h"
+#include "game/progression/Rune.h"
 
 namespace engine {
 class Animator;
@@ -41,14 +42,18 @@ class SpriteRenderer;
 class Text;
 class Toggle;
 }  // namespace engine
+
 namespace Vorn::Save {
 class SaveValueBool;
-}
-
+class SaveValueInt;
+class SaveValueString;
+}  // namespace Vorn::Save
 class CenterToObject;
 class NewItemDisplay;
 class Pulsar;
+class SaveValueDoubleDictionary;
 class SaveValueIntDictionary;
+class SaveValueStringDictionary;
 class TimeSinceAwayHandler;
 class UpgradeController;
 
@@ -87,6 +92,13 @@ public:
     engine::Animator* forgeButton = nullptr;
     engine::Text* globalMod = nullptr;
     engine::Text* offlineTime = nullptr;
+    engine::Image* backgroundImage = nullptr;  // shows the current shop's picture
+    engine::Image* overlay = nullptr;          // covers the board while shops switch
+    Pulsar* incomeDisplay = nullptr;           // the board's gold per second
+    // Each tile gets its own copy of the two pop-offs under the parent.
+    engine::Template popoffTemplate, multPopoffTemplate;
+    engine::GameObject* popoffParent = nullptr;
+    UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
     engine::SpriteRenderer* gemSprite = nullptr;
     engine::ParticleSystem* gemEffect = nullptr;
     engine::ParticleSystem* mergeEffect = nullptr;
@@ -94,7 +106,6 @@ public:
     TimeSinceAwayHandler* timeSinceAwayScreen = nullptr;
     engine::Text* quickMergeText = nullptr;
     engine::Image* quickMergeCooldown = nullptr;
-    Pulsar* incomeDisplay = nullptr;
     engine::Text* incomeStyleText = nullptr;
     engine::GameObject* backgroundObject = nullptr;
     engine::OutlineEffect* outliner = nullptr;
@@ -107,14 +118,35 @@ public:
     engine::Toggle* powerSaverToggle = nullptr;
     engine::Toggle* offlineMergeToggle = nullptr;
     engine::Toggle* oldShaderToggle = nullptr;
-    // Filled by the save registry.
-    SaveValueIntDictionary* saveOptionData = nullptr;          // "MergeManagerOptionData"
-    Vorn::Save::SaveValueBool* saveLockLowQuality = nullptr;  // "MergeManagerLockLowQuality"
-    UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
+
+    // ---- Stored values, filled by the save registry. Global values:
+    Vorn::Save::SaveValueInt* saveLastShop = nullptr;               // "MergeManagerLastShop"
+    Vorn::Save::SaveValueInt* saveHighestShopEver = nullptr;        // "MergeManagerHighestShopEver"
+    Vorn::Save::SaveValueInt* saveNeedsReset = nullptr;             // "MergeManagerNeedsReset"
+    Vorn::Save::SaveValueInt* saveGlobalMult = nullptr;             // "MergeManagerGlobalMult"
+    Vorn::Save::SaveValueInt* saveMaxOffline = nullptr;             // "MergeManagerMaxOffline"
+    // Kept under their keys for installed games; nothing reads them.
+    Vorn::Save::SaveValueInt* saveLastTrackedDay = nullptr;         // "MergeManagerLastTrackedDay"
+    Vorn::Save::SaveValueString* saveFirstOpen = nullptr;           // "MergeManagerFirstOpen"
+    Vorn::Save::SaveValueString* saveTimeLeft = nullptr;            // "MergeManagerTimeLeft"
+    SaveValueIntDictionary* saveOptionData = nullptr;               // "MergeManagerOptionData"
+    Vorn::Save::SaveValueBool* saveLockedLowQuality = nullptr;      // "MergeManagerLockLowQuality"
+    // Per shop, one entry each under the shop id followed by the entry's suffix:
+    SaveValueStringDictionary* saveShopData = nullptr;              // "MergeManagerShopData", suffix ""
+    SaveValueIntDictionary* saveHighestShopItem = nullptr;          // "MergeManagerHighestShopItem", "Max"
+    SaveValueIntDictionary* saveHighestShopItemThisRound = nullptr; // "MergeManagerHighestShopItemThisRound"
+    SaveValueDoubleDictionary* saveShopGps = nullptr;               // "MergeManagerShopGoldPerSecond", "GPS"
+    SaveValueIntDictionary* saveShopUnlocked = nullptr;             // "MergeManagerShopUnlocked"
+    SaveValueStringDictionary* saveShopsSlotLevels = nullptr;       // "MergeManagerShopsSlotLevels", "SlotLvls"
+    SaveValueStringDictionary* saveShopsRunes = nullptr;            // "MergeManagerShopsRunes"
+    SaveValueStringDictionary* saveShopsLockedSlots = nullptr;      // "MergeManagerShopsLockedSlots"
+    SaveValueStringDictionary* saveShopsTimeLeft = nullptr;         // "MergeManagerShopsTimeLeft", "Left"
 
     // ---- Start-up and shops
     void Init();
     void SelectShop(int index, bool resetting);
+    // Fades the board out, selects the shop, fades back in.
+    void Transition(int to);
     void UnlockShop(int index);
     void ResetShop(bool leaveRunes);
     void SaveLevel(bool forceSave);
@@ -140,8 +172,12 @@ public:
     void LockSlot(int index, bool locked);
     bool GetSlotLocked(int index) const;
     // The filled rune texts ("effect|tier") of a runes text.
-    static std::vector<std::string> GetRunesFromData(std::string_view data);
+    static std::vector<Rune> GetRunesFromData(std::string_view data);
     bool HasRunes(int index) const;
+    // The shop's stored runes go back to the inventory; the board shown keeps its runes.
+    void RemoveRunesFromShop(int index);
+    // The cheapest forge upgrade of the current shop is affordable.
+    bool CanAffordNextUpgrade() const;
 
     // ---- Items of the current shop
     const std::vector<ItemData>& allItems() const;
@@ -209,13 +245,14 @@ public:
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
     void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
-    // A tile's payment into the wallet.
-    void AddGold(double amount);
-    void AddPopoff(CenterToObject* slot, double amount, float mult);
-    const std::vector<PopoffData>& QueuedPopoffs() const { return popoffs; }
+    // A payment to show with the others at the next second.
+    void AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
+    std::size_t QueuedPopoffCount() const { return popoffs.size(); }
     void SetIncomeStyle(PopoffStyle style);
     void CycleIncomeStyle();
-    PopoffStyle IncomeStyle() const { return popoffStyle; }
+    PopoffStyle popoffStyle = PopoffStyle::Individual;
+    // A payment of the board into the wallet.
+    void AddGold(double amount);
     double goldFromOtherShops = 0;
 
     // ---- Merging
@@ -279,6 +316,7 @@ public:
     bool UseOldMaterial() const { return useOldMaterial; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -293,17 +331,23 @@ private:
     void EmptyAllSlots();
     const ForgeShop& Shop() const { return allForgeShops[static_cast<std::size_t>(currentShop)]; }
     engine::Routine AutoSave();
+    engine::Routine FadeAndSelect(int to);
+    engine::Routine FadeOverlay(float from, float to);
+    void TakeOwnHighestIfUnknown();
+    void MoveRunesToInventory(const ForgeShop& shop);
     engine::Routine UpdateEverySecond();
     void SpawnStep(float deltaTime);
     double SoulMultiplier() const;
     void ShowGlobalMult();
+    void MakePopoffs();
+    void ShowSecondsPopoffs();
     void ShowOfflineTime();
 
-    // Stored keys (MergeManagerSaving.cpp)
-    static int GetGlobalInt(std::string_view key, int defaultValue);
-    static void SetGlobalInt(std::string_view key, int value);
-    static std::string GetGlobalString(std::string_view key);
-    static void SetGlobalString(std::string_view key, std::string_view value);
+    // Stored keys (MergeManagerSaving.cpp): each key with the save value that mirrors it.
+    int GetGlobalInt(std::string_view key, int defaultValue) const;
+    void SetGlobalInt(std::string_view key, int value);
+    std::string GetGlobalString(std::string_view key) const;
+    void SetGlobalString(std::string_view key, std::string_view value);
     int GetShopInt(const ForgeShop& shop, std::string_view suffix, int defaultValue) const;
     void SetShopInt(const ForgeShop& shop, std::string_view suffix, int value);
     double GetShopDouble(const ForgeShop& shop, std::string_view suffix) const;
@@ -312,6 +356,10 @@ private:
     void SetShopString(const ForgeShop& shop, std::string_view suffix, std::string_view value);
     bool HasShopKey(const ForgeShop& shop, std::string_view suffix) const;
     static void WriteStore();
+    Vorn::Save::SaveValueInt* GlobalIntValue(std::string_view key) const;
+    Vorn::Save::SaveValueString* GlobalStringValue(std::string_view key) const;
+    SaveValueIntDictionary* ShopIntValue(std::string_view suffix) const;
+    SaveValueStringDictionary* ShopStringValue(std::string_view suffix) const;
 
     int currentShop = 0;
     std::string selectedShop = "weaponDravo";
@@ -329,11 +377,18 @@ private:
     bool focussed = true;
     float timeNotFocussed = 0;
     bool useOldMaterial = false;
+    bool lowQualityLock = false;
 
     int globalIncomeMultiplier = 1;
     float incomeMultiplier = 1, bonusMultiplier = 1;
     double consolidatedIncome = 0, lastConsolidatedIncome = 0;
     std::vector<double> incomeOverLastPeriod;
+    struct PopoffData {
+        CenterToObject* slot = nullptr;
+        double amount = 0;
+        float multiplier = 1;
+    };
+    std::vector<PopoffData> popoffs;
     ItemVisuals visuals;
 
     // Merging (MergeManagerMerging.cpp, MergeManagerQuickMerge.cpp)
@@ -351,12 +406,6 @@ private:
     bool quickMergeWaiting = false;
     engine::RoutineHandle currentQuickMergeRoutine;
 
-    // Income (MergeManagerIncome.cpp)
-    void ShowPopoffs();
-    void ShowAverageIncome();
-    PopoffStyle popoffStyle = PopoffStyle::Individual;
-    std::vector<PopoffData> popoffs;
-
     // Offline progress (MergeManagerOffline.cpp)
     void ApplyOfflineBoard(const class OfflineBoard& board);
 
@@ -367,5 +416,4 @@ private:
     void ApplyPowerSaverFrameRate() const;
     void ShowBackground() const;
     bool LowQualityLocked() const;
-    bool lowQualityLock = false;  // also kept when the save value is not bound
 };

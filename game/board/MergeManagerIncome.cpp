@@ -12,16 +12,6 @@
 #include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
 
-namespace {
-
-constexpr std::size_t IncomeHistorySeconds = 10;
-
-void AddToWallet(double gold) {
-    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, gold);
-}
-
-}  // namespace
-
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
 
 // ---- Multipliers
@@ -78,11 +68,11 @@ void MergeManager::AddMinutesOfIncome(int minutes) {
         wallet->AddGoldWithEffect(GetTotalEarnings(minutes * 60.0));
 }
 
-void MergeManager::AddGold(double amount) { AddToWallet(amount); }
+void MergeManager::AddGold(double amount) {
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, amount);
+}
 
 // ---- Pop-offs
-
-void MergeManager::AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
 
 void MergeManager::SetIncomeStyle(PopoffStyle style) {
     popoffStyle = style;
@@ -100,7 +90,24 @@ void MergeManager::CycleIncomeStyle() {
     SetOption("syncIncome", next);
 }
 
-void MergeManager::ShowPopoffs() {
+// ---- The one-second routine
+
+engine::Routine MergeManager::UpdateEverySecond() {
+    co_await engine::NextFrame{};
+    for (;;) {
+        ShowSecondsPopoffs();
+        incomeOverLastPeriod.push_back(consolidatedIncome);
+        if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
+        if (consolidatedIncome > 0 && AverageIncome() > 0 && incomeDisplay)
+            incomeDisplay->Display(CurrencyController::FormatToString(AverageIncome()));
+        lastConsolidatedIncome = consolidatedIncome;
+        consolidatedIncome = 0;
+        AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
+        co_await engine::WaitForSeconds{1};
+    }
+}
+
+void MergeManager::ShowSecondsPopoffs() {
     switch (popoffStyle) {
         case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
         case PopoffStyle::Synced:
@@ -109,27 +116,6 @@ void MergeManager::ShowPopoffs() {
             break;
         case PopoffStyle::Individual: break;
     }
-}
-
-// ---- The one-second routine
-
-engine::Routine MergeManager::UpdateEverySecond() {
-    co_await engine::NextFrame{};
-    for (;;) {
-        ShowPopoffs();
-        incomeOverLastPeriod.push_back(consolidatedIncome);
-        if (incomeOverLastPeriod.size() > IncomeHistorySeconds) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
-        if (consolidatedIncome > 0) ShowAverageIncome();
-        lastConsolidatedIncome = consolidatedIncome;
-        consolidatedIncome = 0;
-        AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
-        co_await engine::WaitForSeconds{1};
-    }
-}
-
-void MergeManager::ShowAverageIncome() {
-    const double average = AverageIncome();
-    if (average > 0 && incomeDisplay) incomeDisplay->Display(CurrencyController::FormatToString(average));
 }
 
 double MergeManager::AverageIncome() const {

@@ -138,15 +138,15 @@ void MergeManager::SetUseOldShader(bool value) {
 // ---- Quality and materials
 
 bool MergeManager::LowQualityLocked() const {
-    return lowQualityLock || (saveLockLowQuality && saveLockLowQuality->Value());
+    return lowQualityLock || (saveLockedLowQuality && saveLockedLowQuality->Value());
 }
 
 bool MergeManager::LowQuality() const { return Flags().powerSaver || LowQualityLocked(); }
 
 void MergeManager::LockToLowQuality() {
     lowQualityLock = true;
-    if (saveLockLowQuality)
-        saveLockLowQuality->SetValue(true);
+    if (saveLockedLowQuality)
+        saveLockedLowQuality->SetValue(true);
     else
         engine::Log::Warning("MergeManagerLockLowQuality is not bound: the low-quality lock lasts this run only");
     if (outliner) outliner->SetEnabled(false);

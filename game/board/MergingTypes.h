@@ -1,5 +1,5 @@
 #pragma once
-// The merging, income display and away screen classes in the program's type list.
+// The automatic merging, new-item reveal and away screen classes in the program's type list.
 
 namespace engine {
 class TypeRegistry;

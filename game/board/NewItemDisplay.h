@@ -12,6 +12,10 @@
 #include "engine/scene/Behaviour.h"
 #include "game/board/ColourProfile.h"
 
+namespace Vorn::Save {
+class SaveValueBool;
+}
+
 class NewItemDisplay : public engine::Behaviour {
     VORN_CLASS(NewItemDisplay, engine::Behaviour)
 
@@ -30,6 +34,9 @@ public:
                      const ColourProfile& colourProfile);
 
     const std::vector<ShownItem>& Shown() const { return shown; }
+
+    // Filled by the save registry; the feedback offer of the reveal sets it.
+    Vorn::Save::SaveValueBool* saveHasPestered = nullptr;  // "NewItemDisplayHasPesteredReview"
 
 private:
     std::vector<ShownItem> shown;

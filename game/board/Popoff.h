@@ -1,6 +1,8 @@
 #pragma once
-// A tile's floating gold text. Smallest form: it shows the formatted amount and counts its
-// showings; the animation and the screen placement come with the board screens.
+// The floating texts over a tile when it pays: the amount, and the streak multiplier beside it.
+// Smallest form: they show their text where they are asked, without rising or pulsing.
+
+#include <string>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -13,13 +15,16 @@ class Popoff : public engine::Behaviour {
     VORN_CLASS(Popoff, engine::Behaviour)
 
 public:
-    engine::Text* popoffText = nullptr;
-
     void Show(double amount, engine::Vector3 worldPos);
-    int TimesShown() const { return shown; }
-    double LastAmount() const { return lastAmount; }
 
-private:
-    int shown = 0;
-    double lastAmount = 0;
+    engine::Text* popoffText = nullptr;
+};
+
+class MultPopoff : public engine::Behaviour {
+    VORN_CLASS(MultPopoff, engine::Behaviour)
+
+public:
+    void Show(float mult, engine::Vector3 worldPos);
+
+    engine::Text* popoffText = nullptr;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The board's per-second income display. Smallest form: the text and its showing; the pulse
-// comes with the board screens.
+// The board's gold per second on screen. Smallest form: it shows the amount, without pulsing.
 
 #include <string>
 
@@ -14,8 +13,8 @@ class Pulsar : public engine::Behaviour {
     VORN_CLASS(Pulsar, engine::Behaviour)
 
 public:
-    engine::Text* displayText = nullptr;
-
-    // Shows `text` followed by the localised "per second".
+    // Shows `text` followed by the localised "per second", activating the display.
     void Display(const std::string& text);
+
+    engine::Text* displayText = nullptr;
 };

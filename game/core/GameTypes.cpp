@@ -7,6 +7,8 @@
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/notifications/NotificationTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/RewardServiceTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
@@ -22,6 +24,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterNotificationTypes(registry);
     RegisterRewardServiceTypes(registry);
     RegisterMergingTypes(registry);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The gifts that appear on the board. Smallest form: only the hurry after an absence, counted.
+// The gifts that appear on the board and the gift screen. Smallest form: no gifts are defined
+// yet, so a tapped gift opens nothing; the hurry after an absence is counted.
 
 #include "engine/scene/Behaviour.h"
 
@@ -7,9 +8,12 @@ class GiftManager : public engine::Behaviour {
     VORN_CLASS(GiftManager, engine::Behaviour)
 
 public:
+    // The one in the scene; null when the scene has none.
     static GiftManager* Instance();
 
-    // The next gift comes soon.
+    // A tapped gift; `adOnly` hides the standard reward.
+    void OpenGiftMenu(bool /*adOnly*/) {}
+    // The next gift comes soon: the player is back after an absence.
     void HurryFirstGift() { ++hurried; }
     int TimesHurried() const { return hurried; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The vault, gifts and splash services that the board calls, in the program's type list.
+// The vault and splash services that the board calls, in the program's type list.
 
 namespace engine {
 class TypeRegistry;

@@ -1,7 +1,16 @@
 #include "game/progression/Vault.h"
 
+#include <algorithm>
+
 #include "game/board/GemManager.h"
 #include "game/board/SceneInstance.h"
+#include "game/save/SaveManager.h"
+
+namespace {
+
+constexpr const char* GemsInVaultKey = "gemsInVault";
+
+}  // namespace
 
 Vault* Vault::Instance() { return SceneInstance<Vault>::Get(); }
 
@@ -12,5 +21,7 @@ void Vault::AddGems(int count, std::string_view sourceId, std::string_view itemT
 
 void Vault::AddGemsToVault(int count) {
     calls.push_back({count, {}, {}});
-    gemsInVault += count;
+    SaveManager::SetInt(GemsInVaultKey, GemsInVault() + count, saveGemsInVault);
 }
+
+int Vault::GemsInVault() const { return std::max(0, SaveManager::GetInt(GemsInVaultKey, 0, saveGemsInVault)); }

@@ -11,18 +11,16 @@
 #include "engine/ui/Toggle.h"
 #include "game/board/MergeManager.h"
 #include "game/save/SaveManager.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 using Options = MergeManager::Options;
 
-class BoardOptionsTest : public BoardSceneTest {
+class BoardOptionsTest : public BoardPlayTest {
 protected:
-    BoardOptionsTest() { Boot(); }
-
-    void RestartSoon() { Restart(engine::TimeSpan::FromSeconds(10)); }
+    void RestartSoon() { ComeBackAfterSeconds(10); }
     int Stored(std::string_view key) const { return SaveManager::GetInt(key, -1, Board().saveOptionData); }
 };
 
@@ -35,7 +33,7 @@ TEST_F(BoardOptionsTest, APlayerWhoNeverOpenedTheOptionsHasTheDefaults) {
     EXPECT_FALSE(flags.powerSaver);
     EXPECT_TRUE(flags.mergeOffline);
     EXPECT_FALSE(Board().UseOldMaterial());
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Individual);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Individual);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
     EXPECT_TRUE(Board().outliner->Enabled());
     EXPECT_TRUE(Board().backgroundObject->ActiveSelf());
@@ -109,15 +107,15 @@ TEST_F(BoardOptionsTest, TheOldShaderDimsTheLightAndTakesTheOldMaterial) {
 
 TEST_F(BoardOptionsTest, TheSyncToggleGivesSyncedPopoffsFromTheNextStart) {
     Board().syncToggle->SetIsOn(true);
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Individual);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Individual);
     RestartSoon();
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Synced);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Synced);
     Board().CycleIncomeStyle();
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Off);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Off);
     RestartSoon();
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Off);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Off);
     Board().CycleIncomeStyle();
-    EXPECT_EQ(Board().IncomeStyle(), PopoffStyle::Individual);
+    EXPECT_EQ(Board().popoffStyle, PopoffStyle::Individual);
 }
 
 TEST_F(BoardOptionsTest, TheLowQualityLockKeepsTheOutlineOffUntilTheNextStart) {

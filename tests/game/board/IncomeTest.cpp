@@ -2,24 +2,23 @@
 // the other shops' income and the pop-off styles.
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
-#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "framework/general/ObjectFinder.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 
-class IncomeTest : public BoardSceneTest {
+class IncomeTest : public BoardPlayTest {
 protected:
     IncomeTest() {
-        Boot();
         Board().PauseSpawn(true);
         PutItems({});
         Step();
@@ -88,14 +87,16 @@ TEST_F(IncomeTest, HoursOfIncomeCountEveryShopAndTheGlobalMultipliers) {
     EXPECT_DOUBLE_EQ(Board().GetTotalEarnings(10), 2 * 50 * 10.0);
 }
 
+// The floating texts of this kind that show a payment.
 template <class FloatingText>
-int TimesShown() {
+int Showing() {
     int shown = 0;
-    for (const FloatingText* popoff : ObjectFinder::FindAllObjectsOfType<FloatingText>()) shown += popoff->TimesShown();
+    for (const FloatingText* popoff : ObjectFinder::FindAllObjectsOfType<FloatingText>())
+        shown += popoff->GetGameObject()->ActiveSelf() && !popoff->popoffText->text.empty() ? 1 : 0;
     return shown;
 }
 
-int PopoffsShown() { return TimesShown<Popoff>(); }
+int PopoffsShown() { return Showing<Popoff>(); }
 
 // Two tiles pay once each in the first second and again in the second.
 TEST_F(IncomeTest, IndividualPopoffsShowAsEachTilePays) {
@@ -103,7 +104,7 @@ TEST_F(IncomeTest, IndividualPopoffsShowAsEachTilePays) {
     PutItems({0, 2});
     AdvanceSeconds(1.1);
     EXPECT_EQ(PopoffsShown(), 2);
-    EXPECT_TRUE(Board().QueuedPopoffs().empty());
+    EXPECT_TRUE(Board().QueuedPopoffCount() == 0);
 }
 
 TEST_F(IncomeTest, SyncedPopoffsWaitForTheSecondsTick) {
@@ -111,7 +112,7 @@ TEST_F(IncomeTest, SyncedPopoffsWaitForTheSecondsTick) {
     PutItems({0, 2});
     AdvanceSeconds(1.1);
     const int shownByTheTick = PopoffsShown();
-    EXPECT_EQ(shownByTheTick + static_cast<int>(Board().QueuedPopoffs().size()), 2);
+    EXPECT_EQ(shownByTheTick + static_cast<int>(Board().QueuedPopoffCount()), 2);
     AdvanceSeconds(1);
     EXPECT_GE(PopoffsShown(), 2);
     EXPECT_EQ(Board().incomeStyleText->text, "Synced");
@@ -122,7 +123,7 @@ TEST_F(IncomeTest, NoPopoffsShowWithTheStyleOff) {
     PutItems({0, 2});
     AdvanceSeconds(3);
     EXPECT_EQ(PopoffsShown(), 0);
-    EXPECT_TRUE(Board().QueuedPopoffs().empty());
+    EXPECT_TRUE(Board().QueuedPopoffCount() == 0);
 }
 
 // With the option off the gold still carries every multiplier; what shows is the base income.
@@ -135,7 +136,7 @@ TEST_F(IncomeTest, WithoutModifiedPopoffsTheBaseIncomeShows) {
     EXPECT_DOUBLE_EQ(Gold() - before, 60);
     AdvanceSeconds(1);
     EXPECT_DOUBLE_EQ(Board().GetLastConsolidatedIncome(), 15);
-    EXPECT_EQ(TimesShown<MultPopoff>(), 0);
+    EXPECT_EQ(Showing<MultPopoff>(), 0);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 #include "game/board/TimeSinceAwayHandler.h"
 #include "game/progression/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 
-class MergeAndReturnScenarioTest : public BoardSceneTest {
+class MergeAndReturnScenarioTest : public BoardPlayTest {
 protected:
     engine::Vector2 ScreenPointOf(int slot) const {
         const engine::Vector3 point = engine::Camera::Main()->WorldToScreenPoint(Tile(slot).MainTransform()->Position());
@@ -38,7 +38,6 @@ protected:
 };
 
 TEST_F(MergeAndReturnScenarioTest, MergeByDragEarnLeaveAndCollectTheOfflineGold) {
-    Boot();
     Pass(10.2);  // the forge's first two items
     ASSERT_EQ(Tile(0).ItemIndex(), 0);
     ASSERT_EQ(Tile(1).ItemIndex(), 0);
@@ -54,7 +53,7 @@ TEST_F(MergeAndReturnScenarioTest, MergeByDragEarnLeaveAndCollectTheOfflineGold)
     EXPECT_GT(Wallet().currentGold, goldBefore);
     const std::vector<int> board = Levels();
 
-    Restart(engine::TimeSpan::FromHours(2));
+    ComeBackAfter(engine::TimeSpan::FromHours(2));
     // The board came back, and the forge delivered its offline share into the free slots.
     const std::vector<int> returned = Levels();
     for (std::size_t i = 0; i < board.size(); ++i) {

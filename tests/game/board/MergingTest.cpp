@@ -9,19 +9,14 @@
 #include "game/progression/SimpleTutorial.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/Vault.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 
-class MergingTest : public BoardSceneTest {
+class MergingTest : public BoardPlayTest {
 protected:
-    MergingTest() {
-        Boot();
-        Board().PauseSpawn(false);
-    }
-
     int LuckyGems() const {
         int gems = 0;
         for (const Vault::GemsAdded& call : Vault::Instance()->Calls()) gems += call.sourceId == "merge" ? call.count : 0;
@@ -105,7 +100,7 @@ TEST_F(MergingTest, ANewHighestItemIsRevealedAndStoredEvenFromASilentMerge) {
     EXPECT_EQ(Board().HighestReached(), 7);
     EXPECT_EQ(Board().HighestThisRound(), 7);
     ASSERT_EQ(Board().newItemScreen->Shown().size(), 1u);
-    EXPECT_EQ(Board().newItemScreen->Shown().back().itemName, "weaponDravo sword 7");
+    EXPECT_EQ(Board().newItemScreen->Shown().back().itemName, "weaponDravo item 7");
     PutItems({6, 6});
     Board().Merge(&Tile(1), &Tile(0), false, false);
     EXPECT_EQ(Board().newItemScreen->Shown().size(), 1u);

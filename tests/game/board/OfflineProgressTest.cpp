@@ -19,11 +19,11 @@
 #include "game/progression/SimpleTutorial.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/screens/UIScreen.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 using Vorn::Adverts::AdvertManager;
 
 constexpr double Hour = 3600;
@@ -31,16 +31,15 @@ constexpr double Hour = 3600;
 constexpr double OfflineShare = static_cast<double>(0.1f);
 
 // A player past the tutorial with items of levels 0, 1 and 2 (55 gold a second).
-class OfflineProgressTest : public BoardSceneTest {
+class OfflineProgressTest : public BoardPlayTest {
 protected:
     OfflineProgressTest() {
-        Boot();
         SimpleTutorial::Instance()->Complete();
         PutItems({0, 1, 2});
     }
 
-    void ComeBackAfter(double seconds) {
-        Restart(engine::TimeSpan::FromSeconds(seconds));
+    void ReturnAfter(double seconds) {
+        ComeBackAfterSeconds(seconds);
         AdvanceSeconds(0.6);  // the away screen's wait before it opens
     }
     TimeSinceAwayHandler& Away() const { return *TimeSinceAwayHandler::Instance(); }
@@ -54,7 +53,7 @@ protected:
 };
 
 TEST_F(OfflineProgressTest, ThreeMinutesLessASecondAwayOpensOnlyTheSplash) {
-    ComeBackAfter(179);
+    ReturnAfter(179);
     EXPECT_FALSE(Away().IsOpening());
     EXPECT_FALSE(AwayScreenOpen());
     EXPECT_EQ(BasicSplashScreen::Instance()->TimesOpened(), 1);
@@ -63,7 +62,7 @@ TEST_F(OfflineProgressTest, ThreeMinutesLessASecondAwayOpensOnlyTheSplash) {
 
 // One item came from the forge while away: 60 gold a second, a tenth of it for 180 s.
 TEST_F(OfflineProgressTest, ThreeMinutesAwayOffersTheGoldOfThatTime) {
-    ComeBackAfter(180);
+    ReturnAfter(180);
     EXPECT_TRUE(AwayScreenOpen());
     EXPECT_DOUBLE_EQ(Away().Amount(), 60 * 180 * OfflineShare);
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 2, 0, -1, -1, -1, -1, -1, -1, -1, -1}));
@@ -73,13 +72,13 @@ TEST_F(OfflineProgressTest, ThreeMinutesAwayOffersTheGoldOfThatTime) {
 
 // The forge filled the nine free slots; only four of the ten hours are paid.
 TEST_F(OfflineProgressTest, TenHoursAwayPayTheFourHourCap) {
-    ComeBackAfter(10 * Hour);
+    ReturnAfter(10 * Hour);
     EXPECT_DOUBLE_EQ(Away().Amount(), 100 * 4 * Hour * OfflineShare);
     EXPECT_TRUE(LogContains("Cycles: 0"));
 }
 
 TEST_F(OfflineProgressTest, AClockMovedBackGrantsNothing) {
-    ComeBackAfter(-24 * Hour);
+    ReturnAfter(-24 * Hour);
     EXPECT_FALSE(Away().IsOpening());
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(LogContains("Away for -86400 seconds"));
@@ -87,7 +86,7 @@ TEST_F(OfflineProgressTest, AClockMovedBackGrantsNothing) {
 }
 
 TEST_F(OfflineProgressTest, AClockMovedTenYearsAheadGivesABoundedReturn) {
-    ComeBackAfter(10 * 365.25 * 24 * Hour);
+    ReturnAfter(10 * 365.25 * 24 * Hour);
     EXPECT_DOUBLE_EQ(Away().Amount(), 100 * 4 * Hour * OfflineShare);
     // The same with automatic merging for all of that time: the board saturates, quickly.
     Board().SetAutoMergeTime(1e9f);
@@ -109,7 +108,7 @@ TEST_F(OfflineProgressTest, OfflineMergesFillMergeAndFillAgain) {
     EXPECT_EQ(Levels(), (std::vector<int>{2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Board().HighestReached(), 2);
     ASSERT_FALSE(Board().newItemScreen->Shown().empty());
-    EXPECT_EQ(Board().newItemScreen->Shown().back().itemName, "weaponDravo sword 2");
+    EXPECT_EQ(Board().newItemScreen->Shown().back().itemName, "weaponDravo item 2");
 }
 
 TEST_F(OfflineProgressTest, OfflineMergesCanBeSwitchedOff) {
@@ -122,10 +121,10 @@ TEST_F(OfflineProgressTest, OfflineMergesCanBeSwitchedOff) {
 
 TEST_F(OfflineProgressTest, TheStoredCapReadsAtLeastFourHours) {
     Board().IncreaseOfflineTime(-1);
-    ComeBackAfter(1);
+    ReturnAfter(1);
     EXPECT_EQ(Board().offlineMaxTime, 4);
     Board().IncreaseOfflineTime(2);
-    ComeBackAfter(1);
+    ReturnAfter(1);
     EXPECT_EQ(Board().offlineMaxTime, 6);
     std::vector<Notification> reminders;
     Board().CompileNotifications(reminders);
@@ -196,7 +195,7 @@ TEST_F(OfflineProgressTest, WithAdvertsRemovedDoublingIsGrantedAtOnce) {
 
 TEST_F(OfflineProgressTest, NoAwayScreenBeforeTheTutorialIsComplete) {
     engine::PlayerPrefs::DeleteKey(SimpleTutorial::CompleteKey);
-    ComeBackAfter(Hour);
+    ReturnAfter(Hour);
     EXPECT_FALSE(Away().IsOpening());
 }
 

@@ -8,18 +8,17 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
-#include "support/BoardSceneTest.h"
+#include "game/board/BoardPlayTest.h"
 
 namespace {
 
-using testing_support::BoardSceneTest;
+using boardplaytest::BoardPlayTest;
 using Vorn::Haptic::HapticManager;
 using Vorn::Haptic::HapticType;
 
-class QuickMergeTest : public BoardSceneTest {
+class QuickMergeTest : public BoardPlayTest {
 protected:
     QuickMergeTest() {
-        Boot();
         Board().PauseSpawn(true);  // no new items between the waves
         SetGems(5);
     }

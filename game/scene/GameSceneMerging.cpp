@@ -1,4 +1,8 @@
-#include "game/scene/MergingScene.h"
+// The game scene's objects for merging, the income style, the options and the away screen: the
+// texts, the screen stack, the splash and tutorial, the vault and gift services, the away screen,
+// the new-item reveal, the quick-merge button, the option toggles and the board's effects.
+// Built after the board, so they start after it.
+#include "game/scene/GameSceneParts.h"
 
 #include <functional>
 #include <string>
@@ -15,12 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
-#include "game/board/MultPopoff.h"
 #include "game/board/NewItemDisplay.h"
-#include "game/board/Popoff.h"
-#include "game/board/Pulsar.h"
 #include "game/board/TimeSinceAwayHandler.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/TranslationSheet.h"
@@ -98,10 +98,7 @@ void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
     board.quickMergeCooldown->SetFillAmount(0);
 }
 
-void BuildIncomeDisplay(MergeManager& board, engine::GameObject& canvas) {
-    engine::GameObject* display = Part("IncomeDisplay", &canvas);
-    board.incomeDisplay = display->AddComponent<Pulsar>();
-    board.incomeDisplay->displayText = Label("IncomeText", display);
+void BuildIncomeStyle(MergeManager& board, engine::GameObject& canvas) {
     engine::GameObject* style = ButtonTo("IncomeStyle", &canvas, [&board] { board.CycleIncomeStyle(); })->GetGameObject();
     board.incomeStyleText = Label("IncomeStyleText", style);
 }
@@ -131,20 +128,11 @@ void BuildBoardEffects(MergeManager& board) {
     board.mergeEffect = Part("MergeEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
 }
 
-void BuildPopoffs(MergeManager& board, engine::GameObject& canvas) {
-    engine::GameObject* parent = Part("Popoffs", &canvas);
-    for (CenterToObject* slot : board.allSlots) {
-        auto* popoff = Part("Popoff", parent)->AddComponent<Popoff>();
-        popoff->popoffText = Label("Amount", popoff->GetGameObject());
-        auto* mult = Part("MultPopoff", parent)->AddComponent<MultPopoff>();
-        mult->popoffText = Label("Multiplier", mult->GetGameObject());
-        slot->SetPopoffs(popoff, mult);
-    }
-}
-
 }  // namespace
 
-void MergingScene::Build(MergeManager& board, engine::GameObject& canvas) {
+void BuildMerging(GameSceneParts& parts) {
+    MergeManager& board = *parts.board;
+    engine::GameObject& canvas = *parts.canvas;
     BuildLocalisation();
     BuildScreenStack(canvas);
     auto* splash = Part("Splash", &canvas)->AddComponent<BasicSplashScreen>();
@@ -155,8 +143,7 @@ void MergingScene::Build(MergeManager& board, engine::GameObject& canvas) {
     board.timeSinceAwayScreen = BuildAwayScreen(canvas, splash);
     board.newItemScreen = Part("NewItemScreen", &canvas)->AddComponent<NewItemDisplay>();
     BuildQuickMerge(board, canvas);
-    BuildIncomeDisplay(board, canvas);
+    BuildIncomeStyle(board, canvas);
     BuildOptions(board, canvas);
     BuildBoardEffects(board);
-    BuildPopoffs(board, canvas);
 }
