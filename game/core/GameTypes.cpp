@@ -1,10 +1,13 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/notifications/NotificationTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -18,4 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterStatTrackerTypes(registry);
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
+    RegisterBoardTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterNotificationTypes(registry);
 }
