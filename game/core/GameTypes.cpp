@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
+#include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/progression/StatTrackerTypes.h"
@@ -18,4 +19,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterStatTrackerTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterWalletTypes(registry);
 }
