@@ -102,6 +102,8 @@ public:
     // The filled rune texts ("effect|tier") of a runes text.
     static std::vector<std::string> GetRunesFromData(std::string_view data);
     bool HasRunes(int index) const;
+    // Moves the shop's stored runes into the rune inventory; the board keeps what it shows.
+    void RemoveRunesFromShop(int index);
 
     // ---- Items of the current shop
     const std::vector<ItemData>& allItems() const;

@@ -10,6 +10,8 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/SceneInstance.h"
+#include "game/progression/Rune.h"
+#include "game/progression/RuneManager.h"
 #include "game/progression/UpgradeController.h"
 
 namespace {
@@ -185,9 +187,7 @@ void MergeManager::ResetShop(bool leaveRunes) {
         SetShopInt(shop, "HighestThisRound", 0);
         SetShopDouble(shop, "GPS", 0);
         SetShopString(shop, "", "");
-        // Runes of later shops go back to the inventory with the inventory's own issue; until
-        // then they stay stored with their shop.
-        (void)leaveRunes;
+        if (i > 0 && !leaveRunes) RemoveRunesFromShop(static_cast<int>(i));
     }
     EmptyAllSlots();
     highestThisRound = 0;
@@ -290,6 +290,23 @@ void MergeManager::SetupRunes() {
 }
 
 std::vector<std::string> MergeManager::GetRunesFromData(std::string_view data) { return BoardRecords::RuneTextsOf(data); }
+
+void MergeManager::RemoveRunesFromShop(int index) {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
+    const ForgeShop& shop = allForgeShops[static_cast<std::size_t>(index)];
+    RuneManager* inventory = RuneManager::Instance();
+    if (!inventory) {
+        // Clearing them now would lose them: they stay with their shop.
+        engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
+        return;
+    }
+    for (const std::string& text : GetRunesFromData(GetShopString(shop, "Runes"))) {
+        const Rune rune(text);
+        inventory->AddRune(rune.runeEffect, rune.runeTier);
+    }
+    inventory->Save();
+    SetShopString(shop, "Runes", "");
+}
 
 bool MergeManager::HasRunes(int index) const {
     if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return false;

@@ -6,6 +6,7 @@
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -20,4 +21,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
     RegisterWalletTypes(registry);
+    RegisterSoulGemShopTypes(registry);
 }

@@ -2,6 +2,8 @@
 // The rune definitions and what the board asks of them: the strength of an effect at a tier
 // and its pictures. One per game scene. The definitions come from Tuning/Runes.json; a refused
 // file leaves none, so that every rune is worth nothing rather than a guessed amount.
+//
+// It also holds the player's rune inventory, loaded at start and stored under "runeInv".
 
 #include <map>
 #include <string>
@@ -9,9 +11,13 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/board/Tier.h"
+#include "game/progression/RuneInventory.h"
 #include "game/progression/RuneTemplate.h"
 
 class TuningFile;
+namespace Vorn::Save {
+class SaveValueString;
+}
 
 class RuneManager : public engine::Behaviour {
     VORN_CLASS(RuneManager, engine::Behaviour)
@@ -31,13 +37,23 @@ public:
     // Rebuilds the lookup from allRunes; the first template of an effect wins.
     void BuildTemplates();
 
+    // ---- Inventory
+    int GetCount(RuneEffect effect, Tier tier) const { return inventory.GetCount(effect, tier); }
+    // One more; the caller saves.
+    void AddRune(RuneEffect effect, Tier tier) { inventory.Add(effect, tier); }
+    void Save();
+    void Load();
+
     std::vector<RuneTemplate> allRunes;
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy "runeInv"
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     const RuneTemplate* Find(RuneEffect effect) const;
 
     std::map<RuneEffect, RuneTemplate> runeTemplates;
+    RuneInventory inventory;
 };

@@ -15,6 +15,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
+#include "game/scene/SoulGemScreens.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     canvas->AddComponent<engine::Canvas>();
     HudText("GoldText", canvas);
     HudText("GemsText", canvas);
+    SoulGemScreens::Build(*canvas);
 
     engine::GameObject* boardObject = engine::GameObject::Create("Board");
     auto* board = boardObject->AddComponent<MergeManager>();
