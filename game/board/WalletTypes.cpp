@@ -14,11 +14,13 @@
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
     using Vorn::Save::ManagedSaveValueAttribute;
     registry.Class<CurrencyController>("CurrencyController")
-        .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
+        .Field("saveNewUser", &CurrencyController::saveNewUser)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
+        .Field("saveCurrencyData", &CurrencyController::saveCurrencyData)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
-        .Field("saveTotalEver", &CurrencyController::saveTotalEver)
+        .Field("saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerTotalEver"})
-        .Field("saveNewCurrencyData", &CurrencyController::saveNewCurrencyData)
+        .Field("saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewCurrencyData"});
     registry.Class<CustomGemSource>("CustomGemSource");
     registry.Class<GemManager>("GemManager");

@@ -15,6 +15,7 @@
 #include "game/progression/RuneTemplate.h"
 
 class TuningFile;
+
 namespace Vorn::Save {
 class SaveValueString;
 }
@@ -45,7 +46,7 @@ public:
     void Load();
 
     std::vector<RuneTemplate> allRunes;
-    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy "runeInv"
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
 
 protected:
     void Awake() override;
