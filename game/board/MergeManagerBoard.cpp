@@ -6,19 +6,29 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "framework/save/SaveValueKinds.h"
 #include "game/board/BoardRecords.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
+#include "game/board/Pulsar.h"
 #include "game/board/SceneInstance.h"
-#include "game/progression/Rune.h"
+#include "game/notifications/NotificationController.h"
 #include "game/progression/RuneManager.h"
 #include "game/progression/UpgradeController.h"
+#include "game/save/PersistentSaveLoad.h"
+#include "game/save/SaveBridgeHooks.h"
+#include "game/save/SaveValueStringDictionary.h"
 
 namespace {
 
 struct BoardOptions {
     MergeManager::Options options;
 };
+
+constexpr float FadeSeconds = 0.33f;
 
 engine::DateTime Now() { return engine::Clock::ResistantNow(); }
 
@@ -34,10 +44,20 @@ MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get
 
 // ---- Start-up
 
+void MergeManager::Awake() {
+    // The bridge's forced saves and its first-launch stamp go through the board.
+    SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    hooks.saveLevel = [](bool forceSave) {
+        if (MergeManager* board = Instance(); board && !board->allForgeShops.empty()) board->SaveLevel(forceSave);
+    };
+    hooks.saveDateTime = [](engine::DateTime dateTime) { return SaveDateTime(dateTime); };
+}
+
 void MergeManager::Start() {
     Init();
     if (allForgeShops.empty()) return;
     engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
+    PersistentSaveLoad::Instance();
     LoadSlotLevels();
     LoadRunes();
     SetupRunes();
@@ -55,6 +75,7 @@ void MergeManager::Start() {
 void MergeManager::Init() {
     SceneInstance<MergeManager>::Store(this);
     visuals = ItemVisuals(allItemMeshes, colourWrappers, secondaryWrappers);
+    MakePopoffs();
     for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetupSlot(static_cast<int>(i));
     engine::Application::SetTargetFrameRate(60);
     try {
@@ -70,6 +91,15 @@ void MergeManager::Init() {
     const bool known = lastShop >= 0 && lastShop < static_cast<int>(allForgeShops.size());
     if (!known) engine::Log::Warning("Stored last shop " + std::to_string(lastShop) + " is not a shop; shop 0 is shown");
     SelectShop(known && GetShopUnlocked(lastShop) ? lastShop : 0, false);
+}
+
+void MergeManager::MakePopoffs() {
+    if (!popoffParent || !popoffTemplate.build) return;
+    for (CenterToObject* slot : allSlots) {
+        auto* popoff = engine::Instantiate<Popoff>(popoffTemplate, popoffParent);
+        auto* mult = multPopoffTemplate.build ? engine::Instantiate<MultPopoff>(multPopoffTemplate, popoffParent) : nullptr;
+        slot->SetPopoffs(popoff, mult);
+    }
 }
 
 engine::DateTime MergeManager::FindLeaveStamp(const engine::DateTime& now) const {
@@ -88,7 +118,6 @@ void MergeManager::StampLeave() {
 
 void MergeManager::SelectShop(int index, bool resetting) {
     if (allForgeShops.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
     if (index > GetGlobalInt("highestShopEver", 0)) SetGlobalInt("highestShopEver", index);
     if (GetGlobalInt("NeedsReset", 1) > 0) {
         ClearOldHighData();
@@ -98,35 +127,32 @@ void MergeManager::SelectShop(int index, bool resetting) {
         SaveLevel(true);
         SetShopString(Shop(), "Left", SaveDateTime(Now()));
     }
-    currentShop = index;
+    currentShop = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
     const ForgeShop& shop = Shop();
     selectedShop = shop.id;
+    if (backgroundImage) backgroundImage->spriteName = shop.backgroundImage;
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
-    mergeCancelled = true;
     if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
+    mergeCancelled = true;
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
-    lockedSlots.clear();
+    // A missing or cleared entry becomes the highest item of this shop's own board once it is
+    // shown: the board just left must not count towards unlocking the next shop.
+    highestThisRound = GetShopInt(shop, "HighestThisRound", -1);
     LoadLockedSlots();
-    if (displayObj) {
-        displayObj->SetAsDisplay();
-        displayObj->SetupAtIndex(currentStartIndex, false);
-    }
+    SetDisplayIndex(currentStartIndex);
 
-    if (index != 0 && GetShopInt(shop, "Unlocked", 0) <= 0) {
+    if (currentShop != 0 && GetShopInt(shop, "Unlocked", 0) <= 0) {
         EmptyAllSlots();
+        TakeOwnHighestIfUnknown();
         SetShopInt(shop, "Unlocked", 1);
         SaveLevel(true);
     } else {
         if (!LoadLevel()) EmptyAllSlots();
+        TakeOwnHighestIfUnknown();
         if (!resetting && gameStarted) HandleReturnToShop(GetDateTime(GetShopString(shop, "Left"), Now()));
     }
-
-    // A missing or cleared entry is this shop's own highest item, read from its loaded board:
-    // the board just left must not unlock the next shop.
-    highestThisRound = GetShopInt(shop, "HighestThisRound", -1);
-    if (highestThisRound < 0) highestThisRound = GetHighestExisting();
 
     goldFromOtherShops = 0;
     for (int i = 0; i < static_cast<int>(allForgeShops.size()); ++i)
@@ -138,6 +164,10 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+}
+
+void MergeManager::TakeOwnHighestIfUnknown() {
+    if (highestThisRound < 0) highestThisRound = GetHighestExisting();
 }
 
 void MergeManager::ClearOldHighData() {
@@ -187,14 +217,65 @@ void MergeManager::ResetShop(bool leaveRunes) {
         SetShopInt(shop, "HighestThisRound", 0);
         SetShopDouble(shop, "GPS", 0);
         SetShopString(shop, "", "");
-        if (i > 0 && !leaveRunes) RemoveRunesFromShop(static_cast<int>(i));
+        if (i > 0 && !leaveRunes) MoveRunesToInventory(shop);
+        if (RuneManager* runes = RuneManager::Instance()) runes->Save();
     }
     EmptyAllSlots();
+    if (incomeDisplay) incomeDisplay->GetGameObject()->SetActive(false);
     highestThisRound = 0;
     SaveLevel(true);
     SelectShop(0, true);
     ClearIncomeHistory();
     goldFromOtherShops = 0;
+}
+
+void MergeManager::MoveRunesToInventory(const ForgeShop& shop) {
+    RuneManager* inventory = RuneManager::Instance();
+    if (!inventory) {
+        engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
+        return;
+    }
+    for (const Rune& rune : GetRunesFromData(GetShopString(shop, "Runes"))) inventory->AddRune(rune.runeEffect, rune.runeTier);
+    SetShopString(shop, "Runes", "");
+}
+
+void MergeManager::RemoveRunesFromShop(int index) {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
+    MoveRunesToInventory(allForgeShops[static_cast<std::size_t>(index)]);
+    if (RuneManager* runes = RuneManager::Instance()) runes->Save();
+}
+
+bool MergeManager::CanAffordNextUpgrade() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return upgradeController && wallet && upgradeController->GetCheapestUpgrade() <= wallet->GetCurrency(Currency::Gold);
+}
+
+// ---- Switching shops
+
+void MergeManager::Transition(int to) { StartCoroutine(FadeAndSelect(to)); }
+
+engine::Routine MergeManager::FadeAndSelect(int to) {
+    if (overlay) {
+        overlay->GetGameObject()->SetActive(true);
+        overlay->color.a = 0;
+    }
+    co_await engine::NextFrame{};
+    co_await FadeOverlay(0, 1);
+    co_await engine::WaitForSeconds{0.5f};
+    SelectShop(to, false);
+    co_await FadeOverlay(1, 0);
+    ClearIncomeHistory();
+    if (incomeDisplay) incomeDisplay->Display(CurrencyController::FormatToString(GetShopDouble(Shop(), "GPS")));
+    co_await engine::WaitForSeconds{FadeSeconds};
+    if (overlay) overlay->GetGameObject()->SetActive(false);
+}
+
+engine::Routine MergeManager::FadeOverlay(float from, float to) {
+    for (float t = 0; t < 1; t += engine::Time::DeltaTime() / FadeSeconds) {
+        if (overlay) overlay->color.a = from + (to - from) * t;
+        co_await engine::NextFrame{};
+    }
+    if (overlay) overlay->color.a = to;
 }
 
 // ---- Board records
@@ -222,7 +303,7 @@ void MergeManager::SaveLevel(bool forceSave) {
 
 bool MergeManager::LoadLevel() {
     const ForgeShop& shop = Shop();
-    if (!HasShopKey(shop, "")) return false;
+    if (!HasShopKey(shop, "") && !(saveShopData && saveShopData->IsPopulated())) return false;
     const std::string text = GetShopString(shop, "");
     if (text.empty()) return false;
     const auto levels = BoardRecords::ParseBoard(text, allSlots.size());
@@ -286,26 +367,13 @@ void MergeManager::SaveRunes() {
 }
 
 void MergeManager::SetupRunes() {
-    for (CenterToObject* slot : allSlots) slot->SetupRunes();
+    for (CenterToObject* slot : allSlots) slot->RefreshRunes();
 }
 
-std::vector<std::string> MergeManager::GetRunesFromData(std::string_view data) { return BoardRecords::RuneTextsOf(data); }
-
-void MergeManager::RemoveRunesFromShop(int index) {
-    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
-    const ForgeShop& shop = allForgeShops[static_cast<std::size_t>(index)];
-    RuneManager* inventory = RuneManager::Instance();
-    if (!inventory) {
-        // Clearing them now would lose them: they stay with their shop.
-        engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
-        return;
-    }
-    for (const std::string& text : GetRunesFromData(GetShopString(shop, "Runes"))) {
-        const Rune rune(text);
-        inventory->AddRune(rune.runeEffect, rune.runeTier);
-    }
-    inventory->Save();
-    SetShopString(shop, "Runes", "");
+std::vector<Rune> MergeManager::GetRunesFromData(std::string_view data) {
+    std::vector<Rune> runes;
+    for (const std::string& text : BoardRecords::RuneTextsOf(data)) runes.emplace_back(text);
+    return runes;
 }
 
 bool MergeManager::HasRunes(int index) const {
@@ -400,11 +468,13 @@ void MergeManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void MergeManager::OnApplicationPause(bool paused) {
-    if (!gameStarted) return;
-    if (paused)
-        SaveEverything();
-    else if (!spawnPaused)
-        HandleReturn(false);
+    if (paused) {
+        if (gameStarted) SaveEverything();
+        if (NotificationController* notifications = NotificationController::Instance()) notifications->ScheduleNotifications();
+        return;
+    }
+    if (NotificationController* notifications = NotificationController::Instance()) notifications->CancelNotifications();
+    if (gameStarted && !spawnPaused) HandleReturn(false);
 }
 
 void MergeManager::Update() {

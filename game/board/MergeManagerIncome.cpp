@@ -3,8 +3,11 @@
 #include <numeric>
 
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
+#include "game/screens/AudioManager.h"
 
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
 
@@ -45,12 +48,26 @@ void MergeManager::IncreaseGlobalMult(int by) {
 engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
     for (;;) {
+        ShowSecondsPopoffs();
         incomeOverLastPeriod.push_back(consolidatedIncome);
         if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
+        if (consolidatedIncome > 0 && AverageIncome() > 0 && incomeDisplay)
+            incomeDisplay->Display(CurrencyController::FormatToString(AverageIncome()));
         lastConsolidatedIncome = consolidatedIncome;
         consolidatedIncome = 0;
         AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
         co_await engine::WaitForSeconds{1};
+    }
+}
+
+void MergeManager::ShowSecondsPopoffs() {
+    switch (popoffStyle) {
+        case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
+        case PopoffStyle::Synced:
+            for (const PopoffData& popoff : popoffs) popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
+            popoffs.clear();
+            break;
+        case PopoffStyle::Individual: break;
     }
 }
 
@@ -60,7 +77,11 @@ double MergeManager::AverageIncome() const {
            static_cast<double>(incomeOverLastPeriod.size());
 }
 
-// The wallet keeps the soul gems; until it keeps balances their multiplier is 1.
-double MergeManager::SoulMultiplier() const { return 1; }
+double MergeManager::SoulMultiplier() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return wallet ? wallet->soulMultiplier : 1.0;
+}
 
-void MergeManager::AddGold(double amount) { goldEarned += amount; }
+void MergeManager::AddGold(double amount) {
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, amount);
+}

@@ -6,6 +6,8 @@
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/notifications/NotificationTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
@@ -18,8 +20,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
-    RegisterWalletTypes(registry);
+    RegisterProgressionTypes(registry);
+    RegisterNotificationTypes(registry);
     RegisterSoulGemShopTypes(registry);
 }

@@ -5,15 +5,12 @@
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/WeakRef.h"
 #include "game/board/TuningFile.h"
-#include "game/save/SaveManager.h"
 
 namespace {
 
 struct RuneManagerState {
     engine::WeakRef<RuneManager> instance;
 };
-
-constexpr std::string_view kInventoryKey = "runeInv";
 
 RuneManagerState& State() { return engine::Runtime::Current().State<RuneManagerState>(); }
 
@@ -59,18 +56,6 @@ void RuneManager::Awake() {
     TuningFile file("Runes");
     allRunes = ReadTemplates(file);
     BuildTemplates();
-}
-
-void RuneManager::Start() {
-    Load();
-}
-
-void RuneManager::Save() {
-    SaveManager::SetString(kInventoryKey, inventory.ToText(), saveRuneInventory);
-}
-
-void RuneManager::Load() {
-    inventory = RuneInventory::FromText(SaveManager::GetString(kInventoryKey, "", saveRuneInventory));
 }
 
 void RuneManager::BuildTemplates() {

@@ -2,16 +2,15 @@
 // The rune definitions and what the board asks of them: the strength of an effect at a tier
 // and its pictures. One per game scene. The definitions come from Tuning/Runes.json; a refused
 // file leaves none, so that every rune is worth nothing rather than a guessed amount.
-//
-// It also holds the player's rune inventory, loaded at start and stored under "runeInv".
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "game/board/Tier.h"
-#include "game/progression/RuneInventory.h"
 #include "game/progression/RuneTemplate.h"
 
 class TuningFile;
@@ -38,12 +37,16 @@ public:
     // Rebuilds the lookup from allRunes; the first template of an effect wins.
     void BuildTemplates();
 
-    // ---- Inventory
-    int GetCount(RuneEffect effect, Tier tier) const { return inventory.GetCount(effect, tier); }
+    // ---- The inventory (RuneManagerInventory.cpp): a count per effect and tier, stored as
+    // "effect~tier~count" entries joined by "#" ("0~0~3#2~1~1"), only counts above 0.
+    int GetCount(RuneEffect effect, Tier tier) const;
     // One more; the caller saves.
-    void AddRune(RuneEffect effect, Tier tier) { inventory.Add(effect, tier); }
+    void AddRune(RuneEffect effect, Tier tier);
     void Save();
     void Load();
+    std::string GetInventoryText() const;
+    // Unreadable entries and effects or tiers outside their lists are skipped.
+    void LoadInventoryText(std::string_view text);
 
     std::vector<RuneTemplate> allRunes;
     Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
@@ -56,5 +59,5 @@ private:
     const RuneTemplate* Find(RuneEffect effect) const;
 
     std::map<RuneEffect, RuneTemplate> runeTemplates;
-    RuneInventory inventory;
+    std::array<std::array<int, TierNames.size()>, RuneEffectNames.size()> inventoryMatrix{};
 };

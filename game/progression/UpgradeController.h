@@ -2,7 +2,14 @@
 // The forge upgrades of the current shop. Smallest form: no upgrades bought yet, so a shop's
 // set-up and a prestige reset give the board level 0 of every upgrade.
 
+#include <limits>
+
 #include "engine/scene/Behaviour.h"
+
+namespace Vorn::Save {
+class SaveValueInt;
+}
+class SaveValueIntDictionary;
 
 class UpgradeController final : public engine::Behaviour {
     VORN_CLASS(UpgradeController, engine::Behaviour)
@@ -12,6 +19,11 @@ public:
     void Setup(int upgradeCostStart, float upgradeCostExpMult);
     // The prestige reset: every upgrade back to level 0.
     void ResetUpgrades();
+    // Gold the cheapest upgrade on sale costs; nothing is on sale yet.
+    double GetCheapestUpgrade() const { return std::numeric_limits<double>::infinity(); }
+
+    SaveValueIntDictionary* saveUpgradeLevels = nullptr;          // "UpgradeControllerUpgradeLevels"
+    Vorn::Save::SaveValueInt* saveUpgradeNotifications = nullptr;  // "UpgradeControllerNotifications"
 
 private:
     static void GiveBoardLevelZero();

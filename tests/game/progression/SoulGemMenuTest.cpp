@@ -159,7 +159,7 @@ TEST_F(SoulGemMenuTest, WithoutARuneInventoryTheRunesStayWithTheirShop) {
     EXPECT_EQ(wallet->soulGems, 33);
     EXPECT_FALSE(board->GetShopUnlocked(1));
     EXPECT_TRUE(board->HasRunes(1));
-    EXPECT_TRUE(LogContains("No rune inventory: the runes of armourDravo stay with the shop"));
+    EXPECT_TRUE(LogContains("No rune inventory: the runes of shop1 stay with the shop"));
 }
 
 TEST_F(SoulGemMenuTest, TheResetSurvivesARestart) {

@@ -1,5 +1,7 @@
-#include "game/scene/SoulGemScreens.h"
-
+// The prestige screens: the prestige screen with its confirmation, overlay and particles, the
+// soul-gem shop with one row per upgrade, and the HUD button that opens the prestige screen.
+// Built before the board: the shop gives the board its offline values at start, and the
+// board's first offline return needs them.
 #include <functional>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "game/progression/SoulGemShop.h"
 #include "game/progression/SoulGemShopItems.h"
 #include "game/progression/SoulUpgradeSlot.h"
+#include "game/scene/GameSceneParts.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ SoulUpgradeSlot* Row(SoulUpgrade type, engine::GameObject* parent) {
     return row;
 }
 
-SoulGemShop* ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
+void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
     auto* shop = engine::GameObject::Create("SoulGemShop", &canvas)->AddComponent<SoulGemShop>();
     shop->soulShopItems = std::move(items);
     shop->mainMenu = menu;
@@ -93,18 +96,11 @@ SoulGemShop* ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vect
         shop->soulUpgradeSlots.push_back(Row(type, screen));
     Button("CloseButton", screen, [shop] { shop->Close(); });
     menu->upgradesButton->AddComponent<engine::Button>()->onClick.Add([shop] { shop->Open(); });
-    return shop;
 }
 
 }  // namespace
 
-SoulGemScreens::Built SoulGemScreens::Build(engine::GameObject& canvas) {
-    return Build(canvas, SoulGemShopItems::Load());
-}
-
-SoulGemScreens::Built SoulGemScreens::Build(engine::GameObject& canvas, std::vector<SoulShopItem> items) {
-    Built built;
-    built.menu = PrestigeScreen(canvas);
-    built.shop = ShopScreen(canvas, built.menu, std::move(items));
-    return built;
+void BuildPrestige(GameSceneParts& parts) {
+    SoulGemMenu* menu = PrestigeScreen(*parts.canvas);
+    ShopScreen(*parts.canvas, menu, SoulGemShopItems::Load());
 }
