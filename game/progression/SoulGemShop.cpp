@@ -133,7 +133,8 @@ void SoulGemShop::Upgrade(SoulUpgrade type) {
     if (wallet && price <= wallet->soulGems) {
         wallet->soulGems -= price;
         wallet->RecalculateSoulMultiplier();
-        // The balance goes to the store with the level, so neither reaches the file alone.
+        // The wallet would store its balance only at its next pause, after the focus-loss save
+        // of the level: stored now, neither can reach the stores without the other.
         wallet->SaveCurrentCurrency(false);
         ++item->currentLevel;
         ApplyModifier(type, item->GetEffectAtTier(item->currentLevel));

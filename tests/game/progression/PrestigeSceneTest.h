@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/FrameworkTest.h"
 #include "framework/general/ObjectFinder.h"
+#include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
@@ -28,6 +29,7 @@
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulGemShop.h"
 #include "game/progression/StatTracker.h"
+#include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTest.h"
 #include "game/screens/AudioManager.h"
@@ -51,6 +53,15 @@ protected:
     // The returned runtime is current while it lives.
     std::unique_ptr<engine::Runtime> Restart() {
         GoToBackground();
+        auto next = FreshRuntime();
+        Boot();
+        return next;
+    }
+
+    // The game stops right after the next autosave, without leaving first.
+    std::unique_ptr<engine::Runtime> StopAfterAnAutosave() {
+        Vorn::Save::SaveManager::SaveAll();
+        SaveManager::Save();
         auto next = FreshRuntime();
         Boot();
         return next;

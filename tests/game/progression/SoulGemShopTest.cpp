@@ -135,6 +135,16 @@ TEST_F(SoulGemShopTest, LevelsPurchasesAndTheSoulGemsLeftSurviveARestart) {
     EXPECT_EQ(Row(SoulUpgrade::OfflineEarnings)->level->text, "2");
 }
 
+TEST_F(SoulGemShopTest, ASaveRightAfterAPurchaseStoresTheLevelWithTheSoulGemsSpent) {
+    wallet->soulGems = 5000;
+    wallet->SaveCurrentCurrency(false);
+    shop->Upgrade(SoulUpgrade::OfflineForge);
+
+    auto restarted = StopAfterAnAutosave();
+    EXPECT_EQ(Level(SoulUpgrade::OfflineForge), 1);
+    EXPECT_EQ(wallet->soulGems, 0);
+}
+
 TEST_F(SoulGemShopTest, APrestigeResetKeepsTheUpgrades) {
     wallet->soulGems = 5000;
     shop->Upgrade(SoulUpgrade::AutoMerge);
