@@ -90,7 +90,7 @@ void SoulGemMenu::ToggleLeaveRunes(bool value) {
 
 void SoulGemMenu::KickOffReset() {
     if (resetting()) {
-        engine::Log::Warning("[SoulGemMenu] A reset is already running");
+        engine::Log::Warning("[SoulGemMenu] A reset is already running, or a damaged save holds the game: no reset");
         return;
     }
     CurrencyController* wallet = CurrencyController::Instance();
