@@ -8,6 +8,7 @@
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -24,4 +25,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBoardTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
+    RegisterSoulGemShopTypes(registry);
 }
