@@ -5,6 +5,7 @@
 #include "game/board/ItemTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/progression/AchievementTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterAchievementTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
 }

@@ -15,6 +15,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
+#include "game/scene/AchievementsBuilder.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void GameScene::Build(engine::Scene& scene) {
 }
 
 void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
+    BuildAchievements();
     auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->isMainCamera = true;
     camera->orthographic = true;
