@@ -57,10 +57,12 @@ int AchievementController::LoadTier(const Achievement& achievement) const {
 }
 
 void AchievementController::AddRow(const Achievement& achievement) {
-    AchievementSlot* row = engine::Instantiate<AchievementSlot>(achievementSlotTemplate, parent);
+    engine::GameObject* made = engine::Instantiate(achievementSlotTemplate, parent);
+    auto* row = made->GetComponent<AchievementSlot>();
     if (!row || !row->IsComplete()) {
         engine::Log::Error("[AchievementController] The row template makes no complete AchievementSlot; " +
                            achievement.id + " has no row");
+        engine::Destroy(made);
         return;
     }
     achievementSlots.push_back(row);

@@ -173,4 +173,16 @@ TEST_F(AchievementControllerTest, TheFirstAchievementOfAnIdCounts) {
     EXPECT_TRUE(LogContains("A second achievement \"merges\" is ignored"));
 }
 
+TEST_F(AchievementControllerTest, ARowTemplateWithoutASlotLeavesNoRowBehind) {
+    AddScene("Broken", [](engine::Scene&) {
+        auto* controller = engine::GameObject::Create("Broken")->AddComponent<AchievementController>();
+        controller->achievements = {MakeAchievement("merges", "merges", {10}, {5})};
+        controller->achievementSlotTemplate = {"Row", [](engine::GameObject&) {}};
+    });
+    engine::Scene scene = LoadNow("Broken");
+    Step();
+    for (engine::GameObject* root : scene.GetRootGameObjects()) EXPECT_NE(root->Name(), "Row");
+    EXPECT_TRUE(LogContains("The row template makes no complete AchievementSlot; merges has no row"));
+}
+
 }  // namespace
