@@ -13,6 +13,10 @@
 
 class TuningFile;
 
+namespace Vorn::Save {
+class SaveValueString;
+}
+
 class RuneManager : public engine::Behaviour {
     VORN_CLASS(RuneManager, engine::Behaviour)
 
@@ -32,6 +36,7 @@ public:
     void BuildTemplates();
 
     std::vector<RuneTemplate> allRunes;
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
 
 protected:
     void Awake() override;
