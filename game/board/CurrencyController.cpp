@@ -11,6 +11,7 @@
 #include "game/progression/StatTracker.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveValueDoubleDictionary.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -34,7 +35,11 @@ void ChangeStat(void (StatTracker::*change)(std::string_view, double), std::stri
 
 }  // namespace
 
-CurrencyController* CurrencyController::Instance() { return SceneInstance<CurrencyController>::Get(); }
+CurrencyController* CurrencyController::Instance() {
+    CurrencyController* wallet = SceneInstance<CurrencyController>::Get();
+    if (wallet) wallet->EnsureLoaded();
+    return wallet;
+}
 
 void CurrencyController::Awake() {
     // The bridge saves the wallet through these (its forced save and the backups).
@@ -50,8 +55,13 @@ void CurrencyController::Awake() {
 
 void CurrencyController::Start() {
     SceneInstance<CurrencyController>::Store(this);
+    EnsureLoaded();
+}
+
+void CurrencyController::EnsureLoaded() {
+    if (initialised) return;
+    initialised = true;  // first, so that a listener of the load that asks for the wallet finds it loaded
     LoadCurrentCurrency();
-    initialised = true;
 }
 
 void CurrencyController::OnApplicationPause(bool paused) {
@@ -185,6 +195,19 @@ void CurrencyController::LoadFromData(std::string_view data) {
     }
     RecalculateSoulMultiplier();
     if (damaged) ShowDamagedSave();
+}
+
+void CurrencyController::AssignSaveValue(std::string_view key, double value) {
+    if (!saveNewCurrencyData) return;  // not bound (made after its scene loaded): the record alone keeps it
+    using Entries = SaveValueDoubleDictionary::Held::element_type;
+    if (!saveNewCurrencyData->Value()) saveNewCurrencyData->SetValue(std::make_shared<Entries>());
+    if (const auto& entries = saveNewCurrencyData->Value()) entries->Set(key, value);
+}
+
+double CurrencyController::GetSaveValue(std::string_view key, double defaultValue) const {
+    if (!saveNewCurrencyData || !saveNewCurrencyData->IsPopulated() || !saveNewCurrencyData->Value()) return defaultValue;
+    const double* entry = saveNewCurrencyData->Value()->Find(key);
+    return entry ? *entry : defaultValue;
 }
 
 bool CurrencyController::IsBroken(double value) { return !std::isfinite(value); }

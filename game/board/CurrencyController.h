@@ -4,8 +4,8 @@
 //
 // Stored as the record "CurrencyData" through the save bridge ("50;10;50;50;0;0" for a new
 // player), with the balances also in the dictionary save value, whose entries win on load.
-// Start it before the board: the board's start adds zero amounts, which would store zeros in
-// those entries over a wallet that has not loaded.
+// Whoever reaches the wallet through Instance() before its own start (the board's start adds
+// zero amounts) makes it load first, so no one stores zeros over balances not yet loaded.
 
 #include <array>
 #include <string>
@@ -29,7 +29,8 @@ class CurrencyController : public engine::Behaviour {
 public:
     static constexpr std::string_view NewPlayerRecord = "50;10;50;50;0;0";
 
-    // The instance stored at start, else the one in the scene (null when there is none).
+    // The instance stored at start, else the one in the scene (null when there is none),
+    // loaded either way.
     static CurrencyController* Instance();
 
     // ---- Balances. A negative amount spends; callers check the balance first.
@@ -104,4 +105,5 @@ private:
     void ShowGems();
     void ShowDamagedSave();
     bool IsRecordPopulated() const;
+    void EnsureLoaded();
 };

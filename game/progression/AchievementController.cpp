@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/analytics/AnalyticsHelper.h"
-#include "framework/analytics/ResourceEvents.h"
 #include "game/board/CurrencyController.h"
+#include "game/board/GemManager.h"
 #include "game/board/SceneInstance.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/StatTracker.h"
@@ -109,8 +109,7 @@ void AchievementController::Pay(const Achievement& achievement) {
     AudioManager::Play("Click", 1.0f);
     const int gems = achievement.GetCurrentReward();
     CurrencyController::Instance()->AddGemsEffect(gems);
-    Vorn::Analytics::ResourceEvents::Add(Vorn::Analytics::ResourceFlowType::Source, "Gems", static_cast<float>(gems),
-                                         "Achievement", achievement.id);
+    GemManager::ReportGemsAdded(static_cast<float>(gems), achievement.id, "Achievement");
     AnalyticsHelper::NewEvent("Achievement:" + achievement.id + "_" + std::to_string(achievement.currentTier));
 }
 
