@@ -50,6 +50,8 @@ TEST_F(AchievementControllerTest, AReachedTierIsShownClaimedAndPaid) {
     const double gems = Wallet().currentGems;
 
     PressClaim("merges");
+    ASSERT_EQ(effects->Played().size(), 1u);
+    EXPECT_EQ(effects->Played()[0].clipName, "click");
     EXPECT_EQ(Wallet().currentGems, gems + 5);
     EXPECT_EQ(row.description->text, "Reach 100");
     EXPECT_EQ(row.current->text, "12/100");

@@ -1,13 +1,14 @@
 #pragma once
 // A game scene with the statistics and achievements as the game builds them, the wallet after
-// them and a one-language text table, over a scratch data folder; a restart over the same
-// folder, and the save file written before a start.
+// them, a one-language text table and a sound manager whose "Click" its source records, over a
+// scratch data folder; a restart over the same folder, and the save file written before a start.
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/AchievementsBuilder.h"
+#include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -80,6 +82,7 @@ protected:
 
     AchievementTuning tuning = SampleTuning();
     testing_support::TemporaryFolder folder;
+    engine::AudioSource* effects = nullptr;
 
 private:
     void BuildScene() {
@@ -90,6 +93,12 @@ private:
         reach.Key = "reach";
         reach.English = "Reach {0}";
         texts->SetupLanguages(LocCollection{{reach}});
+
+        engine::GameObject* audioObject = engine::GameObject::Create("Audio");
+        effects = audioObject->AddComponent<engine::AudioSource>();
+        auto* audio = audioObject->AddComponent<AudioManager>();
+        audio->audioSource = effects;
+        audio->keySoundPairs = {{"Click", {std::make_shared<engine::AudioClip>(engine::AudioClip{"click", 0.1f})}}};
     }
 };
 
