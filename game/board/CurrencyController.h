@@ -18,6 +18,7 @@
 
 namespace Vorn::Save {
 class SaveValueDouble;
+class SaveValueInt;
 class SaveValueString;
 }  // namespace Vorn::Save
 class SaveValueDoubleDictionary;
@@ -91,6 +92,7 @@ public:
     engine::Event<Currency, double> onUpdateCurrency;
 
     // Filled by the save registry.
+    Vorn::Save::SaveValueInt* saveNewUser = nullptr;                 // "CurrencyControllerNewUser"
     Vorn::Save::SaveValueString* saveOldCurrencyData = nullptr;      // "CurrencyControllerOldCurrencyData"
     Vorn::Save::SaveValueDouble* saveTotalEver = nullptr;            // "CurrencyControllerTotalEver"
     SaveValueDoubleDictionary* saveNewCurrencyData = nullptr;        // "CurrencyControllerNewCurrencyData"

@@ -15,6 +15,8 @@
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
     using Vorn::Save::ManagedSaveValueAttribute;
     registry.Class<CurrencyController>("CurrencyController")
+        .Field("saveNewUser", &CurrencyController::saveNewUser)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
         .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
         .Field("saveTotalEver", &CurrencyController::saveTotalEver)
@@ -28,5 +30,7 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
     registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
     registry.Class<SimpleTutorial>("SimpleTutorial");
-    registry.Class<SoulGemMenu>("SoulGemMenu");
+    registry.Class<SoulGemMenu>("SoulGemMenu")
+        .Field("saveLeaveRunes", &SoulGemMenu::saveLeaveRunes)
+        .Attr(ManagedSaveValueAttribute{"SoulGemMenuLeaveRunes"});
 }

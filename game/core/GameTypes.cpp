@@ -6,7 +6,9 @@
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/notifications/NotificationTypes.h"
 #include "game/progression/AchievementTypes.h"
+#include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -22,4 +24,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterSoulGemShopTypes(registry);
+    RegisterNotificationTypes(registry);
 }

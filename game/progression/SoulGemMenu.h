@@ -3,10 +3,16 @@
 
 #include "engine/scene/Behaviour.h"
 
+namespace Vorn::Save {
+class SaveValueInt;
+}
+
 class SoulGemMenu : public engine::Behaviour {
     VORN_CLASS(SoulGemMenu, engine::Behaviour)
 
 public:
     // True while a reset runs (or a damaged save is shown): pop-ups wait.
     static bool& resetting();
+
+    Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;  // "SoulGemMenuLeaveRunes", legacy key "leaveRunes"
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A game scene with the statistics and achievements as the game builds them, the wallet after
-// them, a one-language text table and a sound manager whose "Click" its source records, over a
+// A game scene with the save bridge, the statistics and achievements as the game builds them,
+// the wallet after them, a one-language text table and a sound manager whose "Click" its source records, over a
 // scratch data folder; a restart over the same folder, and the save file written before a start.
 
 #include <memory>
@@ -20,7 +20,8 @@
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
-#include "game/scene/AchievementsBuilder.h"
+#include "game/save/SaveManager.h"
+#include "game/scene/GameSceneStatistics.h"
 #include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
 #include "support/TemporaryFolder.h"
@@ -53,7 +54,6 @@ protected:
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         AddScene("Game", [this](engine::Scene&) { BuildScene(); });
         LoadNow("Game");
-        Step();  // the save bridge, made on first use at start, starts mirroring writes
     }
 
     // The player leaves (everything is written) and the game starts again over the same folder.
@@ -86,7 +86,9 @@ protected:
 
 private:
     void BuildScene() {
-        BuildAchievements(tuning);
+        // As in the game: the save bridge starts first, so that it mirrors what the others store.
+        engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+        BuildStatistics(tuning);
         engine::GameObject::Create("Wallet")->AddComponent<CurrencyController>();
         auto* texts = engine::GameObject::Create("Localisation")->AddComponent<LocalisationManager>();
         LocalisationItem reach;

@@ -1,4 +1,4 @@
-#include "game/scene/AchievementsBuilder.h"
+#include "game/scene/GameSceneStatistics.h"
 
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
+#include "game/scene/GameSceneParts.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -44,9 +45,10 @@ UIScreen* BuildScreen(engine::GameObject* canvas) {
 
 }  // namespace
 
-void BuildAchievements() { BuildAchievements(AchievementTuning::Load()); }
+// A refused table is logged and leaves its part empty.
+void BuildStatistics(GameSceneParts& /*parts*/) { BuildStatistics(AchievementTuning::Load()); }
 
-void BuildAchievements(const AchievementTuning& tuning) {
+void BuildStatistics(const AchievementTuning& tuning) {
     engine::GameObject::Create("StatTracker")->AddComponent<StatTracker>()->allIDs = tuning.trackedStats;
 
     engine::GameObject* canvas = engine::GameObject::Create("AchievementsCanvas");
