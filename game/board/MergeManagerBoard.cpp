@@ -356,7 +356,7 @@ void MergeManager::SaveRunes() {
 }
 
 void MergeManager::SetupRunes() {
-    for (CenterToObject* slot : allSlots) slot->SetupRunes();
+    for (CenterToObject* slot : allSlots) slot->RefreshRunes();
 }
 
 std::vector<Rune> MergeManager::GetRunesFromData(std::string_view data) {

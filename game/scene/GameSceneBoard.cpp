@@ -40,6 +40,11 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
     slot->highlightBack = Marker("DragHighlight", tile);
     slot->locked = Marker("Locked", tile);
     slot->giftDisplay = Marker("Gift", tile);
+    for (int i = 0; i < CenterToObject::SocketCount; ++i) {
+        engine::GameObject* icon = Marker("Rune", tile);
+        slot->runeDisplays.push_back({icon, engine::GameObject::Create("Back", icon)->AddComponent<engine::Image>(),
+                                      engine::GameObject::Create("Symbol", icon)->AddComponent<engine::Image>()});
+    }
     return slot;
 }
 
