@@ -9,7 +9,6 @@
 #include "game/board/CurrencyUpdateEvent.h"
 #include "game/board/GemManager.h"
 #include "game/progression/SimpleTutorial.h"
-#include "game/progression/SoulGemMenu.h"
 #include "game/save/SaveValueDoubleDictionary.h"
 
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
@@ -17,11 +16,11 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<CurrencyController>("CurrencyController")
         .Field("saveNewUser", &CurrencyController::saveNewUser)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
-        .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
+        .Field("saveCurrencyData", &CurrencyController::saveCurrencyData)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
-        .Field("saveTotalEver", &CurrencyController::saveTotalEver)
+        .Field("saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerTotalEver"})
-        .Field("saveNewCurrencyData", &CurrencyController::saveNewCurrencyData)
+        .Field("saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewCurrencyData"});
     registry.Class<CustomGemSource>("CustomGemSource");
     registry.Class<GemManager>("GemManager");
@@ -30,7 +29,4 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
     registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
     registry.Class<SimpleTutorial>("SimpleTutorial");
-    registry.Class<SoulGemMenu>("SoulGemMenu")
-        .Field("saveLeaveRunes", &SoulGemMenu::saveLeaveRunes)
-        .Attr(ManagedSaveValueAttribute{"SoulGemMenuLeaveRunes"});
 }

@@ -8,6 +8,7 @@
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
 #include "game/progression/AchievementTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
-    RegisterSoulGemShopTypes(registry);
+    RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
+    RegisterSoulGemShopTypes(registry);
 }

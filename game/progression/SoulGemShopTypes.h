@@ -1,8 +1,8 @@
 #pragma once
-// Registers the prestige classes.
 
 namespace engine {
 class TypeRegistry;
 }
 
+// The prestige screen, the soul-gem shop and its rows.
 void RegisterSoulGemShopTypes(engine::TypeRegistry& registry);

@@ -11,6 +11,8 @@
 #include "game/board/ColourHelper.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
+#include "engine/ui/Text.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
 
@@ -152,6 +154,130 @@ TEST_F(CenterToObjectTest, AGiftIsSavedAsAnEmptySlotAndATapClearsIt) {
     engine::PointerEventData tap;
     Slot(1).OnPointerClick(tap);
     EXPECT_EQ(Slot(1).State(), TileState::Empty);
+}
+
+}  // namespace
+
+namespace {
+
+class CenterToObjectDragTest : public CenterToObjectTest {
+protected:
+    // Moves and swaps wait while spawning is paused; no frame runs here, so the forge stays idle.
+    CenterToObjectDragTest() { Board().PauseSpawn(false); }
+
+    // Drags slot `from` and lets go over `over` (-1: over nothing).
+    void DragOnto(int from, int over) {
+        engine::PointerEventData pointer;
+        Slot(from).OnBeginDrag(pointer);
+        if (over >= 0) pointer.pointerCurrentRaycast.gameObject = Slot(over).ItemTransform()->GetGameObject();
+        Slot(from).OnDrag(pointer);
+        Slot(from).OnEndDrag(pointer);
+    }
+};
+
+TEST_F(CenterToObjectDragTest, DraggingHighlightsTheItemsOfTheSameLevelUntilTheDrop) {
+    SetBoard({2, 2, 3, -1});
+    engine::PointerEventData pointer;
+    Slot(0).OnBeginDrag(pointer);
+    EXPECT_TRUE(Slot(0).highlightBack->ActiveSelf());
+    EXPECT_TRUE(Slot(1).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(2).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(3).highlightBack->ActiveSelf());
+    Slot(0).OnEndDrag(pointer);
+    EXPECT_FALSE(Slot(1).highlightBack->ActiveSelf());
+    EXPECT_FALSE(Slot(0).highlightBack->ActiveSelf());
+}
+
+TEST_F(CenterToObjectDragTest, ADropDecidesByTheTileUnderThePointer) {
+    struct Case {
+        const char* what;
+        int over;
+        std::vector<int> board;
+        std::string after;
+    };
+    const std::string rest = "#-1#-1#-1#-1#-1#-1#-1#-1#-1";
+    const std::vector<Case> cases = {
+        {"an equal item merges", 1, {2, 2, 5}, "-1#3#5"},
+        {"an empty tile takes the item", 1, {2, -1, 5}, "-1#2#5"},
+        {"another item swaps", 2, {2, 4, 5}, "5#4#2"},
+        {"the tile itself keeps it", 0, {2, 2, 5}, "2#2#5"},
+        {"nothing under the pointer keeps it", -1, {2, 2, 5}, "2#2#5"},
+    };
+    for (const Case& c : cases) {
+        SetBoard(c.board);
+        DragOnto(0, c.over);
+        EXPECT_EQ(BoardText(), c.after + rest) << c.what;
+    }
+}
+
+TEST_F(CenterToObjectDragTest, ADropOnAGiftOrAMergingTileChangesNothing) {
+    SetBoard({2, 2, 2});
+    Slot(1).SetupGift();
+    Slot(2).SetMerging();
+    DragOnto(0, 1);
+    DragOnto(0, 2);
+    EXPECT_TRUE(Slot(0).IsActive());
+    EXPECT_EQ(Slot(0).ItemIndex(), 2);
+    EXPECT_EQ(Slot(1).State(), TileState::Gift);
+    EXPECT_EQ(Slot(2).State(), TileState::Merging);
+}
+
+}  // namespace
+
+namespace {
+
+class CenterToObjectPopoffTest : public CenterToObjectTest {
+protected:
+    CenterToObjectPopoffTest() {
+        Slot(0).SetupAtIndex(0, false);  // 5 gold a second
+        Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Common));
+    }
+    ~CenterToObjectPopoffTest() override { MergeManager::Flags().showModifiedPopoff = true; }
+
+    // The texts of slot 0's pop-offs, "" while hidden.
+    static std::string Shown(const engine::Behaviour& popoff, const engine::Text* text) {
+        return popoff.GetGameObject()->ActiveSelf() && text ? text->text : "";
+    }
+};
+
+TEST_F(CenterToObjectPopoffTest, EachTilesPopoffsShowItsPaymentAndStreakAsTheOptionSays) {
+    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
+    const auto& mults = Board().popoffParent->GetComponentsInChildren<MultPopoff>(true);
+    ASSERT_EQ(popoffs.size(), 12u);
+    ASSERT_EQ(mults.size(), 12u);
+    struct Case {
+        bool modified;
+        double paid;  // the streak goes on: 2 and 4, then 6 and 8 times 5
+        const char* amount;
+        const char* mult;
+    };
+    for (const Case& c : {Case{true, 30, "20", "x4"}, Case{false, 70, "5", ""}}) {
+        MergeManager::Flags().showModifiedPopoff = c.modified;
+        mults[0]->GetGameObject()->SetActive(false);
+        engine::Random::QueueFloats({0, 0});
+        const double before = Gold();
+        Slot(0).AddOneSecondsIncome();
+        Slot(0).AddOneSecondsIncome();
+        EXPECT_DOUBLE_EQ(Gold() - before, c.paid) << "the gold paid has every multiplier";
+        EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), c.amount);
+        EXPECT_EQ(Shown(*mults[0], mults[0]->popoffText), c.mult);
+    }
+}
+
+TEST_F(CenterToObjectPopoffTest, SyncedPopoffsWaitForTheNextSecondAndOffShowsNone) {
+    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
+    Board().popoffStyle = PopoffStyle::Synced;
+    engine::Random::QueueFloats({0});
+    Slot(0).AddOneSecondsIncome();
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "10");
+
+    popoffs[0]->GetGameObject()->SetActive(false);
+    Board().popoffStyle = PopoffStyle::Off;
+    Slot(0).AddOneSecondsIncome();
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");
 }
 
 }  // namespace
