@@ -5,11 +5,11 @@
 
 namespace {
 
-struct DesignEvents {
+struct DesignEventsState {
     std::vector<std::string> sent;
 };
 
-std::vector<std::string>& SentEvents() { return engine::Runtime::Current().State<DesignEvents>().sent; }
+std::vector<std::string>& SentEvents() { return engine::Runtime::Current().State<DesignEventsState>().sent; }
 
 }  // namespace
 

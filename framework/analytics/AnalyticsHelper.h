@@ -1,7 +1,8 @@
 #pragma once
-// The game's design events, each a path of parts joined by ":" ("WatchAd:Return_Double").
-// Until the analytics service's adapter is wired, the events of this run are kept in order
-// and logged.
+// The game's design events: a colon-separated path handed unchanged to the analytics service.
+// Until the service's adapter is wired, the events of this run are kept in order and logged.
+//
+//   AnalyticsHelper::NewEvent("Achievement:merges_0");
 
 #include <string>
 #include <string_view>

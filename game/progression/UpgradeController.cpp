@@ -3,6 +3,14 @@
 #include "game/board/MergeManager.h"
 
 void UpgradeController::Setup(int /*upgradeCostStart*/, float /*upgradeCostExpMult*/) {
+    GiveBoardLevelZero();
+}
+
+void UpgradeController::ResetUpgrades() {
+    GiveBoardLevelZero();
+}
+
+void UpgradeController::GiveBoardLevelZero() {
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
     board->SetupSpeed(0);

@@ -1,6 +1,6 @@
 #pragma once
 // The forge upgrades of the current shop. Smallest form: no upgrades bought yet, so a shop's
-// set-up gives the board level 0 of every upgrade.
+// set-up and a prestige reset give the board level 0 of every upgrade.
 
 #include <limits>
 
@@ -17,9 +17,14 @@ class UpgradeController final : public engine::Behaviour {
 public:
     // Loads the shop's upgrade levels and hands them to the board.
     void Setup(int upgradeCostStart, float upgradeCostExpMult);
+    // The prestige reset: every upgrade back to level 0.
+    void ResetUpgrades();
     // Gold the cheapest upgrade on sale costs; nothing is on sale yet.
     double GetCheapestUpgrade() const { return std::numeric_limits<double>::infinity(); }
 
     SaveValueIntDictionary* saveUpgradeLevels = nullptr;          // "UpgradeControllerUpgradeLevels"
     Vorn::Save::SaveValueInt* saveUpgradeNotifications = nullptr;  // "UpgradeControllerNotifications"
+
+private:
+    static void GiveBoardLevelZero();
 };
