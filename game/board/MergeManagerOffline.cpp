@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/DecimalText.h"
 #include "game/board/MergeManager.h"
 #include "game/board/OfflineBoard.h"
@@ -83,7 +84,9 @@ engine::Routine MergeManager::ReturnToGame(double totalSeconds, bool firstOpen) 
     engine::Log::Info("Away for " + DecimalText::General(totalSeconds, ".") + " seconds");
     TimeSinceAwayHandler* awayScreen = timeSinceAwayScreen ? timeSinceAwayScreen : TimeSinceAwayHandler::Instance();
     if (totalSeconds >= SecondsBeforeAwayScreen) {
-        if (awayScreen) awayScreen->OpenMenu(GetEarnings(totalSeconds) * GlobalIncomeMultiplier(), firstOpen);
+        const double earned = GetEarnings(totalSeconds) * GlobalIncomeMultiplier();
+        engine::Log::Info("Offline earnings offered: " + CurrencyController::FormatToString(earned) + " gold");
+        if (awayScreen) awayScreen->OpenMenu(earned, firstOpen);
         if (GiftManager* gifts = GiftManager::Instance()) gifts->HurryFirstGift();
     } else if (firstOpen && awayScreen) {
         awayScreen->PopupSplashScreen();

@@ -10,6 +10,7 @@
 #include "game/board/GemManager.h"
 #include "game/board/MergeManager.h"
 #include "game/haptic/HapticController.h"
+#include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -27,9 +28,9 @@ constexpr std::array<VibrationIntensity, 6> WaveHaptics{VibrationIntensity::High
 
 void MergeManager::QuickMergeItems() {
     if (!canQuickMerge) {
-        ShowQuickMergeMessage("QUICK MERGE cooling down");
+        ShowQuickMergeMessage(Localised::Text("qm_cooling"));
     } else if (GemManager::CurrentGems() < QuickMergeCost) {
-        ShowQuickMergeMessage("5 Gems required to QUICK MERGE");
+        ShowQuickMergeMessage(Localised::Text("qm_gems"));
     } else if (quickMergeWaiting) {
         AudioManager::Play("Click", 0.75f);
         quickMergeWaiting = false;
@@ -59,7 +60,7 @@ engine::Routine MergeManager::TriggerQuickMerge() {
     quickMergeWaiting = true;
     for (float t = 0; quickMergeWaiting && t < PromptSeconds; t += engine::Time::DeltaTime()) {
         if (quickMergeText) {
-            quickMergeText->text = "Tap again to QUICK MERGE!";
+            quickMergeText->text = Localised::Text("qm_tapAgain");
             quickMergeText->CrossFadeAlpha(1, 0.125f, true);
         }
         co_await engine::NextFrame{};

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
@@ -61,12 +60,10 @@ void TimeSinceAwayHandler::OpenMenu(double earned, bool firstOpen) {
     if (!isOpening) {
         adWatched = false;
         amount = earned;
-        engine::Log::Info("Away screen offers " + CurrencyController::FormatToString(amount) + " gold");
         StartCoroutine(WaitOpen(firstOpen));
     } else if (earned > amount) {
         adWatched = false;
         amount = earned;
-        engine::Log::Info("Away screen now offers " + CurrencyController::FormatToString(amount) + " gold");
         ShowAmount();
     }
 }

@@ -70,7 +70,7 @@ TEST_F(MergeAndReturnScenarioTest, MergeByDragEarnLeaveAndCollectTheOfflineGold)
     // A tenth of two hours of the board's income (the stamps keep whole seconds).
     const double twoHours = Board().GetGoldPerSecond() * 2 * 3600 * static_cast<double>(0.1f);
     EXPECT_NEAR(offered, twoHours, twoHours * 1e-4);
-    EXPECT_TRUE(LogContains("Away screen offers"));
+    EXPECT_TRUE(LogContains("Offline earnings offered: "));
 
     const double goldAtReturn = Wallet().currentGold;
     away.orText->GetComponent<engine::Button>()->Press();
