@@ -43,8 +43,9 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
     const int cycles = board.Run(counts.spawns, counts.merges);
     ApplyOfflineBoard(board);
     engine::Log::Info("Cycles: " + std::to_string(cycles));
-    engine::Log::Info("Offline progress: " + std::to_string(board.ItemsAdded()) + " items made, " +
-                      std::to_string(board.MergesDone()) + " merged");
+    if (board.ItemsAdded() > 0)
+        engine::Log::Info("Offline progress: " + std::to_string(board.ItemsAdded()) + " items made, " +
+                          std::to_string(board.MergesDone()) + " merges");
     spawnRate = GetNextSpawnRate();
 }
 
