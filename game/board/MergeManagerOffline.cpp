@@ -44,8 +44,8 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
     ApplyOfflineBoard(board);
     engine::Log::Info("Cycles: " + std::to_string(cycles));
     if (board.ItemsAdded() > 0)
-        engine::Log::Info("Offline progress: " + std::to_string(board.ItemsAdded()) + " items made, " +
-                          std::to_string(board.MergesDone()) + " merges");
+        engine::Log::Info("Offline progress: new items " + std::to_string(board.ItemsAdded()) + ", merges " +
+                          std::to_string(board.MergesDone()));
     spawnRate = GetNextSpawnRate();
 }
 
