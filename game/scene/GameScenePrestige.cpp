@@ -1,5 +1,6 @@
-// The prestige screens: the prestige screen with its confirmation, overlay and particles, the
-// soul-gem shop with one row per upgrade, and the HUD button that opens the prestige screen.
+// The prestige screens on the screens canvas: the prestige screen with its confirmation and the
+// soul-gem shop with one row per upgrade; on the HUD canvas the reset's overlay and particles and
+// the button that opens the prestige screen.
 // Built before the board: the shop gives the board its offline values at start, and the
 // board's first offline return needs them.
 #include <functional>
@@ -42,8 +43,8 @@ engine::Button* Button(const std::string& name, engine::GameObject* parent, std:
     return button;
 }
 
-UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
-    engine::GameObject* object = Hidden("ResetConfirm", parent);
+UIScreen* Confirmation(SoulGemMenu& menu, GameSceneParts& parts) {
+    engine::GameObject* object = ScreenObject("ResetConfirm", parts);
     auto* confirm = object->AddComponent<UIScreen>();
     menu.areYouSureText = Label("AreYouSureText", object);
     menu.leaveRunesToggle = engine::GameObject::Create("LeaveRunes", object)->AddComponent<engine::Toggle>();
@@ -54,8 +55,9 @@ UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
     return confirm;
 }
 
-SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
-    engine::GameObject* object = Hidden("SoulGemMenu", &canvas);
+SoulGemMenu* PrestigeScreen(GameSceneParts& parts) {
+    engine::GameObject& canvas = *parts.canvas;
+    engine::GameObject* object = ScreenObject("SoulGemMenu", parts);
     auto* menu = object->AddComponent<SoulGemMenu>();
     menu->currentSoulGems = Label("CurrentSoulGems", object);
     menu->resetSoulGems = Label("ResetSoulGems", object);
@@ -63,7 +65,7 @@ SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
     menu->meetRequirement = engine::GameObject::Create("MeetRequirement", object);
     LocalisedLabel("RequirementLabel", menu->meetRequirement, "soul_requirement");
     menu->upgradesButton = engine::GameObject::Create("UpgradesButton", object);
-    menu->areYouSure = Confirmation(*menu, &canvas);
+    menu->areYouSure = Confirmation(*menu, parts);
     menu->resetOverlay = Hidden("ResetOverlay", &canvas);
     menu->soulGemBoostText = Label("SoulGemBoost", menu->resetOverlay);
     menu->particles = Hidden("ResetParticles", &canvas);
@@ -85,11 +87,11 @@ SoulUpgradeSlot* Row(SoulUpgrade type, engine::GameObject* parent) {
     return row;
 }
 
-void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
-    auto* shop = engine::GameObject::Create("SoulGemShop", &canvas)->AddComponent<SoulGemShop>();
+void ShopScreen(GameSceneParts& parts, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
+    auto* shop = engine::GameObject::Create("SoulGemShop", parts.canvas)->AddComponent<SoulGemShop>();
     shop->soulShopItems = std::move(items);
     shop->mainMenu = menu;
-    engine::GameObject* screen = Hidden("SoulGemShopScreen", &canvas);
+    engine::GameObject* screen = ScreenObject("SoulGemShopScreen", parts);
     shop->menu = screen->AddComponent<UIScreen>();
     shop->currentGemText = Label("SoulGems", screen);
     for (SoulUpgrade type : {SoulUpgrade::AutoMerge, SoulUpgrade::OfflineEarnings, SoulUpgrade::OfflineForge})
@@ -101,6 +103,6 @@ void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulS
 }  // namespace
 
 void BuildPrestige(GameSceneParts& parts) {
-    SoulGemMenu* menu = PrestigeScreen(*parts.canvas);
-    ShopScreen(*parts.canvas, menu, SoulGemShopItems::Load());
+    SoulGemMenu* menu = PrestigeScreen(parts);
+    ShopScreen(parts, menu, SoulGemShopItems::Load());
 }

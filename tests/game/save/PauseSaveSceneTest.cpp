@@ -36,7 +36,8 @@ TEST_F(PauseSaveSceneTest, APauseInTheFirstFrameCountsOnlyThePlayTimeSinceStart)
 TEST_F(PauseSaveSceneTest, TheWalletRecordWrittenAtPauseSurvivesAKill) {
     Wallet().AddCurrency(Currency::Gold, 1000);
     KilledInTheBackground();
-    EXPECT_THAT(engine::PlayerPrefs::GetString("CurrencyControllerOldCurrencyData"), HasSubstr("1050;10;1050;1050;0;0"));
+    EXPECT_THAT(engine::PlayerPrefs::GetString("CurrencyControllerOldCurrencyData"),
+                HasSubstr("1050;10;1050;1050;0;0"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("CurrencyControllerTotalEver"), "1050.0");
 }
 
