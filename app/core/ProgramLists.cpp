@@ -3,12 +3,13 @@
 #include "framework/core/FrameworkLoadInitialisers.h"
 #include "framework/core/ProgramTypes.h"
 #include "game/core/GameTypes.h"
+#include "game/scene/GameScene.h"
 
 namespace app {
 
 std::vector<engine::SceneDef> ProgramBuildList() {
     return {
-        {"Game", [](engine::Scene&) {}},
+        {GameScene::Name, [](engine::Scene& scene) { GameScene::Build(scene); }},
     };
 }
 

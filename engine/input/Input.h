@@ -11,7 +11,7 @@
 namespace engine {
 
 enum class PointerPhase { Down, Move, Up };
-enum class KeyCode { None, Escape, Return, Backspace, Space, Tab };
+enum class KeyCode { None, Escape, Return, Backspace, Space, Tab, F, G, H, I, J, O };
 
 struct PointerFeed {
     PointerPhase phase = PointerPhase::Move;

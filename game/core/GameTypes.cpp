@@ -1,6 +1,9 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "game/board/BoardTypes.h"
+#include "game/board/ItemTypes.h"
+#include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/progression/StatTrackerTypes.h"
@@ -14,4 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterWalletTypes(registry);
+    RegisterItemTypes(registry);
+    RegisterBoardTypes(registry);
 }

@@ -1,0 +1,421 @@
+#include "game/board/CenterToObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/loop/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/board/BoardRecords.h"
+#include "game/board/IncomeCurve.h"
+#include "game/board/ItemFitting.h"
+#include "game/board/MergeManager.h"
+#include "game/progression/RuneManager.h"
+#include "game/screens/AudioManager.h"
+
+namespace {
+
+struct DragEvents {
+    engine::Event<int> onDragIndex;
+    engine::Event<int> onEndDragIndex;
+};
+
+float TypeFactor(ItemType type) {
+    switch (type) {
+        case ItemType::Mace:
+        case ItemType::Helmet:
+        case ItemType::Shield:
+        case ItemType::Circlet:
+        case ItemType::Hat: return 1.0f;
+        case ItemType::Dagger:
+        case ItemType::Wand: return 0.875f;
+        default: return 1.2f;
+    }
+}
+
+// Helmets, hats and circlets show at one size whatever their mesh measures.
+std::optional<float> FixedScale(ItemType type) {
+    if (type == ItemType::Helmet || type == ItemType::Hat) return 3.875f;
+    if (type == ItemType::Circlet) return 4.5f;
+    return std::nullopt;
+}
+
+engine::Vector3 MoveToward(engine::Vector3 from, engine::Vector3 to, float fraction) {
+    return from + (to - from) * fraction;
+}
+
+}  // namespace
+
+engine::Event<int>& CenterToObject::OnDragIndex() { return engine::Runtime::Current().State<DragEvents>().onDragIndex; }
+engine::Event<int>& CenterToObject::OnEndDragIndex() {
+    return engine::Runtime::Current().State<DragEvents>().onEndDragIndex;
+}
+
+// ---- Lifecycle
+
+void CenterToObject::Awake() { Renderer(); }
+
+void CenterToObject::OnEnable() {
+    dragHandle = OnDragIndex().Subscribe([this](int level) { HighlightSelectedIndex(level); });
+    endDragHandle = OnEndDragIndex().Subscribe([this](int level) { Unhighlight(level); });
+}
+
+void CenterToObject::OnDisable() {
+    dragHandle.Reset();
+    endDragHandle.Reset();
+}
+
+void CenterToObject::Start() {
+    if (displayModel) SetupAtIndex(0, false);
+}
+
+void CenterToObject::Update() {
+    const float dt = engine::Time::DeltaTime();
+    if (mainObj && !scalingIn)
+        mainObj->SetLocalScale(MoveToward(mainObj->LocalScale(), targetScale, std::min(1.0f, 6 * dt)));
+    if (tileState == TileState::Display) return;
+    if (mainObj && tileState != TileState::Merging && !dragging)
+        mainObj->SetLocalPosition(MoveToward(mainObj->LocalPosition(), {}, std::min(1.0f, 8 * dt)));
+    if (tileState != TileState::Active) return;
+    timeUntilIncome -= dt;
+    if (timeUntilIncome < 0) {
+        AddOneSecondsIncome();
+        timeUntilIncome += 1;
+    }
+}
+
+engine::MeshRenderer* CenterToObject::Renderer() {
+    if (!meshRenderer && meshFilter) meshRenderer = meshFilter->GetComponent<engine::MeshRenderer>();
+    return meshRenderer;
+}
+
+// ---- Showing items
+
+void CenterToObject::SetItemIndex(int level) {
+    itemIndex = level;
+    if (MergeManager* board = MergeManager::Instance()) income = board->GetMoneyEarnedAtLevel(level);
+}
+
+void CenterToObject::ApplyItemMaterial() {
+    MergeManager* board = MergeManager::Instance();
+    engine::MeshRenderer* renderer = Renderer();
+    if (!board || !renderer) return;
+    if (board->UseOldMaterial())
+        renderer->SetMaterial(board->MasterMaterial());
+    else
+        renderer->SetSharedMaterial(board->MasterMaterial());
+}
+
+void CenterToObject::ApplyProfile() {
+    engine::MeshRenderer* renderer = Renderer();
+    if (!renderer) return;
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_RedFilter", currentProfile.bandingColour);
+    block.SetColor("_GreenFilter", currentProfile.detailColour);
+    block.SetColor("_BlueFilter", currentProfile.mainColour);
+    block.SetColor("_YellowFilter", currentProfile.glowColour);
+    block.SetFloat("_BandingValue", currentProfile.bandingValue);
+    block.SetFloat("_MainValue", currentProfile.mainValue);
+    renderer->SetPropertyBlock(block);
+}
+
+void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
+    if (tileState != TileState::Display) tileState = TileState::Active;
+    ApplyItemMaterial();
+    MergeManager* board = MergeManager::Instance();
+    engine::MeshPtr mesh;
+    ColourProfile profile;
+    if (board && board->GetData(level, mesh, profile)) {
+        Setup(mesh, profile, level, scaleIn);
+        ApplyProfile();
+    }
+}
+
+void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
+    SetItemIndex(newIndex);
+    currentProfile = profile;
+    MergeManager* board = MergeManager::Instance();
+    const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
+    if (meshFilter) meshFilter->sharedMesh = mesh;
+    if (!mainObj || !target) return;
+
+    // Measure the mesh with the tile upright and at scale 1, then put the tile back.
+    const engine::Quaternion rotation = mainObj->LocalRotation();
+    const engine::Vector3 position = mainObj->LocalPosition();
+    mainObj->SetLocalScale({1, 1, 1});
+    mainObj->SetLocalRotation(engine::Quaternion::Identity());
+    mainObj->SetLocalPosition({});
+    target->SetLocalPosition({});
+    const engine::Vector3 euler = board ? board->GetRotation(newIndex) : engine::Vector3();
+    target->SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    std::vector<engine::Vector3> points;
+    if (mesh) {
+        const engine::Vector3 origin = target->Position();
+        for (const engine::Vector3& vertex : mesh->vertices) points.push_back(target->TransformPoint(vertex) - origin);
+    }
+    ItemFit fit = ItemFitting::Fit(points, TypeFactor(type));
+    if (auto fixed = FixedScale(type)) fit.scale = *fixed;
+    targetPos = fit.offset;
+    mainObj->SetLocalRotation(rotation);
+    mainObj->SetLocalPosition(position);
+
+    scaleMult = fit.scale;
+    targetScale = {fit.scale, fit.scale, fit.scale};
+    if (!scaleIn || scalingIn)
+        mainObj->SetLocalScale(targetScale);
+    else if (GetGameObject()->ActiveInHierarchy())
+        StartCoroutine(ScaleIn());
+    target->SetLocalPosition(targetPos);
+}
+
+engine::Routine CenterToObject::ScaleIn() {
+    scalingIn = true;
+    for (float t = 0; t < 1; t += 1.5f * engine::Time::DeltaTime()) {
+        const float shown = scaleInLerp.Evaluate(t);
+        const float a = (1 - shown) * 180;
+        mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * (scaleMult * shown));
+        mainObj->SetLocalRotation(engine::Quaternion::Euler(0, a, a / 3));
+        co_await engine::NextFrame{};
+    }
+    mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * scaleMult);
+    mainObj->SetLocalRotation(engine::Quaternion::Identity());
+    scalingIn = false;
+}
+
+void CenterToObject::SetupEmpty() {
+    lastIncome = -1;
+    tileState = TileState::Empty;
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    if (engine::MeshRenderer* renderer = Renderer()) renderer->SetSharedMaterial(board->EmptyMaterial());
+    engine::MeshPtr mesh;
+    ColourProfile profile;
+    if (board->GetData(board->EmptyForgeIndex(), mesh, profile)) Setup(mesh, profile, board->EmptyForgeIndex(), false);
+    if (mainObj) mainObj->SetLocalPosition({});
+}
+
+void CenterToObject::UpdateEmpty() {
+    if (tileState == TileState::Empty) SetupEmpty();
+}
+
+void CenterToObject::Refresh() {
+    if (tileState == TileState::Empty) return;
+    ApplyItemMaterial();
+    ApplyProfile();
+}
+
+void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
+
+// ---- Spawning
+
+bool CenterToObject::TryAddItem(bool oneHigher) {
+    if (tileState != TileState::Empty) return false;
+    AddItem(oneHigher);
+    return true;
+}
+
+void CenterToObject::AddItem(bool oneHigher) {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    if (oneHigher) {
+        SetupAtIndex(std::min(board->EmptyForgeIndex() + 1, board->GetMaxIndex()), true);
+    } else {
+        // The ghost already shows the forge's item: it only becomes real.
+        tileState = TileState::Active;
+        ApplyItemMaterial();
+        ApplyProfile();
+        if (!scalingIn && mainObj && GetGameObject()->ActiveInHierarchy()) StartCoroutine(ScaleIn());
+    }
+    AudioManager::Play(GetSoundProfile(board->GetItemType(itemIndex)), 0.25f);
+}
+
+void CenterToObject::SetAsActiveSlot(bool value) {
+    if (highlight) highlight->SetActive(value);
+}
+
+std::string_view CenterToObject::GetSoundProfile(ItemType type) {
+    return type == ItemType::Mace || type == ItemType::Bow ? "staff" : "sword";
+}
+
+// ---- Income
+
+void CenterToObject::AddOneSecondsIncome() {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    double amount = income * board->IncomeMultiplier() * incomeMult;
+    if (engine::Random::Value() < doubleChance) {
+        currentDoubleMult = IncomeCurve::NextStreak(currentDoubleMult);
+        amount *= currentDoubleMult;
+    } else {
+        currentDoubleMult = 1;
+    }
+    board->AddGold(amount);
+    lastIncome = amount;
+    const bool modified = MergeManager::Flags().showModifiedPopoff;
+    board->ConsolidateIncome(modified ? amount : income);
+}
+
+// ---- Runes
+
+std::optional<Rune> CenterToObject::GetRune(int index) const {
+    if (index < 0 || index >= SocketCount) return std::nullopt;
+    return currentRunes[static_cast<std::size_t>(index)];
+}
+
+void CenterToObject::SetRune(int index, const Rune& rune) {
+    if (index < 0 || index >= SocketCount) return;
+    currentRunes[static_cast<std::size_t>(index)] = rune;
+    SetupRunes();
+}
+
+void CenterToObject::RemoveRune(int index) {
+    if (index < 0 || index >= SocketCount) return;
+    currentRunes[static_cast<std::size_t>(index)].reset();
+    SetupRunes();
+}
+
+bool CenterToObject::GetHasRune() const {
+    return std::any_of(currentRunes.begin(), currentRunes.end(), [](const auto& rune) { return rune.has_value(); });
+}
+
+void CenterToObject::SetupRunes() {
+    incomeMult = 1;
+    doubleChance = 0;
+    spawnRate = 1;
+    const RuneManager* runes = RuneManager::Instance();
+    if (!runes) return;
+    for (const std::optional<Rune>& rune : currentRunes) {
+        if (!rune) continue;
+        const float share = runes->GetMagnitude(rune->runeEffect, rune->runeTier) / 100;
+        switch (rune->runeEffect) {
+            case RuneEffect::Earnings: incomeMult += share; break;
+            case RuneEffect::Haste: spawnRate += share; break;
+            case RuneEffect::Fortune: doubleChance += share; break;
+        }
+    }
+}
+
+std::string CenterToObject::SaveRunes() const {
+    std::string text;
+    for (std::size_t i = 0; i < currentRunes.size(); ++i) {
+        if (i > 0) text += '#';
+        if (currentRunes[i]) text += currentRunes[i]->SaveRune();
+    }
+    return text;
+}
+
+void CenterToObject::LoadRunes(std::string_view data) {
+    if (data.empty()) {
+        currentRunes = {};
+    } else {
+        const std::vector<std::string_view> parts = BoardRecords::Split(data, '#');
+        for (std::size_t i = 0; i < parts.size() && i < currentRunes.size(); ++i)
+            if (!parts[i].empty()) currentRunes[i] = Rune(parts[i]);
+    }
+    SetupRunes();
+}
+
+// ---- Slot
+
+void CenterToObject::UpgradeSlotLevel() {
+    if (slotLevel <= 1) ++slotLevel;
+}
+
+void CenterToObject::SetLocked(bool isLocked) {
+    if (locked) locked->SetActive(isLocked);
+}
+
+void CenterToObject::Highlight(bool active) {
+    if (highlightBack) highlightBack->SetActive(active);
+}
+
+void CenterToObject::HighlightSelectedIndex(int level) {
+    if (tileState == TileState::Active && itemIndex == level) Highlight(true);
+}
+
+void CenterToObject::Unhighlight(int /*level*/) { Highlight(false); }
+
+std::string CenterToObject::GetSaveData() const {
+    return tileState == TileState::Empty || tileState == TileState::Gift ? "-1" : std::to_string(itemIndex);
+}
+
+void CenterToObject::LerpTo(engine::Vector3 world, float t) {
+    if (!mainObj) return;
+    const engine::Vector3 home = GetTransform()->Position();
+    mainObj->SetPosition(home + (world - home) * std::clamp(t, 0.0f, 1.0f));
+}
+
+void CenterToObject::SetupGift() {
+    tileState = TileState::Gift;
+    StartCoroutine(GiftRoutine());
+}
+
+engine::Routine CenterToObject::GiftRoutine() {
+    auto stillGift = [this] { return tileState == TileState::Gift; };
+    if (mainObj) mainObj->GetGameObject()->SetActive(false);
+    if (giftDisplay) {
+        giftDisplay->SetActive(true);
+        giftDisplay->GetTransform()->SetLocalScale({});
+    }
+    auto scaleGift = [this](float s) {
+        if (giftDisplay) giftDisplay->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1) * s);
+    };
+    for (float t = 0; t < 1 && stillGift(); t += 4 * engine::Time::DeltaTime()) {
+        scaleGift(t);
+        co_await engine::NextFrame{};
+    }
+    scaleGift(0.75f);
+    for (float waited = 0; waited < 15 && stillGift(); waited += engine::Time::DeltaTime()) co_await engine::NextFrame{};
+    for (float t = 0; t < 1 && stillGift(); t += 4 * engine::Time::DeltaTime()) {
+        scaleGift(1 - t);
+        co_await engine::NextFrame{};
+    }
+    if (giftDisplay) giftDisplay->SetActive(false);
+    if (stillGift()) SetupEmpty();
+    if (mainObj) mainObj->GetGameObject()->SetActive(true);
+}
+
+// ---- Pointer input
+
+void CenterToObject::OnBeginDrag(engine::PointerEventData& /*eventData*/) {
+    if (tileState != TileState::Active) return;
+    dragging = true;
+    OnDragIndex().Invoke(itemIndex);
+}
+
+void CenterToObject::OnDrag(engine::PointerEventData& eventData) {
+    if (tileState != TileState::Active || !dragging) return;
+    if (engine::Camera* camera = engine::Camera::Main(); camera && mainObj) {
+        const float depth = camera->WorldToScreenPoint(mainObj->Position()).z;
+        engine::Vector3 world = camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, depth});
+        world.z = -1;
+        mainObj->SetPosition(world);
+    }
+    const engine::RaycastResult& hit = eventData.pointerCurrentRaycast;
+    CenterToObject* under = hit.IsValid() ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
+    lastFrame = under != this ? under : nullptr;
+}
+
+void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
+    if (tileState != TileState::Active) return;
+    dragging = false;
+    OnEndDragIndex().Invoke(itemIndex);
+    CenterToObject* dropTarget = lastFrame;
+    lastFrame = nullptr;
+    if (!dropTarget || dropTarget->State() == TileState::Merging || dropTarget->State() == TileState::Gift) return;
+    if (MergeManager* board = MergeManager::Instance()) board->Merge(this, dropTarget, false, false);
+}
+
+void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    if (tileState == TileState::Gift) {
+        // The gift screen comes with the gifts; until then a tapped gift just clears.
+        SetupEmpty();
+        return;
+    }
+    if (MergeManager* board = MergeManager::Instance()) board->SelectSlot(slotIndex);
+}

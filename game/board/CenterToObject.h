@@ -1,0 +1,151 @@
+#pragma once
+// One tile of the board: shows one item fitted into the tile (or the ghost of the forge's next
+// item while empty), pays its income every second, holds up to three runes and takes the
+// player's drags and taps. The forge display is a tile too, in state Display.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/Behaviour.h"
+#include "game/board/ColourProfile.h"
+#include "game/board/ItemType.h"
+#include "game/board/TileState.h"
+#include "game/progression/Rune.h"
+
+namespace engine {
+class MeshRenderer;
+class Transform;
+}  // namespace engine
+
+class CenterToObject final : public engine::Behaviour,
+                             public engine::IBeginDragHandler,
+                             public engine::IDragHandler,
+                             public engine::IEndDragHandler,
+                             public engine::IPointerClickHandler {
+    VORN_CLASS(CenterToObject, engine::Behaviour)
+
+public:
+    static constexpr int SocketCount = 3;
+
+    // ---- Scene data
+    engine::MeshFilter* meshFilter = nullptr;
+    engine::Transform* target = nullptr;   // the item inside the tile, turned per item type
+    engine::Transform* mainObj = nullptr;  // moves, scales and turns
+    engine::GameObject* highlight = nullptr;
+    engine::GameObject* highlightBack = nullptr;
+    engine::GameObject* locked = nullptr;
+    engine::GameObject* giftDisplay = nullptr;
+    bool displayModel = false;
+    engine::AnimationCurve scaleInLerp = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+
+    // Raised with the item level when a drag begins and ends.
+    static engine::Event<int>& OnDragIndex();
+    static engine::Event<int>& OnEndDragIndex();
+
+    // ---- Showing items
+    void SetupAtIndex(int level, bool scaleIn);
+    void SetupEmpty();
+    void UpdateEmpty();
+    void Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn);
+    void Refresh();
+    void SetAsDisplay();
+
+    // ---- Spawning
+    bool TryAddItem(bool oneHigher);
+    void AddItem(bool oneHigher);
+    void SetAsActiveSlot(bool value);
+
+    // ---- State
+    TileState State() const { return tileState; }
+    bool IsActive() const { return tileState == TileState::Active; }
+    bool IsMergeable() const { return tileState == TileState::Active || tileState == TileState::Merging; }
+    bool IsDragging() const { return dragging; }
+    void SetMerging() { tileState = TileState::Merging; }
+    int ItemIndex() const { return itemIndex; }
+    double Income() const { return income; }
+    float TotalMult() const { return incomeMult + doubleChance; }
+    float SpawnRate() const { return spawnRate; }
+    double LastIncome() const { return lastIncome; }
+    float Streak() const { return currentDoubleMult; }
+    float FittedScale() const { return scaleMult; }
+    engine::Transform* ItemTransform() const { return target; }
+    engine::Transform* MainTransform() const { return mainObj; }
+    const ColourProfile& Profile() const { return currentProfile; }
+
+    // ---- Runes: three sockets, each empty or holding one rune.
+    std::optional<Rune> GetRune(int index) const;
+    void SetRune(int index, const Rune& rune);
+    void RemoveRune(int index);
+    bool GetHasRune() const;
+    void SetupRunes();
+    std::string SaveRunes() const;
+    void LoadRunes(std::string_view data);
+
+    // ---- Slot
+    void SetupSlot(int index) { slotIndex = index; }
+    int SlotIndex() const { return slotIndex; }
+    int SlotLevel() const { return slotLevel; }
+    void UpgradeSlotLevel();
+    void LoadSlotAtLevel(int level) { slotLevel = level; }
+    void SetLocked(bool isLocked);
+    void Highlight(bool active);
+    void SetupGift();
+    std::string GetSaveData() const;
+    // Moves the item part of the way from the tile to `world` (0: home, 1: there).
+    void LerpTo(engine::Vector3 world, float t);
+
+    // ---- Income
+    void AddOneSecondsIncome();
+
+    static std::string_view GetSoundProfile(ItemType type);
+
+    // ---- Pointer input
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetItemIndex(int level);
+    void ApplyItemMaterial();
+    void ApplyProfile();
+    engine::MeshRenderer* Renderer();
+    engine::Routine ScaleIn();
+    engine::Routine GiftRoutine();
+    void HighlightSelectedIndex(int level);
+    void Unhighlight(int level);
+
+    TileState tileState = TileState::Empty;
+    int itemIndex = 0;
+    double income = 1;
+    int slotIndex = 0;
+    int slotLevel = 0;
+    std::array<std::optional<Rune>, SocketCount> currentRunes;
+    float incomeMult = 1, doubleChance = 0, spawnRate = 1;
+    float currentDoubleMult = 1;
+    float timeUntilIncome = 1;
+    double lastIncome = -1;
+    ColourProfile currentProfile;
+    engine::Vector3 targetPos;
+    engine::Vector3 targetScale{1.25f, 1.25f, 1.25f};
+    float scaleMult = 1.25f;
+    bool scalingIn = false;
+    bool dragging = false;
+    CenterToObject* lastFrame = nullptr;
+    engine::MeshRenderer* meshRenderer = nullptr;
+    engine::EventHandle dragHandle, endDragHandle;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The item visuals' and runes' classes in the program's type list.
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterItemTypes(engine::TypeRegistry& registry);

@@ -1,0 +1,263 @@
+#pragma once
+// The board controller of the game scene: the shops, the board of slots that shows the current
+// shop, and every piece of per-shop state. One source file per concern:
+//   MergeManagerBoard.cpp     start-up, shops, per-shop records, autosave, focus and pause
+//   MergeManagerSaving.cpp    the stored keys, all through one place
+//   MergeManagerSpawning.cpp  the forge: spawn timer, fills, forge level
+//   MergeManagerIncome.cpp    base income, multipliers, the one-second routine
+//   MergeManagerMerging.cpp   merge, move and swap of two tiles
+//   MergeManagerOffline.cpp   offline board progress and the away notice
+//   MergeManagerOptions.cpp   the board options and the item materials
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/time/DateTime.h"
+#include "game/board/ColourProfile.h"
+#include "game/board/ForgeShop.h"
+#include "game/board/ItemMeshes.h"
+#include "game/board/ItemVisuals.h"
+
+namespace engine {
+class Animator;
+class Image;
+class ParticleSystem;
+class Slider;
+class Text;
+}  // namespace engine
+
+class CenterToObject;
+class UpgradeController;
+
+class MergeManager final : public engine::Behaviour {
+    VORN_CLASS(MergeManager, engine::Behaviour)
+
+public:
+    // ---- Options (static flags of the board)
+    struct Options {
+        bool useScientific = false;
+        bool showModifiedPopoff = true;
+        bool showBackground = true;
+        bool showRunes = true;
+        bool syncIncome = false;
+        bool powerSaver = false;
+        bool mergeOffline = true;
+    };
+    static Options& Flags();
+    static bool& useScientific() { return Flags().useScientific; }
+
+    // The stored instance, else the scene's MergeManager.
+    static MergeManager* Instance();
+
+    // ---- Scene data
+    std::vector<CenterToObject*> allSlots;
+    std::vector<ForgeShop> allForgeShops;
+    std::vector<ItemMeshes> allItemMeshes;
+    std::vector<ItemColourWrapper> colourWrappers;
+    std::vector<SecondaryColourWrapper> secondaryWrappers;
+    CenterToObject* displayObj = nullptr;
+    engine::MaterialPtr masterMaterial, oldMaterial, emptyMaterial;
+    float maxSpawnTime = 5;
+    engine::Slider* countdownSlider = nullptr;
+    engine::ParticleSystem* forgeEffect = nullptr;
+    engine::ParticleSystem* forgeBurst = nullptr;
+    engine::Animator* forgeButton = nullptr;
+    engine::Text* globalMod = nullptr;
+    engine::Text* offlineTime = nullptr;
+    UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
+
+    // ---- Start-up and shops
+    void Init();
+    void SelectShop(int index, bool resetting);
+    void UnlockShop(int index);
+    void ResetShop(bool leaveRunes);
+    void SaveLevel(bool forceSave);
+    bool LoadLevel();
+    std::string GetSaveData() const;
+    void ClearOldHighData();
+    int GetHighestExisting() const;
+    bool GetShopUnlocked(int index) const;
+    bool GetShopUnlockable(int index) const;
+    double GetCostToUnlock(int index) const;
+    const std::vector<ForgeShop>& GetForgeShops() const { return allForgeShops; }
+    const std::string& SelectedShop() const { return selectedShop; }
+    int CurrentShop() const { return currentShop; }
+    bool GameStarted() const { return gameStarted; }
+
+    void LoadSlotLevels();
+    void SaveSlotLevels();
+    void LoadRunes();
+    void SaveRunes();
+    void SetupRunes();
+    void LoadLockedSlots();
+    void SaveLockedSlots();
+    void LockSlot(int index, bool locked);
+    bool GetSlotLocked(int index) const;
+    // The filled rune texts ("effect|tier") of a runes text.
+    static std::vector<std::string> GetRunesFromData(std::string_view data);
+    bool HasRunes(int index) const;
+
+    // ---- Items of the current shop
+    const std::vector<ItemData>& allItems() const;
+    const ItemData* GetItemData(int level) const;
+    std::string GetName(int level) const;
+    ItemType GetItemType(int level) const;
+    int GetMaxIndex() const;
+    int HighestReached() const { return highestReached; }
+    int HighestThisRound() const { return highestThisRound; }
+    // The mesh and colours of an item level; false (logged) for a level beyond the ladder.
+    bool GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const;
+    engine::Vector3 GetRotation(int level) const;
+
+    // ---- Slots
+    CenterToObject* GetSlot(int index) const;
+    std::vector<int> GetAllEmptySlots() const;
+    int GetEmptySlots() const;
+
+    // ---- Date text
+    static std::string SaveDateTime(const engine::DateTime& dateTime);
+    static engine::DateTime GetDateTime(std::string_view text, const engine::DateTime& defaultTime);
+
+    // ---- Spawning and forge
+    int EmptyForgeIndex() const;
+    void SetupSpeed(int level);
+    void SetupGemChance(int level);
+    void SetupDoubleChance(int level);
+    void SetupLevelBoostChance(int level);
+    void LoadForgeLevel(int level);
+    bool IncreaseForgeLevel();
+    void ResetDisplayObject();
+    void SetDisplayIndex(int itemIndex);
+    void SetLevelBoost(int boost);
+    void ResetLevelBoost();
+    void SetSpeedMultiplier(float value);
+    void PauseSpawn(bool paused);
+    bool TryAddItem();
+    void FillSlots(int count);
+    void FillSelectedSlots(int count);
+    void FillShop();
+    float GetNextSpawnRate();
+    void RefreshSpawnRate() { spawnRate = GetNextSpawnRate(); }
+    void UpdateAllEmptySlots();
+    void AccelerateForge();
+    float SpawnTime() const { return spawnTime; }
+    float CurrentTime() const { return currentTime; }
+    int currentStartIndex = 0;
+
+    // ---- Income
+    double GetMoneyEarnedAtLevel(int level) const;
+    double GlobalIncomeMultiplier() const;
+    double IncomeMultiplier() const;
+    double GetGoldPerSecond() const;
+    double GetTotalGPS() const;
+    double GetTotalEarnings(double seconds) const;
+    void SetIncomeMultiplier(float value);
+    void ActivateX2Boost() { bonusMultiplier = 2; }
+    void DeactivateX2Boost() { bonusMultiplier = 1; }
+    float EventMultiplier = 1;
+    void IncreaseGlobalMult(int by);
+    void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
+    double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
+    // The mean of the last (up to ten) seconds of the board's income.
+    double AverageIncome() const;
+    void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
+    // A tile's payment into the wallet.
+    void AddGold(double amount);
+    double GoldEarned() const { return goldEarned; }
+    double goldFromOtherShops = 0;
+
+    // ---- Merging
+    bool Merge(CenterToObject* from, CenterToObject* to, bool silent, bool isAuto);
+    void CheckForAppendix();
+    void ResolveMerge();
+    int mergeBoost = 0;
+    void SetMergeBoost(int boost) { mergeBoost = boost; }
+    void SelectSlot(int index);
+
+    // ---- Offline progress
+    void HandleReturnToShop(const engine::DateTime& timeLeft);
+    double GetEarnings(double seconds) const;
+    void IncreaseOfflineTime(int by);
+    void SetOfflineEarnings(float value) { offlineMultiplier = value; }
+    void SetOfflineRate(float rate) { offlineSpawnRate = rate; }
+    void SetAutoMergeTime(float time) { minutesToAutoMerge = time; }
+    float offlineSpawnRate = 0.05f;
+    float minutesToAutoMerge = 0;
+    float offlineMultiplier = 0.1f;
+    int offlineMaxTime = 4;
+
+    // ---- Options
+    void LoadMods();
+    bool LowQuality() const;
+    engine::MaterialPtr MasterMaterial() const;
+    engine::MaterialPtr EmptyMaterial() const { return emptyMaterial; }
+    bool UseOldMaterial() const { return useOldMaterial; }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    // Start-up, leave stamps and the routines
+    engine::DateTime FindLeaveStamp(const engine::DateTime& now) const;
+    void StampLeave();
+    void HandleReturn(bool firstOpen);
+    void SaveEverything();
+    void EmptyAllSlots();
+    const ForgeShop& Shop() const { return allForgeShops[static_cast<std::size_t>(currentShop)]; }
+    engine::Routine AutoSave();
+    engine::Routine UpdateEverySecond();
+    engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
+    void SpawnStep(float deltaTime);
+    double SoulMultiplier() const;
+    void ShowGlobalMult();
+    void ShowOfflineTime();
+
+    // Stored keys (MergeManagerSaving.cpp)
+    static int GetGlobalInt(std::string_view key, int defaultValue);
+    static void SetGlobalInt(std::string_view key, int value);
+    static std::string GetGlobalString(std::string_view key);
+    static void SetGlobalString(std::string_view key, std::string_view value);
+    int GetShopInt(const ForgeShop& shop, std::string_view suffix, int defaultValue) const;
+    void SetShopInt(const ForgeShop& shop, std::string_view suffix, int value);
+    double GetShopDouble(const ForgeShop& shop, std::string_view suffix) const;
+    void SetShopDouble(const ForgeShop& shop, std::string_view suffix, double value);
+    std::string GetShopString(const ForgeShop& shop, std::string_view suffix) const;
+    void SetShopString(const ForgeShop& shop, std::string_view suffix, std::string_view value);
+    bool HasShopKey(const ForgeShop& shop, std::string_view suffix) const;
+    static void WriteStore();
+
+    int currentShop = 0;
+    std::string selectedShop = "weaponDravo";
+    int incomeStart = 0;
+    int artificialIncrease = 0;
+    float spawnRate = 1, spawnTime = 5, currentTime = 0, speedMult = 1;
+    float spawnHigherChance = 0, doubleSpawnChance = 0, gemMergeChance = 0;
+    int lastActiveSlot = -1;
+    bool spawnPaused = false;
+    float clickCooldown = 0, timeSinceTap = 2;
+    int highestReached = 0;
+    int highestThisRound = 0;
+    std::vector<int> lockedSlots;
+    bool mergeCancelled = false;
+    bool gameStarted = false;
+    bool focussed = true;
+    float timeNotFocussed = 0;
+    bool useOldMaterial = false;
+    bool lowQualityLock = false;
+
+    int globalIncomeMultiplier = 1;
+    float incomeMultiplier = 1, bonusMultiplier = 1;
+    double consolidatedIncome = 0, lastConsolidatedIncome = 0;
+    std::vector<double> incomeOverLastPeriod;
+    ItemVisuals visuals;
+    double goldEarned = 0;
+};

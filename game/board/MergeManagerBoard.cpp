@@ -1,0 +1,396 @@
+// Start-up, shop selection and unlocking, the per-shop records, autosave, focus and pause.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Time.h"
+#include "engine/time/Clock.h"
+#include "game/board/BoardRecords.h"
+#include "game/board/CenterToObject.h"
+#include "game/board/MergeManager.h"
+#include "game/board/SceneInstance.h"
+#include "game/progression/UpgradeController.h"
+
+namespace {
+
+struct BoardOptions {
+    MergeManager::Options options;
+};
+
+engine::DateTime Now() { return engine::Clock::ResistantNow(); }
+
+double SecondsBetween(const engine::DateTime& from, const engine::DateTime& to) {
+    return static_cast<double>((to - from).Ticks()) / engine::TimeSpan::TicksPerSecond;
+}
+
+}  // namespace
+
+MergeManager::Options& MergeManager::Flags() { return engine::Runtime::Current().State<BoardOptions>().options; }
+
+MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get(); }
+
+// ---- Start-up
+
+void MergeManager::Start() {
+    Init();
+    if (allForgeShops.empty()) return;
+    engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
+    LoadSlotLevels();
+    LoadRunes();
+    SetupRunes();
+    if (!spawnPaused) {
+        const engine::DateTime now = Now();
+        const engine::DateTime stamp = FindLeaveStamp(now);
+        StartCoroutine(ReturnToGame(SecondsBetween(stamp, now) - timeNotFocussed, true));
+        HandleReturnToShop(stamp);
+    }
+    StartCoroutine(UpdateEverySecond());
+    StartCoroutine(AutoSave());
+    gameStarted = true;
+}
+
+void MergeManager::Init() {
+    SceneInstance<MergeManager>::Store(this);
+    visuals = ItemVisuals(allItemMeshes, colourWrappers, secondaryWrappers);
+    for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetupSlot(static_cast<int>(i));
+    engine::Application::SetTargetFrameRate(60);
+    try {
+        LoadMods();
+    } catch (const std::exception&) {
+        engine::Log::Warning("Failed to load settings");
+    }
+    if (allForgeShops.empty()) {
+        engine::Log::Error("The board has no shops: nothing to show");
+        return;
+    }
+    const int lastShop = GetGlobalInt("lastShop", 0);
+    const bool known = lastShop >= 0 && lastShop < static_cast<int>(allForgeShops.size());
+    if (!known) engine::Log::Warning("Stored last shop " + std::to_string(lastShop) + " is not a shop; shop 0 is shown");
+    SelectShop(known && GetShopUnlocked(lastShop) ? lastShop : 0, false);
+}
+
+engine::DateTime MergeManager::FindLeaveStamp(const engine::DateTime& now) const {
+    if (HasShopKey(Shop(), "Left")) return GetDateTime(GetShopString(Shop(), "Left"), now);
+    if (currentShop == 0) return GetDateTime(GetGlobalString("timeLeft"), now);
+    return now;
+}
+
+void MergeManager::StampLeave() {
+    const std::string now = SaveDateTime(Now());
+    SetGlobalString("timeLeft", now);
+    SetShopString(Shop(), "Left", now);
+}
+
+// ---- Shops
+
+void MergeManager::SelectShop(int index, bool resetting) {
+    if (allForgeShops.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
+    if (index > GetGlobalInt("highestShopEver", 0)) SetGlobalInt("highestShopEver", index);
+    if (GetGlobalInt("NeedsReset", 1) > 0) {
+        ClearOldHighData();
+        SetGlobalInt("NeedsReset", 0);
+    }
+    if (gameStarted && !resetting) {
+        SaveLevel(true);
+        SetShopString(Shop(), "Left", SaveDateTime(Now()));
+    }
+    currentShop = index;
+    const ForgeShop& shop = Shop();
+    selectedShop = shop.id;
+    engine::Log::Info(selectedShop);
+    incomeStart = shop.incomeStartIndex;
+    mergeCancelled = true;
+    if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
+    if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
+    highestReached = GetShopInt(shop, "Max", 0);
+    lockedSlots.clear();
+    LoadLockedSlots();
+    if (displayObj) {
+        displayObj->SetAsDisplay();
+        displayObj->SetupAtIndex(currentStartIndex, false);
+    }
+
+    if (index != 0 && GetShopInt(shop, "Unlocked", 0) <= 0) {
+        EmptyAllSlots();
+        SetShopInt(shop, "Unlocked", 1);
+        SaveLevel(true);
+    } else {
+        if (!LoadLevel()) EmptyAllSlots();
+        if (!resetting && gameStarted) HandleReturnToShop(GetDateTime(GetShopString(shop, "Left"), Now()));
+    }
+
+    // A missing or cleared entry is this shop's own highest item, read from its loaded board:
+    // the board just left must not unlock the next shop.
+    highestThisRound = GetShopInt(shop, "HighestThisRound", -1);
+    if (highestThisRound < 0) highestThisRound = GetHighestExisting();
+
+    goldFromOtherShops = 0;
+    for (int i = 0; i < static_cast<int>(allForgeShops.size()); ++i)
+        if (i != currentShop && GetShopUnlocked(i)) goldFromOtherShops += GetShopDouble(allForgeShops[i], "GPS");
+    if (gameStarted) {
+        LoadSlotLevels();
+        LoadRunes();
+        SetupRunes();
+    }
+    CheckForAppendix();
+    spawnRate = GetNextSpawnRate();
+}
+
+void MergeManager::ClearOldHighData() {
+    for (const ForgeShop& shop : allForgeShops) SetShopInt(shop, "HighestThisRound", -1);
+}
+
+int MergeManager::GetHighestExisting() const {
+    int highest = 0;
+    for (const CenterToObject* slot : allSlots)
+        if (slot->IsActive()) highest = std::max(highest, slot->ItemIndex());
+    return highest;
+}
+
+bool MergeManager::GetShopUnlocked(int index) const {
+    if (index == 0) return true;
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return false;
+    return GetShopInt(allForgeShops[static_cast<std::size_t>(index)], "Unlocked", 0) > 0;
+}
+
+bool MergeManager::GetShopUnlockable(int index) const {
+    if (index == 0) return true;
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return false;
+    const ForgeShop& shop = allForgeShops[static_cast<std::size_t>(index)];
+    if (!GetShopUnlocked(shop.shopReqToUnlock)) return false;
+    if (shop.shopReqToUnlock < 0 || shop.shopReqToUnlock >= static_cast<int>(allForgeShops.size())) return false;
+    return GetShopInt(allForgeShops[static_cast<std::size_t>(shop.shopReqToUnlock)], "HighestThisRound", 0) >=
+           shop.minUnlockReq;
+}
+
+double MergeManager::GetCostToUnlock(int index) const {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return 0;
+    return allForgeShops[static_cast<std::size_t>(index)].unlockCost;
+}
+
+void MergeManager::UnlockShop(int index) {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
+    const ForgeShop& shop = allForgeShops[static_cast<std::size_t>(index)];
+    SetShopInt(shop, "Unlocked", 1);
+    SetShopString(shop, "", "");
+    if (GetGlobalInt("highestShopEver", 0) < index) SetGlobalInt("highestShopEver", index);
+}
+
+void MergeManager::ResetShop(bool leaveRunes) {
+    for (std::size_t i = 0; i < allForgeShops.size(); ++i) {
+        const ForgeShop& shop = allForgeShops[i];
+        SetShopInt(shop, "Unlocked", 0);
+        SetShopInt(shop, "HighestThisRound", 0);
+        SetShopDouble(shop, "GPS", 0);
+        SetShopString(shop, "", "");
+        // Runes of later shops go back to the inventory with the inventory's own issue; until
+        // then they stay stored with their shop.
+        (void)leaveRunes;
+    }
+    EmptyAllSlots();
+    highestThisRound = 0;
+    SaveLevel(true);
+    SelectShop(0, true);
+    ClearIncomeHistory();
+    goldFromOtherShops = 0;
+}
+
+// ---- Board records
+
+void MergeManager::EmptyAllSlots() {
+    for (CenterToObject* slot : allSlots) slot->SetupEmpty();
+}
+
+std::string MergeManager::GetSaveData() const {
+    std::vector<int> levels;
+    for (const CenterToObject* slot : allSlots) levels.push_back(BoardRecords::ParseInt(slot->GetSaveData()).value_or(-1));
+    return BoardRecords::JoinBoard(levels);
+}
+
+void MergeManager::SaveLevel(bool forceSave) {
+    if (allForgeShops.empty()) return;
+    const ForgeShop& shop = Shop();
+    SetGlobalInt("lastShop", currentShop);
+    SetShopInt(shop, "Max", highestReached);
+    SetShopString(shop, "", GetSaveData());
+    SetShopInt(shop, "HighestThisRound", highestThisRound);
+    SetShopDouble(shop, "GPS", GetTotalGPS());
+    if (forceSave) WriteStore();
+}
+
+bool MergeManager::LoadLevel() {
+    const ForgeShop& shop = Shop();
+    if (!HasShopKey(shop, "")) return false;
+    const std::string text = GetShopString(shop, "");
+    if (text.empty()) return false;
+    const auto levels = BoardRecords::ParseBoard(text, allSlots.size());
+    const int last = GetMaxIndex();
+    for (std::size_t i = 0; i < allSlots.size(); ++i) {
+        if (!levels[i]) {
+            allSlots[i]->SetupEmpty();
+            continue;
+        }
+        int level = *levels[i];
+        if (level > last) {
+            engine::Log::Warning("Stored item level " + std::to_string(level) + " of " + shop.id + " is beyond its ladder; its last item is shown");
+            level = last;
+        }
+        allSlots[i]->SetupAtIndex(level, false);
+    }
+    return true;
+}
+
+void MergeManager::LoadSlotLevels() {
+    const auto levels = BoardRecords::ParseSlotLevels(GetShopString(Shop(), "SlotLvls"), allSlots.size());
+    for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->LoadSlotAtLevel(levels[i]);
+}
+
+void MergeManager::SaveSlotLevels() {
+    std::vector<int> levels;
+    for (const CenterToObject* slot : allSlots) levels.push_back(slot->SlotLevel());
+    SetShopString(Shop(), "SlotLvls", BoardRecords::JoinSlotLevels(levels));
+}
+
+void MergeManager::LoadLockedSlots() {
+    lockedSlots = BoardRecords::ParseLockedSlots(GetShopString(Shop(), "LockedSlots"));
+    for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetLocked(GetSlotLocked(static_cast<int>(i)));
+}
+
+void MergeManager::SaveLockedSlots() { SetShopString(Shop(), "LockedSlots", BoardRecords::JoinLockedSlots(lockedSlots)); }
+
+void MergeManager::LockSlot(int index, bool locked) {
+    const auto found = std::find(lockedSlots.begin(), lockedSlots.end(), index);
+    if (locked && found == lockedSlots.end()) lockedSlots.push_back(index);
+    if (!locked && found != lockedSlots.end()) lockedSlots.erase(found);
+    if (CenterToObject* slot = GetSlot(index)) slot->SetLocked(locked);
+    SaveLockedSlots();
+}
+
+bool MergeManager::GetSlotLocked(int index) const {
+    return std::find(lockedSlots.begin(), lockedSlots.end(), index) != lockedSlots.end();
+}
+
+void MergeManager::LoadRunes() {
+    for (CenterToObject* slot : allSlots) slot->LoadRunes("");
+    for (const auto& record : BoardRecords::ParseRunes(GetShopString(Shop(), "Runes"), allSlots.size()))
+        allSlots[static_cast<std::size_t>(record.slot)]->LoadRunes(record.sockets);
+}
+
+void MergeManager::SaveRunes() {
+    std::vector<BoardRecords::RuneRecord> records;
+    for (std::size_t i = 0; i < allSlots.size(); ++i)
+        if (allSlots[i]->GetHasRune()) records.push_back({static_cast<int>(i), allSlots[i]->SaveRunes()});
+    SetShopString(Shop(), "Runes", BoardRecords::JoinRunes(records));
+}
+
+void MergeManager::SetupRunes() {
+    for (CenterToObject* slot : allSlots) slot->SetupRunes();
+}
+
+std::vector<std::string> MergeManager::GetRunesFromData(std::string_view data) { return BoardRecords::RuneTextsOf(data); }
+
+bool MergeManager::HasRunes(int index) const {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return false;
+    return !GetShopString(allForgeShops[static_cast<std::size_t>(index)], "Runes").empty();
+}
+
+// ---- Items and slots
+
+const std::vector<ItemData>& MergeManager::allItems() const { return Shop().shopItems; }
+
+const ItemData* MergeManager::GetItemData(int level) const {
+    if (allForgeShops.empty() || level < 0 || level >= static_cast<int>(allItems().size())) return nullptr;
+    return &allItems()[static_cast<std::size_t>(level)];
+}
+
+std::string MergeManager::GetName(int level) const {
+    const ItemData* item = GetItemData(level);
+    return item ? item->itemName : std::string();
+}
+
+ItemType MergeManager::GetItemType(int level) const {
+    const ItemData* item = GetItemData(level);
+    return item ? item->itemType : ItemType::Dagger;
+}
+
+bool MergeManager::GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const {
+    if (allForgeShops.empty()) return false;
+    return visuals.GetData(allItems(), level, profile, mesh);
+}
+
+engine::Vector3 MergeManager::GetRotation(int level) const {
+    return allForgeShops.empty() ? engine::Vector3() : visuals.GetRotation(allItems(), level);
+}
+
+int MergeManager::GetMaxIndex() const { return allForgeShops.empty() ? 0 : static_cast<int>(allItems().size()) - 1; }
+
+CenterToObject* MergeManager::GetSlot(int index) const {
+    return index >= 0 && index < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::vector<int> MergeManager::GetAllEmptySlots() const {
+    std::vector<int> empty;
+    for (std::size_t i = 0; i < allSlots.size(); ++i)
+        if (allSlots[i]->State() == TileState::Empty) empty.push_back(static_cast<int>(i));
+    return empty;
+}
+
+int MergeManager::GetEmptySlots() const { return static_cast<int>(GetAllEmptySlots().size()); }
+
+std::string MergeManager::SaveDateTime(const engine::DateTime& dateTime) { return BoardRecords::SaveDateTime(dateTime); }
+
+engine::DateTime MergeManager::GetDateTime(std::string_view text, const engine::DateTime& defaultTime) {
+    return BoardRecords::GetDateTime(text, defaultTime);
+}
+
+// ---- Autosave, focus and pause
+
+engine::Routine MergeManager::AutoSave() {
+    for (;;) {
+        co_await engine::WaitForSeconds{5};
+        if (!gameStarted) continue;
+        SaveLevel(false);
+        StampLeave();
+    }
+}
+
+void MergeManager::SaveEverything() {
+    SaveLevel(true);
+    StampLeave();
+    WriteStore();
+}
+
+void MergeManager::HandleReturn(bool firstOpen) {
+    const engine::DateTime now = Now();
+    const engine::DateTime stamp = FindLeaveStamp(now);
+    StartCoroutine(ReturnToGame(SecondsBetween(stamp, now) - timeNotFocussed, firstOpen));
+    HandleReturnToShop(stamp);
+    StampLeave();
+}
+
+void MergeManager::OnApplicationFocus(bool hasFocus) {
+    focussed = hasFocus;
+    if (!gameStarted) return;
+    if (!hasFocus) {
+        timeNotFocussed = 0;
+        SaveEverything();
+        return;
+    }
+    HandleReturn(false);
+    timeNotFocussed = 0;
+}
+
+void MergeManager::OnApplicationPause(bool paused) {
+    if (!gameStarted) return;
+    if (paused)
+        SaveEverything();
+    else if (!spawnPaused)
+        HandleReturn(false);
+}
+
+void MergeManager::Update() {
+    if (!focussed) timeNotFocussed += engine::Time::DeltaTime();
+    SpawnStep(engine::Time::DeltaTime());
+}

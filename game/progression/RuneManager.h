@@ -1,0 +1,48 @@
+#pragma once
+// The rune definitions and what the board asks of them: the strength of an effect at a tier
+// and its pictures. One per game scene. The definitions come from Tuning/Runes.json; a refused
+// file leaves none, so that every rune is worth nothing rather than a guessed amount.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/board/Tier.h"
+#include "game/progression/RuneTemplate.h"
+
+class TuningFile;
+
+namespace Vorn::Save {
+class SaveValueString;
+}
+
+class RuneManager : public engine::Behaviour {
+    VORN_CLASS(RuneManager, engine::Behaviour)
+
+public:
+    // The one made last, else the first found in the loaded scenes; null without one.
+    static RuneManager* Instance();
+    // The templates of a rune table; empty, with every problem logged, when refused.
+    static std::vector<RuneTemplate> ReadTemplates(TuningFile& file);
+
+    // In percent; 0 for an effect without template or a tier outside its table.
+    float GetMagnitude(RuneEffect effect, Tier tier) const;
+    // Sprite names; "" for an effect without template.
+    std::string GetSymbol(RuneEffect effect) const;
+    std::string GetBackground(RuneEffect effect) const;
+
+    // Rebuilds the lookup from allRunes; the first template of an effect wins.
+    void BuildTemplates();
+
+    std::vector<RuneTemplate> allRunes;
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
+
+protected:
+    void Awake() override;
+
+private:
+    const RuneTemplate* Find(RuneEffect effect) const;
+
+    std::map<RuneEffect, RuneTemplate> runeTemplates;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The forge upgrades of the current shop. Smallest form: no upgrades bought yet, so a shop's
+// set-up gives the board level 0 of every upgrade.
+
+#include "engine/scene/Behaviour.h"
+
+class UpgradeController final : public engine::Behaviour {
+    VORN_CLASS(UpgradeController, engine::Behaviour)
+
+public:
+    // Loads the shop's upgrade levels and hands them to the board.
+    void Setup(int upgradeCostStart, float upgradeCostExpMult);
+};
