@@ -5,6 +5,7 @@
 
 #include "app/core/Player.h"
 #include "app/core/QuitSignal.h"
+#include "app/view/PlayerReports.h"
 
 int main(int argc, char** argv) {
     const app::ParsedOptions parsed = app::ParsePlayerOptions(argc, argv);
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
     }
     app::InstallQuitSignalHandlers();
     app::Player player(*parsed.options);
-    return player.Run();
+    app::PlayerReports reports(*parsed.options);
+    player.SetAfterFrame([&] { reports.AfterFrame(); });
+    const int exitCode = player.Run();
+    reports.Finish();
+    return exitCode;
 }

@@ -9,6 +9,7 @@
 #include "app/core/Player.h"
 #include "app/core/QuitSignal.h"
 #include "app/view/FramePainter.h"
+#include "app/view/PlayerReports.h"
 #include "app/window/SdlWindow.h"
 #include "engine/loop/Application.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "forge_window: %s\n", window.Error().c_str());
         return 1;
     }
+    app::PlayerReports reports(*parsed.options);
+    player.SetAfterFrame([&] { reports.AfterFrame(); });
     player.Boot();
     app::FramePacer pacer;
     for (int framesRun = 0; !engine::Application::ShouldExit(); ++framesRun) {
@@ -47,5 +50,6 @@ int main(int argc, char** argv) {
         player.Step(pacer.WaitForNextFrame(engine::Application::TargetFrameRate()));
         window.Present(app::PaintFrame());
     }
+    reports.Finish();
     return 0;
 }

@@ -139,6 +139,7 @@ void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
 void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
     SetItemIndex(newIndex);
     currentProfile = profile;
+    TintBackground();
     MergeManager* board = MergeManager::Instance();
     const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
     if (meshFilter) meshFilter->sharedMesh = mesh;
@@ -171,6 +172,14 @@ void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& pro
     else if (GetGameObject()->ActiveInHierarchy())
         StartCoroutine(ScaleIn());
     target->SetLocalPosition(targetPos);
+}
+
+void CenterToObject::TintBackground() {
+    const engine::MaterialPtr material = backgroundSprite ? backgroundSprite->GetMaterial() : nullptr;
+    if (!material) return;
+    engine::Color colour = currentProfile.mainColour;
+    colour.a = material->MainColorValue().a;
+    material->SetMainColor(colour);
 }
 
 engine::Routine CenterToObject::ScaleIn() {

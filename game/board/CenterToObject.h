@@ -38,6 +38,9 @@ public:
     engine::MeshFilter* meshFilter = nullptr;
     engine::Transform* target = nullptr;   // the item inside the tile, turned per item type
     engine::Transform* mainObj = nullptr;  // moves, scales and turns
+    // The tile's square, which takes the pointer for the tile; its colour follows the item's
+    // main colour and keeps its own alpha.
+    engine::MeshRenderer* backgroundSprite = nullptr;
     engine::GameObject* highlight = nullptr;
     engine::GameObject* highlightBack = nullptr;
     engine::GameObject* locked = nullptr;
@@ -123,6 +126,7 @@ private:
     void SetItemIndex(int level);
     void ApplyItemMaterial();
     void ApplyProfile();
+    void TintBackground();
     engine::MeshRenderer* Renderer();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();

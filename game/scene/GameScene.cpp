@@ -20,6 +20,32 @@ namespace {
 
 constexpr int Columns = 4;
 constexpr float TileSpacing = 1.2f;
+constexpr float TileSize = 1.0f;
+// Behind the item, which sits at depth 0 and comes forward to -1 while it is dragged.
+constexpr float TileBackgroundDepth = 0.5f;
+
+engine::MeshPtr TileSquare() {
+    auto square = std::make_shared<engine::Mesh>();
+    square->name = "TileSquare";
+    const float h = TileSize * 0.5f;
+    square->vertices = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
+    square->triangles = {0, 1, 2, 0, 2, 3};
+    return square;
+}
+
+// The square that takes the pointer for the tile: the item itself follows the pointer while it
+// is dragged, so it must not catch the pointer or the drop would land on its own tile.
+engine::MeshRenderer* TileBackground(engine::GameObject* tile, const engine::MeshPtr& square) {
+    engine::GameObject* background = engine::GameObject::Create("Background", tile);
+    background->GetTransform()->SetLocalPosition({0, 0, TileBackgroundDepth});
+    background->AddComponent<engine::MeshFilter>()->sharedMesh = square;
+    auto* renderer = background->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->name = "TileBackground";
+    material->SetMainColor(engine::Color::White());
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
 
 engine::GameObject* Marker(const char* name, engine::GameObject* parent) {
     engine::GameObject* marker = engine::GameObject::Create(name, parent);
@@ -28,14 +54,16 @@ engine::GameObject* Marker(const char* name, engine::GameObject* parent) {
 }
 
 // One tile: the tile object, the moving part, the item inside it and its markers.
-CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                         const engine::MeshPtr& square) {
     engine::GameObject* tile = engine::GameObject::Create(name, parent);
     tile->GetTransform()->SetLocalPosition(position);
     engine::GameObject* main = engine::GameObject::Create("Main", tile);
     engine::GameObject* item = engine::GameObject::Create("Item", main);
     auto* slot = tile->AddComponent<CenterToObject>();
     slot->meshFilter = item->AddComponent<engine::MeshFilter>();
-    item->AddComponent<engine::MeshRenderer>();
+    item->AddComponent<engine::MeshRenderer>()->raycastTarget = false;
+    slot->backgroundSprite = TileBackground(tile, square);
     slot->target = item->GetTransform();
     slot->mainObj = main->GetTransform();
     slot->highlight = Marker("NextSlot", tile);
@@ -52,12 +80,13 @@ engine::Material NamedMaterial(const char* name) {
 }
 
 void BuildBoard(MergeManager& board, engine::GameObject& boardObject, int slotCount) {
+    const engine::MeshPtr square = TileSquare();
     for (int i = 0; i < slotCount; ++i) {
         const engine::Vector3 position(static_cast<float>(i % Columns) * TileSpacing,
                                        -static_cast<float>(i / Columns) * TileSpacing, 0);
-        board.allSlots.push_back(MakeTile("Slot " + std::to_string(i), &boardObject, position));
+        board.allSlots.push_back(MakeTile("Slot " + std::to_string(i), &boardObject, position, square));
     }
-    board.displayObj = MakeTile("ForgeDisplay", &boardObject, {TileSpacing * 1.5f, TileSpacing, 0});
+    board.displayObj = MakeTile("ForgeDisplay", &boardObject, {TileSpacing * 1.5f, TileSpacing, 0}, square);
     board.masterMaterial = std::make_shared<engine::Material>(NamedMaterial("Item"));
     board.oldMaterial = std::make_shared<engine::Material>(NamedMaterial("ItemOld"));
     board.emptyMaterial = std::make_shared<engine::Material>(NamedMaterial("ItemGhost"));
