@@ -15,11 +15,13 @@
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
     using Vorn::Save::ManagedSaveValueAttribute;
     registry.Class<CurrencyController>("CurrencyController")
-        .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
+        .Field("saveNewUser", &CurrencyController::saveNewUser)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
+        .Field("saveCurrencyData", &CurrencyController::saveCurrencyData)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
-        .Field("saveTotalEver", &CurrencyController::saveTotalEver)
+        .Field("saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerTotalEver"})
-        .Field("saveNewCurrencyData", &CurrencyController::saveNewCurrencyData)
+        .Field("saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewCurrencyData"});
     registry.Class<CustomGemSource>("CustomGemSource");
     registry.Class<GemManager>("GemManager");
@@ -28,5 +30,7 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
     registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
     registry.Class<SimpleTutorial>("SimpleTutorial");
-    registry.Class<SoulGemMenu>("SoulGemMenu");
+    registry.Class<SoulGemMenu>("SoulGemMenu")
+        .Field("saveLeaveRunes", &SoulGemMenu::saveLeaveRunes)
+        .Attr(ManagedSaveValueAttribute{"SoulGemMenuLeaveRunes"});
 }

@@ -151,8 +151,8 @@ const Refusal kRefusals[] = {
      "maxSpawnTime", "the fastest forge's spawn time"},
     {"FastestForgeBelowZero", [](Documents& d) { d.board["maxSpawnTime"] = 1; }, "Tuning/Board.json",
      "maxSpawnTime", "the fastest forge's spawn time"},
-    {"NoSlots", [](Documents& d) { d.board["slotCount"] = 0; }, "Tuning/Board.json", "slotCount",
-     "the board needs at least one slot"},
+    {"ElevenSlots", [](Documents& d) { d.board["slotCount"] = 11; }, "Tuning/Board.json", "slotCount",
+     "the board needs at least 12 slots, not 11"},
     {"BoardNotAnObject", [](Documents& d) { d.board = Json::array(); }, "Tuning/Board.json", "file",
      "is not a JSON object"},
 };

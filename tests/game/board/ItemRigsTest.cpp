@@ -10,7 +10,15 @@ namespace {
 
 using engine::GameObject;
 
-class ItemRigsTest : public testing_support::EngineTest {};
+class ItemRigsTest : public testing_support::EngineTest {
+protected:
+    void Press(engine::KeyCode key) {
+        engine::Input::FeedKey(key, true);
+        Step();
+        engine::Input::FeedKey(key, false);
+        Step();
+    }
+};
 
 TEST_F(ItemRigsTest, TheTilingOffsetPaintsItsRenderersOwnMaterialOnly) {
     auto shared = std::make_shared<engine::Material>();
@@ -53,21 +61,37 @@ TEST_F(ItemRigsTest, TheCharacterRigStepsEachPartByItsKeyAndWraps) {
     EXPECT_FALSE(shirts[1]->ActiveSelf());
     EXPECT_EQ(hair->sharedMesh, nullptr);  // the empty first option
 
-    const auto press = [this](engine::KeyCode key) {
-        engine::Input::FeedKey(key, true);
-        Step();
-        engine::Input::FeedKey(key, false);
-        Step();
-    };
-    press(engine::KeyCode::F);
+    Press(engine::KeyCode::F);
     EXPECT_FALSE(shirts[0]->ActiveSelf());
     EXPECT_TRUE(shirts[1]->ActiveSelf());
-    press(engine::KeyCode::F);
+    Press(engine::KeyCode::F);
     EXPECT_TRUE(shirts[0]->ActiveSelf());
-    press(engine::KeyCode::I);
+    Press(engine::KeyCode::I);
     EXPECT_EQ(hair->sharedMesh, mesh);
-    press(engine::KeyCode::I);
+    Press(engine::KeyCode::I);
     EXPECT_EQ(hair->sharedMesh, nullptr);
+}
+
+TEST_F(ItemRigsTest, EachKeyStepsOnlyItsOwnPart) {
+    CharacterCreation* rig = nullptr;
+    AddScene("Main", [&](engine::Scene&) {
+        rig = GameObject::Create("Rig")->AddComponent<CharacterCreation>();
+        rig->hairTest.canBeInactive = rig->eyeTest.canBeInactive = true;  // with the empty option: two each
+        for (CharacterAttribute* part : {&rig->torsoTest, &rig->legsTest, &rig->feetTest, &rig->beltTest})
+            part->objects = {GameObject::Create("A"), GameObject::Create("B")};
+        rig->hairTest.meshes = rig->eyeTest.meshes = {std::make_shared<engine::Mesh>()};
+    });
+    LoadNow("Main");
+    const std::pair<engine::KeyCode, AttributeSwitch*> cases[] = {
+        {engine::KeyCode::F, &rig->torsoTest}, {engine::KeyCode::G, &rig->legsTest},
+        {engine::KeyCode::H, &rig->feetTest},  {engine::KeyCode::J, &rig->beltTest},
+        {engine::KeyCode::I, &rig->hairTest},  {engine::KeyCode::O, &rig->eyeTest}};
+    for (const auto& [key, stepped] : cases) {
+        Press(key);
+        for (const auto& [other, part] : cases)
+            EXPECT_EQ(part->current, part == stepped ? 1 : 0) << static_cast<int>(key) << " moved " << static_cast<int>(other);
+        stepped->current = 0;
+    }
 }
 
 }  // namespace
