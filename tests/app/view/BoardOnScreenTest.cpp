@@ -12,7 +12,9 @@
 #include "app/view/LayoutReport.h"
 #include "app/view/WindowSpace.h"
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "game/board/MergeManager.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -128,6 +130,20 @@ TEST_F(BoardOnScreenTest, DraggedItemIsPaintedLastWherePointerHolds) {
     EXPECT_EQ(level->text, "Lv " + std::to_string(items[0].itemIndex + 1));
     EXPECT_NEAR(level->box.Center().y, to.y, items[0].box.height * 0.5f);
     Feed(engine::PointerPhase::Up, to);
+}
+
+TEST_F(BoardOnScreenTest, TappingTheForgeFillsItsTimerFaster) {
+    engine::Screen::SetResolution(540, 960);
+    MergeManager* board = MergeManager::Instance();
+    ASSERT_NE(board, nullptr);
+    const auto forge = app::ReadBoardView()->forge;
+    ASSERT_TRUE(forge);
+    const float before = board->CurrentTime();
+    // Press and release within one frame, as a quick click arrives.
+    engine::Input::FeedPointer(engine::PointerPhase::Down, app::WindowToScreen(forge->centre));
+    engine::Input::FeedPointer(engine::PointerPhase::Up, app::WindowToScreen(forge->centre));
+    player.Step(kFrame);
+    EXPECT_GT(board->CurrentTime() - before, board->SpawnTime() / 15 * 0.9f);
 }
 
 TEST_F(BoardOnScreenTest, LayoutNamesEveryTileWithItsCentreAndColours) {
