@@ -6,10 +6,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Behaviour.h"
 #include "game/board/Currency.h"
 
-class CurrencyController {
+// Smallest form of the balances: held in memory only, not yet stored or shown.
+class CurrencyController : public engine::Behaviour {
+    VORN_CLASS(CurrencyController, engine::Behaviour)
+
 public:
+    // The instance stored at start, else the one in the scene (null when there is none).
+    static CurrencyController* Instance();
+
+    // ---- Balances. A negative amount spends; callers check the balance first.
+    void AddCurrency(Currency currency, double amount);
+    double GetCurrency(Currency currency) const;
+    void AddGoldWithEffect(double toAdd);
+
     // ---- Number texts
     static constexpr int SuffixCount = 83;
     static const std::array<std::string_view, SuffixCount>& Suffixes();
@@ -26,4 +38,11 @@ public:
     // Soul gems a reset gives for the gold earned since the last one.
     static double GetSoulGemsToAdd(double fromGold);
     static double SoulMultiplierFor(double soulGems);
+
+    double currentGold = 0;
+    double currentGems = 0;
+    double soulGems = 0;
+
+protected:
+    void Start() override;
 };

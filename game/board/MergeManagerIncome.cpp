@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
 
@@ -40,6 +41,11 @@ void MergeManager::IncreaseGlobalMult(int by) {
     globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
     SetGlobalInt("globalMult", globalIncomeMultiplier);
     ShowGlobalMult();
+}
+
+void MergeManager::AddHoursOfIncome(int hours) {
+    if (CurrencyController* wallet = CurrencyController::Instance())
+        wallet->AddGoldWithEffect(GetTotalEarnings(hours * 3600.0));
 }
 
 engine::Routine MergeManager::UpdateEverySecond() {

@@ -6,6 +6,7 @@
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/progression/StatTrackerTypes.h"
+#include "game/progression/UpgradeControllerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
 
@@ -18,4 +19,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterStatTrackerTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterUpgradeControllerTypes(registry);
 }

@@ -14,7 +14,7 @@
 #include "game/board/BoardTuning.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
-#include "game/progression/UpgradeController.h"
+#include "game/scene/UpgradeScreens.h"
 
 namespace {
 
@@ -96,7 +96,6 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
 
     engine::GameObject* boardObject = engine::GameObject::Create("Board");
     auto* board = boardObject->AddComponent<MergeManager>();
-    boardObject->AddComponent<UpgradeController>();
     board->allForgeShops = tuning.shops;
     board->allItemMeshes = tuning.itemMeshes;
     board->colourWrappers = tuning.colourWrappers;
@@ -106,4 +105,5 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     board->globalMod = HudText("GlobalMult", canvas);
     board->offlineTime = HudText("OfflineTime", canvas);
     BuildBoard(*board, *boardObject, tuning.slotCount);
+    UpgradeScreens::Build(*boardObject, *canvas);
 }
