@@ -65,6 +65,7 @@ public:
     void ResetUpgrades();
 
     // ---- Buying (row buttons); without enough gold only the screen is refreshed
+    void Buy(Upgrade upgrade);
     void BuyForge() { Buy(Upgrade::Forge); }
     void BuySpeed() { Buy(Upgrade::Speed); }
     void BuyGemChance() { Buy(Upgrade::Gem); }
@@ -134,7 +135,6 @@ protected:
     void Start() override;
 
 private:
-    void Buy(Upgrade upgrade);
     // Raises the level by one and hands it to the board.
     void Raise(Upgrade upgrade);
     // Hands a loaded level to the board.
