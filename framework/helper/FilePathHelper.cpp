@@ -17,9 +17,9 @@ std::string FilePathHelper::GetAbsolutePath(std::string_view relativePath) {
 }
 
 std::string FilePathHelper::GetProjectRootFolder() {
-    // The data folder always ends in "assets", as long as the name it is cut by.
+    // The data folder's last part is cut off by the length of "Assets"; a shorter path is kept.
     std::string folder = DataFolder();
-    folder.resize(folder.size() - AssetsFolderName.size());
+    if (folder.size() >= AssetsFolderName.size()) folder.resize(folder.size() - AssetsFolderName.size());
     return folder;
 }
 

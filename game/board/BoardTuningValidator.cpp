@@ -116,7 +116,9 @@ void CheckPaints(const std::vector<Wrapper>& wrappers, std::string_view list,
 }
 
 void CheckBoard(const BoardTuning& tuning, TuningFile& board) {
-    if (tuning.slotCount < 1) board.Refuse("slotCount", "the board needs at least one slot");
+    if (tuning.slotCount < BoardTuningValidator::MinimumSlotCount)
+        board.Refuse("slotCount", "the board needs at least " + std::to_string(BoardTuningValidator::MinimumSlotCount) +
+                                      " slots, not " + std::to_string(tuning.slotCount));
     const float fastest = tuning.maxSpawnTime - BoardTuningValidator::SpawnTimeStep *
                                                      static_cast<float>(BoardTuningValidator::FastestSpeedLevel);
     if (!(std::isfinite(tuning.maxSpawnTime) && fastest > 0.0f))

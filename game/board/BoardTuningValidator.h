@@ -1,8 +1,8 @@
 #pragma once
 // Checks the board's tuning as a whole and refuses, in the file that holds the entry:
 // repeated shop ids and shop keys that meet, shops that can never be unlocked, items without
-// a name, a mesh or paint, repeated mesh and paint entries, broken meshes, and a board whose
-// fastest forge would not spawn.
+// a name, a mesh or paint, repeated mesh and paint entries, broken meshes, a board of fewer
+// than twelve slots and one whose fastest forge would not spawn.
 
 #include "game/board/BoardTuning.h"
 
@@ -13,6 +13,7 @@ public:
     // Spawn time of the fastest forge: the slowest one less 0.1 s for each of its 49 levels.
     static constexpr int FastestSpeedLevel = 49;
     static constexpr float SpawnTimeStep = 0.1f;
+    static constexpr int MinimumSlotCount = 12;
 
     static void Validate(const BoardTuning& tuning, TuningFile& shops, TuningFile& meshes, TuningFile& colours,
                          TuningFile& board);

@@ -6,6 +6,7 @@
 #include "game/board/CurrencyController.h"
 #include "game/board/DecimalText.h"
 #include "game/board/MergeManager.h"
+#include "game/board/PowerSplit.h"
 
 namespace {
 
@@ -47,15 +48,12 @@ std::string RoundedToEven(double value) {
     return DecimalText::General(std::nearbyint(value), engine::NumberCulture::DecimalSeparator());
 }
 
-// Mantissa below 10 and the number of tenfold divisions; infinity stops at the cap.
-std::pair<double, int> TenfoldSplit(double value) {
-    constexpr int kMaxDivisions = 500;
-    int count = 0;
-    while (value >= 10 && count < kMaxDivisions) {
-        value /= 10;
-        ++count;
-    }
-    return {value, count};
+// The mantissa with two decimals, the marker and the number of tenfold steps (at most 500).
+std::string MantissaAndExponent(double value, std::string_view marker) {
+    constexpr int kMaxSteps = 500;
+    PowerSplit split = PowerSplit::Of(value, 1, kMaxSteps);
+    return DecimalText::Fixed(split.mantissa, 2, engine::NumberCulture::DecimalSeparator()) + std::string(marker) +
+           std::to_string(split.steps);
 }
 
 }  // namespace
@@ -69,27 +67,22 @@ std::string CurrencyController::FormatToString(double value) {
 }
 
 std::string CurrencyController::CurrencyToString(double valueToConvert) {
-    double v = valueToConvert;
-    int i = 0;
-    while (v >= 1000) {
-        v /= 1000;
-        if (++i == SuffixCount)
-            return DecimalText::Exponential(valueToConvert, 2, engine::NumberCulture::DecimalSeparator());
-    }
-    std::string text = i == 0 ? DecimalText::Fixed(v, 0, ".") : DecimalText::UpTo(v, 3, ".");
-    return WithDeviceSeparator(CutToFourCharacters(std::move(text))) + std::string(kSuffixes[i]);
+    PowerSplit split = PowerSplit::Of(valueToConvert, 3, SuffixCount);
+    if (split.steps == SuffixCount)
+        return DecimalText::Exponential(valueToConvert, 2, engine::NumberCulture::DecimalSeparator());
+    std::string text = split.steps == 0 ? DecimalText::Fixed(split.mantissa, 0, ".") : DecimalText::UpTo(split.mantissa, 3, ".");
+    return WithDeviceSeparator(CutToFourCharacters(std::move(text))) + std::string(kSuffixes[split.steps]);
 }
 
 std::string CurrencyController::GetScientificFormat(double value) {
-    const std::string& decimal = engine::NumberCulture::DecimalSeparator();
     if (!(value >= 1000)) return RoundedToEven(value);
-    if (value < 10000) return DecimalText::Fixed(value, 0, decimal, engine::NumberCulture::GroupSeparator());
-    auto [mantissa, count] = TenfoldSplit(value);
-    return DecimalText::Fixed(mantissa, 2, decimal) + "e" + std::to_string(count);
+    if (value < 10000)
+        return DecimalText::Fixed(value, 0, engine::NumberCulture::DecimalSeparator(),
+                                  engine::NumberCulture::GroupSeparator());
+    return MantissaAndExponent(value, "e");
 }
 
 std::string CurrencyController::GetScientificFormatAlt(double value) {
     if (!(value >= 1000000)) return RoundedToEven(value);
-    auto [mantissa, count] = TenfoldSplit(value);
-    return DecimalText::Fixed(mantissa, 2, engine::NumberCulture::DecimalSeparator()) + "E+" + std::to_string(count);
+    return MantissaAndExponent(value, "E+");
 }

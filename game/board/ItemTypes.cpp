@@ -1,6 +1,8 @@
 #include "game/board/ItemTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "framework/save/ManagedSaveValueAttribute.h"
+#include "framework/save/SaveValueKinds.h"
 #include "game/board/CharacterCreation.h"
 #include "game/board/ColourHelper.h"
 #include "game/board/DragRotate.h"
@@ -15,5 +17,7 @@ void RegisterItemTypes(engine::TypeRegistry& registry) {
         .Implements<engine::IEndDragHandler>();
     registry.Class<MaterialTilingOffset>("MaterialTilingOffset");
     registry.Class<CharacterCreation>("CharacterCreation");
-    registry.Class<RuneManager>("RuneManager");
+    registry.Class<RuneManager>("RuneManager")
+        .Field("saveRuneInventory", &RuneManager::saveRuneInventory)
+        .Attr(Vorn::Save::ManagedSaveValueAttribute{"RuneManagerInventory"});
 }

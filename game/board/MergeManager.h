@@ -23,6 +23,7 @@
 #include "game/board/ForgeShop.h"
 #include "game/board/ItemMeshes.h"
 #include "game/board/ItemVisuals.h"
+#include "game/progression/Rune.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,16 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace Vorn::Save {
+class SaveValueBool;
+class SaveValueInt;
+class SaveValueString;
+}  // namespace Vorn::Save
 class CenterToObject;
+class Pulsar;
+class SaveValueDoubleDictionary;
+class SaveValueIntDictionary;
+class SaveValueStringDictionary;
 class UpgradeController;
 
 class MergeManager final : public engine::Behaviour {
@@ -70,11 +80,39 @@ public:
     engine::Animator* forgeButton = nullptr;
     engine::Text* globalMod = nullptr;
     engine::Text* offlineTime = nullptr;
+    engine::Image* backgroundImage = nullptr;  // shows the current shop's picture
+    engine::Image* overlay = nullptr;          // covers the board while shops switch
+    Pulsar* incomeDisplay = nullptr;           // the board's gold per second
     UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
+
+    // ---- Stored values, filled by the save registry. Global values:
+    Vorn::Save::SaveValueInt* saveLastShop = nullptr;               // "MergeManagerLastShop"
+    Vorn::Save::SaveValueInt* saveHighestShopEver = nullptr;        // "MergeManagerHighestShopEver"
+    Vorn::Save::SaveValueInt* saveNeedsReset = nullptr;             // "MergeManagerNeedsReset"
+    Vorn::Save::SaveValueInt* saveGlobalMult = nullptr;             // "MergeManagerGlobalMult"
+    Vorn::Save::SaveValueInt* saveMaxOffline = nullptr;             // "MergeManagerMaxOffline"
+    // Kept under their keys for installed games; nothing reads them.
+    Vorn::Save::SaveValueInt* saveLastTrackedDay = nullptr;         // "MergeManagerLastTrackedDay"
+    Vorn::Save::SaveValueString* saveFirstOpen = nullptr;           // "MergeManagerFirstOpen"
+    Vorn::Save::SaveValueString* saveTimeLeft = nullptr;            // "MergeManagerTimeLeft"
+    SaveValueIntDictionary* saveOptionData = nullptr;               // "MergeManagerOptionData"
+    Vorn::Save::SaveValueBool* saveLockedLowQuality = nullptr;      // "MergeManagerLockLowQuality"
+    // Per shop, one entry each under the shop id followed by the entry's suffix:
+    SaveValueStringDictionary* saveShopData = nullptr;              // "MergeManagerShopData", suffix ""
+    SaveValueIntDictionary* saveHighestShopItem = nullptr;          // "MergeManagerHighestShopItem", "Max"
+    SaveValueIntDictionary* saveHighestShopItemThisRound = nullptr; // "MergeManagerHighestShopItemThisRound"
+    SaveValueDoubleDictionary* saveShopGps = nullptr;               // "MergeManagerShopGoldPerSecond", "GPS"
+    SaveValueIntDictionary* saveShopUnlocked = nullptr;             // "MergeManagerShopUnlocked"
+    SaveValueStringDictionary* saveShopsSlotLevels = nullptr;       // "MergeManagerShopsSlotLevels", "SlotLvls"
+    SaveValueStringDictionary* saveShopsRunes = nullptr;            // "MergeManagerShopsRunes"
+    SaveValueStringDictionary* saveShopsLockedSlots = nullptr;      // "MergeManagerShopsLockedSlots"
+    SaveValueStringDictionary* saveShopsTimeLeft = nullptr;         // "MergeManagerShopsTimeLeft", "Left"
 
     // ---- Start-up and shops
     void Init();
     void SelectShop(int index, bool resetting);
+    // Fades the board out, selects the shop, fades back in.
+    void Transition(int to);
     void UnlockShop(int index);
     void ResetShop(bool leaveRunes);
     void SaveLevel(bool forceSave);
@@ -100,8 +138,12 @@ public:
     void LockSlot(int index, bool locked);
     bool GetSlotLocked(int index) const;
     // The filled rune texts ("effect|tier") of a runes text.
-    static std::vector<std::string> GetRunesFromData(std::string_view data);
+    static std::vector<Rune> GetRunesFromData(std::string_view data);
     bool HasRunes(int index) const;
+    // The shop's stored runes go back to the inventory; the board shown keeps its runes.
+    void RemoveRunesFromShop(int index);
+    // The cheapest forge upgrade of the current shop is affordable.
+    bool CanAffordNextUpgrade() const;
 
     // ---- Items of the current shop
     const std::vector<ItemData>& allItems() const;
@@ -168,9 +210,8 @@ public:
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
     void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
-    // A tile's payment into the wallet.
+    // A payment of the board into the wallet.
     void AddGold(double amount);
-    double GoldEarned() const { return goldEarned; }
     double goldFromOtherShops = 0;
 
     // ---- Merging
@@ -201,6 +242,7 @@ public:
     bool UseOldMaterial() const { return useOldMaterial; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -215,6 +257,10 @@ private:
     void EmptyAllSlots();
     const ForgeShop& Shop() const { return allForgeShops[static_cast<std::size_t>(currentShop)]; }
     engine::Routine AutoSave();
+    engine::Routine FadeAndSelect(int to);
+    engine::Routine FadeOverlay(float from, float to);
+    void TakeOwnHighestIfUnknown();
+    void MoveRunesToInventory(const ForgeShop& shop);
     engine::Routine UpdateEverySecond();
     engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
     void SpawnStep(float deltaTime);
@@ -222,11 +268,11 @@ private:
     void ShowGlobalMult();
     void ShowOfflineTime();
 
-    // Stored keys (MergeManagerSaving.cpp)
-    static int GetGlobalInt(std::string_view key, int defaultValue);
-    static void SetGlobalInt(std::string_view key, int value);
-    static std::string GetGlobalString(std::string_view key);
-    static void SetGlobalString(std::string_view key, std::string_view value);
+    // Stored keys (MergeManagerSaving.cpp): each key with the save value that mirrors it.
+    int GetGlobalInt(std::string_view key, int defaultValue) const;
+    void SetGlobalInt(std::string_view key, int value);
+    std::string GetGlobalString(std::string_view key) const;
+    void SetGlobalString(std::string_view key, std::string_view value);
     int GetShopInt(const ForgeShop& shop, std::string_view suffix, int defaultValue) const;
     void SetShopInt(const ForgeShop& shop, std::string_view suffix, int value);
     double GetShopDouble(const ForgeShop& shop, std::string_view suffix) const;
@@ -235,6 +281,10 @@ private:
     void SetShopString(const ForgeShop& shop, std::string_view suffix, std::string_view value);
     bool HasShopKey(const ForgeShop& shop, std::string_view suffix) const;
     static void WriteStore();
+    Vorn::Save::SaveValueInt* GlobalIntValue(std::string_view key) const;
+    Vorn::Save::SaveValueString* GlobalStringValue(std::string_view key) const;
+    SaveValueIntDictionary* ShopIntValue(std::string_view suffix) const;
+    SaveValueStringDictionary* ShopStringValue(std::string_view suffix) const;
 
     int currentShop = 0;
     std::string selectedShop = "weaponDravo";
@@ -260,5 +310,4 @@ private:
     double consolidatedIncome = 0, lastConsolidatedIncome = 0;
     std::vector<double> incomeOverLastPeriod;
     ItemVisuals visuals;
-    double goldEarned = 0;
 };

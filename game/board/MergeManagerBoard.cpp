@@ -6,17 +6,28 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "framework/save/SaveValueKinds.h"
 #include "game/board/BoardRecords.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
 #include "game/board/SceneInstance.h"
+#include "game/notifications/NotificationController.h"
+#include "game/progression/RuneManager.h"
 #include "game/progression/UpgradeController.h"
+#include "game/save/PersistentSaveLoad.h"
+#include "game/save/SaveBridgeHooks.h"
+#include "game/save/SaveValueStringDictionary.h"
 
 namespace {
 
 struct BoardOptions {
     MergeManager::Options options;
 };
+
+constexpr float FadeSeconds = 0.33f;
 
 engine::DateTime Now() { return engine::Clock::ResistantNow(); }
 
@@ -32,10 +43,20 @@ MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get
 
 // ---- Start-up
 
+void MergeManager::Awake() {
+    // The bridge's forced saves and its first-launch stamp go through the board.
+    SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    hooks.saveLevel = [](bool forceSave) {
+        if (MergeManager* board = Instance(); board && !board->allForgeShops.empty()) board->SaveLevel(forceSave);
+    };
+    hooks.saveDateTime = [](engine::DateTime dateTime) { return SaveDateTime(dateTime); };
+}
+
 void MergeManager::Start() {
     Init();
     if (allForgeShops.empty()) return;
     engine::Application::SetSleepTimeout(engine::Application::NeverSleep);
+    PersistentSaveLoad::Instance();
     LoadSlotLevels();
     LoadRunes();
     SetupRunes();
@@ -86,7 +107,6 @@ void MergeManager::StampLeave() {
 
 void MergeManager::SelectShop(int index, bool resetting) {
     if (allForgeShops.empty()) return;
-    index = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
     if (index > GetGlobalInt("highestShopEver", 0)) SetGlobalInt("highestShopEver", index);
     if (GetGlobalInt("NeedsReset", 1) > 0) {
         ClearOldHighData();
@@ -96,35 +116,32 @@ void MergeManager::SelectShop(int index, bool resetting) {
         SaveLevel(true);
         SetShopString(Shop(), "Left", SaveDateTime(Now()));
     }
-    currentShop = index;
+    currentShop = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
     const ForgeShop& shop = Shop();
     selectedShop = shop.id;
+    if (backgroundImage) backgroundImage->spriteName = shop.backgroundImage;
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
-    mergeCancelled = true;
     if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
+    mergeCancelled = true;
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
-    lockedSlots.clear();
+    // A missing or cleared entry becomes the highest item of this shop's own board once it is
+    // shown: the board just left must not count towards unlocking the next shop.
+    highestThisRound = GetShopInt(shop, "HighestThisRound", -1);
     LoadLockedSlots();
-    if (displayObj) {
-        displayObj->SetAsDisplay();
-        displayObj->SetupAtIndex(currentStartIndex, false);
-    }
+    SetDisplayIndex(currentStartIndex);
 
-    if (index != 0 && GetShopInt(shop, "Unlocked", 0) <= 0) {
+    if (currentShop != 0 && GetShopInt(shop, "Unlocked", 0) <= 0) {
         EmptyAllSlots();
+        TakeOwnHighestIfUnknown();
         SetShopInt(shop, "Unlocked", 1);
         SaveLevel(true);
     } else {
         if (!LoadLevel()) EmptyAllSlots();
+        TakeOwnHighestIfUnknown();
         if (!resetting && gameStarted) HandleReturnToShop(GetDateTime(GetShopString(shop, "Left"), Now()));
     }
-
-    // A missing or cleared entry is this shop's own highest item, read from its loaded board:
-    // the board just left must not unlock the next shop.
-    highestThisRound = GetShopInt(shop, "HighestThisRound", -1);
-    if (highestThisRound < 0) highestThisRound = GetHighestExisting();
 
     goldFromOtherShops = 0;
     for (int i = 0; i < static_cast<int>(allForgeShops.size()); ++i)
@@ -136,6 +153,10 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     CheckForAppendix();
     spawnRate = GetNextSpawnRate();
+}
+
+void MergeManager::TakeOwnHighestIfUnknown() {
+    if (highestThisRound < 0) highestThisRound = GetHighestExisting();
 }
 
 void MergeManager::ClearOldHighData() {
@@ -185,16 +206,65 @@ void MergeManager::ResetShop(bool leaveRunes) {
         SetShopInt(shop, "HighestThisRound", 0);
         SetShopDouble(shop, "GPS", 0);
         SetShopString(shop, "", "");
-        // Runes of later shops go back to the inventory with the inventory's own issue; until
-        // then they stay stored with their shop.
-        (void)leaveRunes;
+        if (i > 0 && !leaveRunes) MoveRunesToInventory(shop);
+        if (RuneManager* runes = RuneManager::Instance()) runes->Save();
     }
     EmptyAllSlots();
+    if (incomeDisplay) incomeDisplay->GetGameObject()->SetActive(false);
     highestThisRound = 0;
     SaveLevel(true);
     SelectShop(0, true);
     ClearIncomeHistory();
     goldFromOtherShops = 0;
+}
+
+void MergeManager::MoveRunesToInventory(const ForgeShop& shop) {
+    RuneManager* inventory = RuneManager::Instance();
+    if (!inventory) {
+        engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
+        return;
+    }
+    for (const Rune& rune : GetRunesFromData(GetShopString(shop, "Runes"))) inventory->AddRune(rune.runeEffect, rune.runeTier);
+    SetShopString(shop, "Runes", "");
+}
+
+void MergeManager::RemoveRunesFromShop(int index) {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
+    MoveRunesToInventory(allForgeShops[static_cast<std::size_t>(index)]);
+    if (RuneManager* runes = RuneManager::Instance()) runes->Save();
+}
+
+bool MergeManager::CanAffordNextUpgrade() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return upgradeController && wallet && upgradeController->GetCheapestUpgrade() <= wallet->GetCurrency(Currency::Gold);
+}
+
+// ---- Switching shops
+
+void MergeManager::Transition(int to) { StartCoroutine(FadeAndSelect(to)); }
+
+engine::Routine MergeManager::FadeAndSelect(int to) {
+    if (overlay) {
+        overlay->GetGameObject()->SetActive(true);
+        overlay->color.a = 0;
+    }
+    co_await engine::NextFrame{};
+    co_await FadeOverlay(0, 1);
+    co_await engine::WaitForSeconds{0.5f};
+    SelectShop(to, false);
+    co_await FadeOverlay(1, 0);
+    ClearIncomeHistory();
+    if (incomeDisplay) incomeDisplay->Display(CurrencyController::FormatToString(GetShopDouble(Shop(), "GPS")));
+    co_await engine::WaitForSeconds{FadeSeconds};
+    if (overlay) overlay->GetGameObject()->SetActive(false);
+}
+
+engine::Routine MergeManager::FadeOverlay(float from, float to) {
+    for (float t = 0; t < 1; t += engine::Time::DeltaTime() / FadeSeconds) {
+        if (overlay) overlay->color.a = from + (to - from) * t;
+        co_await engine::NextFrame{};
+    }
+    if (overlay) overlay->color.a = to;
 }
 
 // ---- Board records
@@ -222,7 +292,7 @@ void MergeManager::SaveLevel(bool forceSave) {
 
 bool MergeManager::LoadLevel() {
     const ForgeShop& shop = Shop();
-    if (!HasShopKey(shop, "")) return false;
+    if (!HasShopKey(shop, "") && !(saveShopData && saveShopData->IsPopulated())) return false;
     const std::string text = GetShopString(shop, "");
     if (text.empty()) return false;
     const auto levels = BoardRecords::ParseBoard(text, allSlots.size());
@@ -289,7 +359,11 @@ void MergeManager::SetupRunes() {
     for (CenterToObject* slot : allSlots) slot->SetupRunes();
 }
 
-std::vector<std::string> MergeManager::GetRunesFromData(std::string_view data) { return BoardRecords::RuneTextsOf(data); }
+std::vector<Rune> MergeManager::GetRunesFromData(std::string_view data) {
+    std::vector<Rune> runes;
+    for (const std::string& text : BoardRecords::RuneTextsOf(data)) runes.emplace_back(text);
+    return runes;
+}
 
 bool MergeManager::HasRunes(int index) const {
     if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return false;
@@ -383,11 +457,13 @@ void MergeManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void MergeManager::OnApplicationPause(bool paused) {
-    if (!gameStarted) return;
-    if (paused)
-        SaveEverything();
-    else if (!spawnPaused)
-        HandleReturn(false);
+    if (paused) {
+        if (gameStarted) SaveEverything();
+        if (NotificationController* notifications = NotificationController::Instance()) notifications->ScheduleNotifications();
+        return;
+    }
+    if (NotificationController* notifications = NotificationController::Instance()) notifications->CancelNotifications();
+    if (gameStarted && !spawnPaused) HandleReturn(false);
 }
 
 void MergeManager::Update() {

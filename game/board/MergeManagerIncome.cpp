@@ -6,6 +6,7 @@
 #include "game/board/CurrencyController.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
 
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
 
@@ -53,6 +54,8 @@ engine::Routine MergeManager::UpdateEverySecond() {
     for (;;) {
         incomeOverLastPeriod.push_back(consolidatedIncome);
         if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
+        if (consolidatedIncome > 0 && AverageIncome() > 0 && incomeDisplay)
+            incomeDisplay->Display(CurrencyController::FormatToString(AverageIncome()));
         lastConsolidatedIncome = consolidatedIncome;
         consolidatedIncome = 0;
         AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
@@ -66,7 +69,11 @@ double MergeManager::AverageIncome() const {
            static_cast<double>(incomeOverLastPeriod.size());
 }
 
-// The wallet keeps the soul gems; until it keeps balances their multiplier is 1.
-double MergeManager::SoulMultiplier() const { return 1; }
+double MergeManager::SoulMultiplier() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return wallet ? wallet->soulMultiplier : 1.0;
+}
 
-void MergeManager::AddGold(double amount) { goldEarned += amount; }
+void MergeManager::AddGold(double amount) {
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, amount);
+}

@@ -11,13 +11,12 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
         timeNotFocussed;
     if (away <= 0 || spawnTime <= 0) return;
     int spawns = static_cast<int>(std::floor(offlineSpawnRate * static_cast<float>(away / spawnTime)));
-    int cycles = 0;
-    // The first attempt is made even with no spawns due, as the forge's timer was running.
-    while (TryAddItem()) {
-        if (--spawns <= 0) break;
-    }
-    ++cycles;
-    engine::Log::Info("Cycles: " + std::to_string(cycles));
+    // Offline merges come with the merging; without them the spawn phase runs once and no
+    // cycle completes.
+    if (spawns > 0)
+        while (TryAddItem() && --spawns > 0) {
+        }
+    engine::Log::Info("Cycles: 0");
     spawnRate = GetNextSpawnRate();
 }
 

@@ -3,10 +3,13 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
+#include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
+#include "game/notifications/NotificationTypes.h"
+#include "game/progression/EpicUpgradeControllerTypes.h"
+#include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
-#include "game/progression/UpgradeControllerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
 
@@ -17,7 +20,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
-    RegisterUpgradeControllerTypes(registry);
+    RegisterSoulGemShopTypes(registry);
+    RegisterNotificationTypes(registry);
+    RegisterEpicUpgradeControllerTypes(registry);
 }

@@ -3,8 +3,10 @@
 // and its pictures. One per game scene. The definitions come from Tuning/Runes.json; a refused
 // file leaves none, so that every rune is worth nothing rather than a guessed amount.
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -12,6 +14,10 @@
 #include "game/progression/RuneTemplate.h"
 
 class TuningFile;
+
+namespace Vorn::Save {
+class SaveValueString;
+}
 
 class RuneManager : public engine::Behaviour {
     VORN_CLASS(RuneManager, engine::Behaviour)
@@ -31,13 +37,27 @@ public:
     // Rebuilds the lookup from allRunes; the first template of an effect wins.
     void BuildTemplates();
 
+    // ---- The inventory (RuneManagerInventory.cpp): a count per effect and tier, stored as
+    // "effect~tier~count" entries joined by "#" ("0~0~3#2~1~1"), only counts above 0.
+    int GetCount(RuneEffect effect, Tier tier) const;
+    // One more; the caller saves.
+    void AddRune(RuneEffect effect, Tier tier);
+    void Save();
+    void Load();
+    std::string GetInventoryText() const;
+    // Unreadable entries and effects or tiers outside their lists are skipped.
+    void LoadInventoryText(std::string_view text);
+
     std::vector<RuneTemplate> allRunes;
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     const RuneTemplate* Find(RuneEffect effect) const;
 
     std::map<RuneEffect, RuneTemplate> runeTemplates;
+    std::array<std::array<int, TierNames.size()>, RuneEffectNames.size()> inventoryMatrix{};
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The game scene as the game builds it, over a scratch data folder and a fake clock, with two
-// small shops, a wallet and a statistics tracker before the board, and a restart over the same
-// folder. Shop 0 is the default shop ("weaponDravo", twelve item levels, the plain cost curve);
+// small shops, and a restart over the same folder. Shop 0 is the default shop ("weaponDravo", twelve item levels, the plain cost curve);
 // shop 1 ("armour", six levels) has cost start 3 and multiplier 1.2.
 
 #include <functional>
@@ -9,7 +8,6 @@
 #include <string>
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/time/FakeClock.h"
 #include "framework/core/FrameworkTest.h"
@@ -83,11 +81,7 @@ private:
     void Boot(engine::DateTime wallTime) {
         engine::DataFolders::SetPersistent(folder.Path());
         clock = &engine::FakeClock::Install(wallTime);
-        AddScene("Game", [](engine::Scene& scene) {
-            engine::GameObject::Create("Wallet")->AddComponent<CurrencyController>();
-            engine::GameObject::Create("Stats")->AddComponent<StatTracker>()->allIDs = {"upgrades"};
-            GameScene::Build(scene, SmallBoard());
-        });
+        AddScene("Game", [](engine::Scene& scene) { GameScene::Build(scene, SmallBoard()); });
         LoadNow("Game");
         // The save bridge made on the board's first read starts in the next frame.
         Step();

@@ -1,9 +1,13 @@
-#include "game/scene/UpgradeScreens.h"
-
+// The forge upgrades and the gem store: under the canvas the upgrade screen with its two tabs
+// (the five rows with the quick purchase, and the store's list), the store's pop-up and the
+// button that opens the screen; the upgrade controller beside the board controller gets its
+// parts. The rows' numbers and the store's items come from Tuning/Upgrades.json and
+// Tuning/GemStore.json; a refused table leaves the rows without descriptions or the store empty.
 #include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
@@ -12,15 +16,15 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/general/ObjectFinder.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/TuningFile.h"
-#include "engine/core/Log.h"
-#include "framework/general/ObjectFinder.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseText.h"
 #include "game/localisation/TranslationSheet.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/UpgradeController.h"
+#include "game/scene/GameSceneParts.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -189,9 +193,10 @@ void EnsureLocalisation() {
 
 }  // namespace
 
-void UpgradeScreens::Build(engine::GameObject& boardObject, engine::GameObject& canvas) {
+void BuildUpgrades(GameSceneParts& parts) {
     EnsureLocalisation();
-    auto* controller = boardObject.AddComponent<UpgradeController>();
+    engine::GameObject& canvas = *parts.canvas;
+    auto* controller = parts.boardObject->GetComponent<UpgradeController>();
     controller->upgradeScreen = AddScreen("UpgradeScreen", canvas);
     engine::GameObject* screen = controller->upgradeScreen->GetGameObject();
     BuildTabs(*controller, screen);

@@ -1,0 +1,21 @@
+#pragma once
+// The board's gold per second on screen. Smallest form: it shows the amount; the pulse comes
+// with the board screens.
+
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Text;
+}
+
+class Pulsar : public engine::Behaviour {
+    VORN_CLASS(Pulsar, engine::Behaviour)
+
+public:
+    // Shows `text` followed by the localised "per second", activating the display.
+    void Display(const std::string& text);
+
+    engine::Text* displayText = nullptr;
+};

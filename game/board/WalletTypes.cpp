@@ -1,0 +1,36 @@
+#include "game/board/WalletTypes.h"
+
+#include "engine/reflection/TypeRegistry.h"
+#include "framework/save/ManagedSaveValueAttribute.h"
+#include "framework/save/SaveValueKinds.h"
+#include "game/board/CurrencyController.h"
+#include "game/board/CurrencyFormatEvent.h"
+#include "game/board/CurrencyTimeValue.h"
+#include "game/board/CurrencyUpdateEvent.h"
+#include "game/board/GemManager.h"
+#include "game/progression/SimpleTutorial.h"
+#include "game/progression/SoulGemMenu.h"
+#include "game/save/SaveValueDoubleDictionary.h"
+
+void RegisterWalletTypes(engine::TypeRegistry& registry) {
+    using Vorn::Save::ManagedSaveValueAttribute;
+    registry.Class<CurrencyController>("CurrencyController")
+        .Field("saveNewUser", &CurrencyController::saveNewUser)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
+        .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
+        .Field("saveTotalEver", &CurrencyController::saveTotalEver)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerTotalEver"})
+        .Field("saveNewCurrencyData", &CurrencyController::saveNewCurrencyData)
+        .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewCurrencyData"});
+    registry.Class<CustomGemSource>("CustomGemSource");
+    registry.Class<GemManager>("GemManager");
+    registry.Class<Game::Economy::CurrencyUpdateAction>("Game.Economy.CurrencyUpdateAction");
+    registry.Class<Game::Economy::CurrencyUpdateEvent>("Game.Economy.CurrencyUpdateEvent");
+    registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
+    registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
+    registry.Class<SimpleTutorial>("SimpleTutorial");
+    registry.Class<SoulGemMenu>("SoulGemMenu")
+        .Field("saveLeaveRunes", &SoulGemMenu::saveLeaveRunes)
+        .Attr(ManagedSaveValueAttribute{"SoulGemMenuLeaveRunes"});
+}

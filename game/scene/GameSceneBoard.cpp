@@ -1,0 +1,94 @@
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/board/BoardTuning.h"
+#include "game/board/CenterToObject.h"
+#include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
+#include "game/progression/UpgradeController.h"
+#include "game/scene/GameSceneLayout.h"
+#include "game/scene/GameSceneParts.h"
+
+namespace {
+
+engine::GameObject* Marker(const char* name, engine::GameObject* parent) {
+    engine::GameObject* marker = engine::GameObject::Create(name, parent);
+    marker->SetActive(false);
+    return marker;
+}
+
+// One tile: the tile object, the moving part, the item inside it and its markers.
+CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+    engine::GameObject* tile = engine::GameObject::Create(name, parent);
+    tile->GetTransform()->SetLocalPosition(position);
+    engine::GameObject* main = engine::GameObject::Create("Main", tile);
+    engine::GameObject* item = engine::GameObject::Create("Item", main);
+    auto* slot = tile->AddComponent<CenterToObject>();
+    slot->meshFilter = item->AddComponent<engine::MeshFilter>();
+    item->AddComponent<engine::MeshRenderer>();
+    slot->target = item->GetTransform();
+    slot->mainObj = main->GetTransform();
+    slot->highlight = Marker("NextSlot", tile);
+    slot->highlightBack = Marker("DragHighlight", tile);
+    slot->locked = Marker("Locked", tile);
+    slot->giftDisplay = Marker("Gift", tile);
+    return slot;
+}
+
+engine::MaterialPtr NamedMaterial(const char* name) {
+    auto material = std::make_shared<engine::Material>();
+    material->name = name;
+    return material;
+}
+
+template <class T>
+T* CanvasPart(const char* name, engine::GameObject* canvas) {
+    return engine::GameObject::Create(name, canvas)->AddComponent<T>();
+}
+
+void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCount) {
+    for (int i = 0; i < slotCount; ++i)
+        board.allSlots.push_back(MakeTile("Slot " + std::to_string(i), &boardObject, GameSceneLayout::TilePosition(i)));
+    board.displayObj = MakeTile("ForgeDisplay", &boardObject, GameSceneLayout::ForgePosition());
+    board.masterMaterial = NamedMaterial("Item");
+    board.oldMaterial = NamedMaterial("ItemOld");
+    board.emptyMaterial = NamedMaterial("ItemGhost");
+    board.forgeEffect = engine::GameObject::Create("ForgeEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
+    board.forgeBurst = engine::GameObject::Create("ForgeBurst", &boardObject)->AddComponent<engine::ParticleSystem>();
+}
+
+void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
+    board.backgroundImage = CanvasPart<engine::Image>("Background", canvas);
+    board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", canvas);
+    board.globalMod = CanvasPart<engine::Text>("GlobalMult", canvas);
+    board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
+    board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);
+    board.incomeDisplay->displayText = board.incomeDisplay->GetGameObject()->AddComponent<engine::Text>();
+    board.overlay = CanvasPart<engine::Image>("ShopFade", canvas);
+    board.overlay->color = engine::Color::Black();
+    board.overlay->GetGameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void BuildBoard(GameSceneParts& parts) {
+    parts.boardObject = engine::GameObject::Create("Board");
+    parts.board = parts.boardObject->AddComponent<MergeManager>();
+    parts.boardObject->AddComponent<UpgradeController>();
+    MergeManager& board = *parts.board;
+    board.allForgeShops = parts.tuning.shops;
+    board.allItemMeshes = parts.tuning.itemMeshes;
+    board.colourWrappers = parts.tuning.colourWrappers;
+    board.secondaryWrappers = parts.tuning.secondaryWrappers;
+    board.maxSpawnTime = parts.tuning.maxSpawnTime;
+    BuildBoardHud(board, parts.canvas);
+    BuildTiles(board, *parts.boardObject, parts.tuning.slotCount);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/random/Random.h"
+#include "game/board/CenterToObject.h"
+#include "game/board/MergeManager.h"
+#include "game/progression/RuneManager.h"
+#include "game/scene/GameSceneTest.h"
+
+namespace {
+
+using gamescenetest::GameSceneTest;
+
+class MergeManagerSpawningTest : public GameSceneTest {
+protected:
+    MergeManagerSpawningTest() { engine::Random::ClearQueued(); }
+
+    int Items() const { return 12 - Board().GetEmptySlots(); }
+    void FillBoard() const { Board().FillShop(); }
+};
+
+TEST_F(MergeManagerSpawningTest, SpeedLevelsGiveTheSpawnTime) {
+    struct Case {
+        int level;
+        float spawnTime;
+    };
+    for (const Case& c : {Case{0, 5.0f}, Case{10, 4.0f}, Case{49, 0.1f}}) {
+        Board().SetupSpeed(c.level);
+        EXPECT_NEAR(Board().SpawnTime(), c.spawnTime, 1e-6) << c.level;
+    }
+}
+
+TEST_F(MergeManagerSpawningTest, TheForgeFillsTheFirstEmptySlotWhenItsTimerIsFull) {
+    SetBoard({0, -1, 0});
+    AdvanceSeconds(5.1);
+    EXPECT_EQ(BoardText(), "0#0#0#-1#-1#-1#-1#-1#-1#-1#-1#-1");
+    EXPECT_LT(Board().CurrentTime(), 0.5f);
+}
+
+TEST_F(MergeManagerSpawningTest, ALongFramesSpawnsArriveOneAFrameOverTheNextFrames) {
+    Board().SetupSpeed(49);  // 0.1 s a spawn
+    Step(1.0f);              // a frame of 1/3 s once capped: three spawns' worth
+    EXPECT_EQ(Items(), 0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Step(0.001f);
+        EXPECT_EQ(Items(), frame) << frame;
+    }
+    Step(0.001f);
+    EXPECT_EQ(Items(), 3);
+}
+
+TEST_F(MergeManagerSpawningTest, AFullBoardKeepsTheTimerFullUntilASlotIsFree) {
+    FillBoard();
+    AdvanceSeconds(8);
+    EXPECT_GE(Board().CurrentTime(), Board().SpawnTime());
+    Slot(7).SetupEmpty();
+    Step();
+    EXPECT_EQ(Board().GetEmptySlots(), 0);
+    EXPECT_LT(Board().CurrentTime(), Board().SpawnTime());
+}
+
+TEST_F(MergeManagerSpawningTest, PausingStopsTheFillingButAFullTimerStillDelivers) {
+    FillBoard();
+    AdvanceSeconds(5.5);
+    Board().PauseSpawn(true);
+    Slot(3).SetupEmpty();
+    Slot(4).SetupEmpty();
+    Step();
+    EXPECT_EQ(Board().GetEmptySlots(), 1);
+    EXPECT_TRUE(Slot(3).IsActive());
+    AdvanceSeconds(10);
+    EXPECT_EQ(Board().GetEmptySlots(), 1);
+}
+
+TEST_F(MergeManagerSpawningTest, ADoubleRollFillsTheFirstTwoEmptySlotsInOneFrame) {
+    SetBoard({-1, 0, -1, -1});
+    Board().SetupDoubleChance(400);  // chance 1
+    Board().SetupSpeed(49);
+    Step(0.2f);
+    engine::Random::QueueFloats({0.5f, 0.0f, 0.5f});  // higher roll, double roll, higher roll
+    Step(0.001f);
+    EXPECT_EQ(BoardText(), "0#0#0#-1#-1#-1#-1#-1#-1#-1#-1#-1");
+}
+
+TEST_F(MergeManagerSpawningTest, NewItemsComeAtTheForgeLevelWithTheBoostAndNeverBeyondTheLadder) {
+    struct Case {
+        int forgeLevel, boost;
+        bool higher;
+        int expected;
+    };
+    for (const Case& c : {Case{2, 0, false, 2}, Case{2, 0, true, 3}, Case{7, 3, false, 9}, Case{9, 0, true, 9}}) {
+        Board().LoadForgeLevel(c.forgeLevel);
+        Board().SetLevelBoost(c.boost);
+        Board().SetupLevelBoostChance(c.higher ? 1000 : 0);
+        Slot(0).SetupEmpty();
+        engine::Random::QueueFloats({0.0f});
+        ASSERT_TRUE(Board().TryAddItem());
+        EXPECT_EQ(Slot(0).ItemIndex(), c.expected) << c.forgeLevel << "+" << c.boost << " higher " << c.higher;
+        EXPECT_EQ(Slot(1).ItemIndex(), std::min(c.forgeLevel + c.boost, 9)) << "the ghost of the next item";
+    }
+}
+
+TEST_F(MergeManagerSpawningTest, ForgeTapsFillTheTimerAFifteenthAtATimeAtMostTenASecond) {
+    Board().PauseSpawn(true);
+    const float before = Board().CurrentTime();
+    Board().AccelerateForge();
+    Step(0.05f);
+    Board().AccelerateForge();  // within the cooldown
+    EXPECT_FLOAT_EQ(Board().CurrentTime() - before, 5.0f / 15);
+    for (int tap = 2; tap <= 15; ++tap) {
+        Step(0.1f);
+        Board().AccelerateForge();
+    }
+    EXPECT_FLOAT_EQ(Board().CurrentTime(), 5.0f);
+    EXPECT_EQ(Items(), 0);
+    Step(0.1f);
+    EXPECT_EQ(Items(), 1);
+}
+
+TEST_F(MergeManagerSpawningTest, AHasteRuneOnTheNextSlotFillsTheTimerFaster) {
+    RuneManager& runes = *RuneManager::Instance();
+    runes.allRunes = {{RuneEffect::Haste, "", "", {5, 10, 20}, "", "", ""}};
+    runes.BuildTemplates();
+    Slot(0).SetRune(0, Rune(RuneEffect::Haste, Tier::Rare));
+    Board().RefreshSpawnRate();
+    const float before = Board().CurrentTime();
+    Step(0.25f);
+    EXPECT_NEAR(Board().CurrentTime() - before, 0.25f * 1.2f, 1e-5);
+}
+
+}  // namespace

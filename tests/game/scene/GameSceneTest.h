@@ -1,0 +1,60 @@
+#pragma once
+// Fixture for the game scene: a runtime over a scratch data folder with a frozen clock and the
+// game scene built over small tuning tables, and a restart that starts the game again over the
+// same folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time/FakeClock.h"
+#include "framework/core/FrameworkTest.h"
+#include "game/board/BoardTuning.h"
+#include "support/TemporaryFolder.h"
+
+class CenterToObject;
+class CurrencyController;
+class MergeManager;
+
+namespace gamescenetest {
+
+// Five shops "weaponDravo", "shop1" ... "shop4" of ten items each; shop i needs shop i - 1 at
+// level 5 and costs 1000 x i. Every item type has a unit cube, every colour its paint.
+BoardTuning TestTuning(int slotCount = 12);
+engine::MeshPtr Cube(float size);
+
+class GameSceneTest : public testing_support::FrameworkTest {
+protected:
+    GameSceneTest();
+    ~GameSceneTest() override;
+
+    MergeManager& Board() const;
+    CurrencyController& Wallet() const;
+    CenterToObject& Slot(int index) const;
+    // The board text of the slots shown.
+    std::string BoardText() const;
+    // Puts `levels` on the board (-1 empty) without the scale-in.
+    void SetBoard(const std::vector<int>& levels) const;
+
+    // The player leaves (everything is stored), and the game starts again in a new runtime over
+    // the same folder and clock time.
+    void Restart() {
+        Leave();
+        StartAgain();
+    }
+    void Leave() { GoToBackground(); }
+    // Writes what was changed after leaving, as a save would.
+    static void StoreNow();
+    void StartAgain();
+
+    BoardTuning tuning = TestTuning();
+    testing_support::TemporaryFolder folder;
+    engine::DateTime now{2024, 1, 1, 12, 0, 0};
+
+private:
+    void Boot();
+
+    std::vector<std::unique_ptr<engine::Runtime>> restarts;  // the latest is current
+};
+
+}  // namespace gamescenetest
