@@ -11,10 +11,15 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/board/BoardRecords.h"
+#include "game/board/ColourHelper.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
+#include "game/progression/EpicUpgradeController.h"
+#include "game/progression/GiftManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/screens/AudioManager.h"
 
@@ -257,7 +262,28 @@ void CenterToObject::AddOneSecondsIncome() {
     board->AddGold(amount);
     lastIncome = amount;
     const bool modified = MergeManager::Flags().showModifiedPopoff;
-    board->ConsolidateIncome(modified ? amount : income);
+    const double shown = modified ? amount : income;
+    board->ConsolidateIncome(shown);
+    switch (board->popoffStyle) {
+        case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Individual:
+            if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
+            if (modified && currentDoubleMult > 1 && associatedMult && mainObj)
+                associatedMult->Show(currentDoubleMult, mainObj->Position());
+            break;
+        case PopoffStyle::Off: break;
+    }
+}
+
+void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* mult) {
+    associatedPopoff = popoff;
+    associatedMult = mult;
+}
+
+void CenterToObject::DisplayPopoff(double amount, float mult) {
+    if (tileState != TileState::Active || !mainObj) return;
+    if (associatedPopoff) associatedPopoff->Show(amount, mainObj->Position());
+    if (mult > 1 && associatedMult) associatedMult->Show(mult, mainObj->Position());
 }
 
 // ---- Runes
@@ -318,6 +344,38 @@ void CenterToObject::LoadRunes(std::string_view data) {
             if (!parts[i].empty()) currentRunes[i] = Rune(parts[i]);
     }
     SetupRunes();
+    RefreshRunes();
+}
+
+void CenterToObject::RefreshRunes() {
+    int icon = 0;
+    const RuneManager* runes = RuneManager::Instance();
+    const ColourHelper* colours = ColourHelper::Instance();
+    if (MergeManager::Flags().showRunes && runes) {
+        for (const std::optional<Rune>& rune : currentRunes) {
+            if (!rune) continue;
+            const engine::Color colour = colours ? colours->GetTierColour(rune->runeTier) : engine::Color::White();
+            SetupRune(icon++, runes->GetBackground(rune->runeEffect), runes->GetSymbol(rune->runeEffect), colour);
+        }
+    }
+    DisableRemainingRunes(icon);
+}
+
+void CenterToObject::SetupRune(int index, const std::string& runeBackground, const std::string& runeForeground,
+                               engine::Color rarityColor) {
+    if (index < 0 || index >= static_cast<int>(runeDisplays.size())) return;
+    RuneDisplay& display = runeDisplays[static_cast<std::size_t>(index)];
+    if (display.background) display.background->SetActive(true);
+    if (display.runeBack) display.runeBack->spriteName = runeBackground;
+    if (display.runeFill) {
+        display.runeFill->spriteName = runeForeground;
+        display.runeFill->color = rarityColor;
+    }
+}
+
+void CenterToObject::DisableRemainingRunes(int fromIndex) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(fromIndex, 0)); i < runeDisplays.size(); ++i)
+        if (runeDisplays[i].background) runeDisplays[i].background->SetActive(false);
 }
 
 // ---- Slot
@@ -413,7 +471,9 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
 
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {
-        // The gift screen comes with the gifts; until then a tapped gift just clears.
+        const EpicUpgradeController* store = EpicUpgradeController::Instance();
+        const bool adOnly = store && (store->GetHasElapsed(48) || (store->GetHasElapsed(12) && engine::Random::Value() < 0.5f));
+        if (GiftManager* gifts = GiftManager::Instance()) gifts->OpenGiftMenu(adOnly);
         SetupEmpty();
         return;
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
@@ -20,9 +21,20 @@
 #include "game/progression/Rune.h"
 
 namespace engine {
+class Image;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
+
+// One rune icon of a tile.
+struct RuneDisplay {
+    engine::GameObject* background = nullptr;  // shown while the icon is used
+    engine::Image* runeBack = nullptr;         // the rune's background picture
+    engine::Image* runeFill = nullptr;         // its symbol, in the tier colour
+};
+
+class MultPopoff;
+class Popoff;
 
 class CenterToObject final : public engine::Behaviour,
                              public engine::IBeginDragHandler,
@@ -42,6 +54,7 @@ public:
     engine::GameObject* highlightBack = nullptr;
     engine::GameObject* locked = nullptr;
     engine::GameObject* giftDisplay = nullptr;
+    std::vector<RuneDisplay> runeDisplays;  // packed: the first filled socket uses the first icon
     bool displayModel = false;
     engine::AnimationCurve scaleInLerp = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
@@ -87,6 +100,11 @@ public:
     void SetupRunes();
     std::string SaveRunes() const;
     void LoadRunes(std::string_view data);
+    // Shows the filled sockets' icons when the board shows runes, else hides them all.
+    void RefreshRunes();
+    void SetupRune(int index, const std::string& runeBackground, const std::string& runeForeground,
+                   engine::Color rarityColor);
+    void DisableRemainingRunes(int fromIndex);
 
     // ---- Slot
     void SetupSlot(int index) { slotIndex = index; }
@@ -96,6 +114,9 @@ public:
     void LoadSlotAtLevel(int level) { slotLevel = level; }
     void SetLocked(bool isLocked);
     void Highlight(bool active);
+    void SetPopoffs(Popoff* popoff, MultPopoff* mult);
+    // The synced pop-off of a payment, shown only while the tile holds an item.
+    void DisplayPopoff(double amount, float mult);
     void SetupGift();
     std::string GetSaveData() const;
     // Moves the item part of the way from the tile to `world` (0: home, 1: there).
@@ -146,6 +167,8 @@ private:
     bool scalingIn = false;
     bool dragging = false;
     CenterToObject* lastFrame = nullptr;
+    Popoff* associatedPopoff = nullptr;
+    MultPopoff* associatedMult = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
     engine::EventHandle dragHandle, endDragHandle;
 };

@@ -135,7 +135,7 @@ void CurrencyController::ShowGems() {
 
 void CurrencyController::ResetCurrency() {
     soulGems += GetSoulGemsToAdd(totalGold);
-    soulMultiplier = soulGems / 100 + 1;
+    RecalculateSoulMultiplier();
     currentGold = 50;
     totalGold = 50;
     ShowGold();
@@ -146,20 +146,20 @@ void CurrencyController::ResetCurrency() {
 // ---- Storage
 
 void CurrencyController::SaveCurrentCurrency(bool forceSave) {
-    SaveManager::SetString(kRecordKey, GetSaveData(), saveOldCurrencyData);
+    SaveManager::SetString(kRecordKey, GetSaveData(), saveCurrencyData);
     AssignSaveValue("currentGold", currentGold);
     AssignSaveValue("currentGems", currentGems);
     AssignSaveValue("totalGold", totalGold);
     AssignSaveValue("totalGoldEver", totalGoldEver);
     AssignSaveValue("soulGems", soulGems);
-    SaveManager::SetDouble(kTotalEverKey, totalGoldEver, saveTotalEver);
+    SaveManager::SetDouble(kTotalEverKey, totalGoldEver, saveTotalCurrencyEver);
     if (forceSave) SaveManager::Save();
 }
 
 void CurrencyController::LoadCurrentCurrency() {
     if (!SaveManager::HasKey(kRecordKey) && !IsRecordPopulated())
         if (SimpleTutorial* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
-    LoadFromData(SaveManager::GetString(kRecordKey, NewPlayerRecord, saveOldCurrencyData));
+    LoadFromData(SaveManager::GetString(kRecordKey, NewPlayerRecord, saveCurrencyData));
     for (Currency currency : {Currency::Gold, Currency::Gems, Currency::SoulGems})
         onUpdateCurrency.Invoke(currency, GetCurrency(currency));
 }
@@ -198,15 +198,15 @@ void CurrencyController::LoadFromData(std::string_view data) {
 }
 
 void CurrencyController::AssignSaveValue(std::string_view key, double value) {
-    if (!saveNewCurrencyData) return;  // not bound (made after its scene loaded): the record alone keeps it
+    if (!saveCurrencyMigrated) return;  // not bound (made after its scene loaded): the record alone keeps it
     using Entries = SaveValueDoubleDictionary::Held::element_type;
-    if (!saveNewCurrencyData->Value()) saveNewCurrencyData->SetValue(std::make_shared<Entries>());
-    if (const auto& entries = saveNewCurrencyData->Value()) entries->Set(key, value);
+    if (!saveCurrencyMigrated->Value()) saveCurrencyMigrated->SetValue(std::make_shared<Entries>());
+    if (const auto& entries = saveCurrencyMigrated->Value()) entries->Set(key, value);
 }
 
 double CurrencyController::GetSaveValue(std::string_view key, double defaultValue) const {
-    if (!saveNewCurrencyData || !saveNewCurrencyData->IsPopulated() || !saveNewCurrencyData->Value()) return defaultValue;
-    const double* entry = saveNewCurrencyData->Value()->Find(key);
+    if (!saveCurrencyMigrated || !saveCurrencyMigrated->IsPopulated() || !saveCurrencyMigrated->Value()) return defaultValue;
+    const double* entry = saveCurrencyMigrated->Value()->Find(key);
     return entry ? *entry : defaultValue;
 }
 
@@ -218,4 +218,4 @@ void CurrencyController::ShowDamagedSave() {
     SoulGemMenu::resetting() = true;
 }
 
-bool CurrencyController::IsRecordPopulated() const { return saveOldCurrencyData && saveOldCurrencyData->IsPopulated(); }
+bool CurrencyController::IsRecordPopulated() const { return saveCurrencyData && saveCurrencyData->IsPopulated(); }

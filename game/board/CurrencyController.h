@@ -17,8 +17,8 @@
 #include "game/board/Currency.h"
 
 namespace Vorn::Save {
-class SaveValueDouble;
 class SaveValueInt;
+class SaveValueDouble;
 class SaveValueString;
 }  // namespace Vorn::Save
 class SaveValueDoubleDictionary;
@@ -92,10 +92,12 @@ public:
     engine::Event<Currency, double> onUpdateCurrency;
 
     // Filled by the save registry.
-    Vorn::Save::SaveValueInt* saveNewUser = nullptr;                 // "CurrencyControllerNewUser"
-    Vorn::Save::SaveValueString* saveOldCurrencyData = nullptr;      // "CurrencyControllerOldCurrencyData"
-    Vorn::Save::SaveValueDouble* saveTotalEver = nullptr;            // "CurrencyControllerTotalEver"
-    SaveValueDoubleDictionary* saveNewCurrencyData = nullptr;        // "CurrencyControllerNewCurrencyData"
+    Vorn::Save::SaveValueString* saveCurrencyData = nullptr;       // "CurrencyControllerOldCurrencyData"
+    Vorn::Save::SaveValueDouble* saveTotalCurrencyEver = nullptr;  // "CurrencyControllerTotalEver"
+    SaveValueDoubleDictionary* saveCurrencyMigrated = nullptr;     // "CurrencyControllerNewCurrencyData"
+    // "CurrencyControllerNewUser": no longer read or written, but installed games hold the key,
+    // so it stays marked and travels with the save state.
+    Vorn::Save::SaveValueInt* saveNewUser = nullptr;
 
 protected:
     void Awake() override;

@@ -17,11 +17,11 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<CurrencyController>("CurrencyController")
         .Field("saveNewUser", &CurrencyController::saveNewUser)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewUser"})
-        .Field("saveOldCurrencyData", &CurrencyController::saveOldCurrencyData)
+        .Field("saveCurrencyData", &CurrencyController::saveCurrencyData)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerOldCurrencyData"})
-        .Field("saveTotalEver", &CurrencyController::saveTotalEver)
+        .Field("saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerTotalEver"})
-        .Field("saveNewCurrencyData", &CurrencyController::saveNewCurrencyData)
+        .Field("saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated)
         .Attr(ManagedSaveValueAttribute{"CurrencyControllerNewCurrencyData"});
     registry.Class<CustomGemSource>("CustomGemSource");
     registry.Class<GemManager>("GemManager");

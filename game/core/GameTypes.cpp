@@ -7,8 +7,7 @@
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
-#include "game/progression/EpicUpgradeControllerTypes.h"
-#include "game/progression/SoulGemShopTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -23,7 +22,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
-    RegisterSoulGemShopTypes(registry);
+    RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
-    RegisterEpicUpgradeControllerTypes(registry);
 }

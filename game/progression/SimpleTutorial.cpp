@@ -5,7 +5,7 @@
 
 SimpleTutorial* SimpleTutorial::Instance() { return SceneInstance<SimpleTutorial>::Get(); }
 
-bool SimpleTutorial::Completed() const { return engine::PlayerPrefs::GetInt("tutComplete", 0) == 1; }
+bool SimpleTutorial::Completed() const { return engine::PlayerPrefs::GetInt("tutComplete", 0) > 0; }
 
 void SimpleTutorial::Begin() {
     if (!Completed()) StartCoroutine(BeginNextFrame());

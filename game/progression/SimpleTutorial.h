@@ -1,5 +1,5 @@
 #pragma once
-// The first-run tutorial. Here only its start for a new player; the tutorial issue grows it.
+// The first-run tutorial. For now only its start for a new player and its completion mark.
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
@@ -11,7 +11,7 @@ class SimpleTutorial : public engine::Behaviour {
 public:
     static SimpleTutorial* Instance();
 
-    // "tutComplete" is 1 once the tutorial is done.
+    // "tutComplete" is above 0 once the tutorial is done.
     bool Completed() const;
     // Unless completed, raises onBegin one frame later.
     void Begin();

@@ -1,5 +1,5 @@
 #pragma once
-// The prestige screen. Here only the flag other screens read; the prestige issue grows it.
+// The prestige screen. For now only the flag that other screens read and its stored choice.
 
 #include "engine/scene/Behaviour.h"
 
@@ -14,5 +14,6 @@ public:
     // True while a reset runs (or a damaged save is shown): pop-ups wait.
     static bool& resetting();
 
-    Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;  // "SoulGemMenuLeaveRunes", legacy key "leaveRunes"
+    // "SoulGemMenuLeaveRunes", filled by the save registry: 1 keeps the runes through a reset.
+    Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "game/board/BoardTuning.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameSceneLayout.h"
@@ -40,6 +41,11 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
     slot->highlightBack = Marker("DragHighlight", tile);
     slot->locked = Marker("Locked", tile);
     slot->giftDisplay = Marker("Gift", tile);
+    for (int i = 0; i < CenterToObject::SocketCount; ++i) {
+        engine::GameObject* icon = Marker("Rune", tile);
+        slot->runeDisplays.push_back({icon, engine::GameObject::Create("Back", icon)->AddComponent<engine::Image>(),
+                                      engine::GameObject::Create("Symbol", icon)->AddComponent<engine::Image>()});
+    }
     return slot;
 }
 
@@ -47,6 +53,15 @@ engine::MaterialPtr NamedMaterial(const char* name) {
     auto material = std::make_shared<engine::Material>();
     material->name = name;
     return material;
+}
+
+// A floating text of a tile's payment.
+template <class T>
+engine::Template PopoffTemplate(const char* name) {
+    return {name, [](engine::GameObject& root) {
+                root.AddComponent<T>()->popoffText = root.AddComponent<engine::Text>();
+                root.SetActive(false);
+            }};
 }
 
 template <class T>
@@ -72,6 +87,9 @@ void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
     board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);
     board.incomeDisplay->displayText = board.incomeDisplay->GetGameObject()->AddComponent<engine::Text>();
+    board.popoffParent = engine::GameObject::Create("Popoffs", canvas);
+    board.popoffTemplate = PopoffTemplate<Popoff>("Popoff");
+    board.multPopoffTemplate = PopoffTemplate<MultPopoff>("MultPopoff");
     board.overlay = CanvasPart<engine::Image>("ShopFade", canvas);
     board.overlay->color = engine::Color::Black();
     board.overlay->GetGameObject()->SetActive(false);

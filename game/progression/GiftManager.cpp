@@ -1,0 +1,5 @@
+#include "game/progression/GiftManager.h"
+
+#include "game/board/SceneInstance.h"
+
+GiftManager* GiftManager::Instance() { return SceneInstance<GiftManager>::Get(); }
