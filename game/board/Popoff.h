@@ -1,7 +1,6 @@
 #pragma once
 // The floating texts over a tile when it pays: the amount, and the streak multiplier beside it.
-// Smallest form: they show their text where they are asked; the rise and the pulse come with
-// the board screens.
+// Smallest form: they show their text where they are asked, without rising or pulsing.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,6 +41,8 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
     slot->highlight = Marker("NextSlot", tile);
     slot->highlightBack = Marker("DragHighlight", tile);
     slot->locked = Marker("Locked", tile);
+    slot->appendixNotification = Marker("CannotMerge", tile);
+    slot->backgroundSprite = engine::GameObject::Create("Background", tile)->AddComponent<engine::Image>();
     slot->giftDisplay = Marker("Gift", tile);
     for (int i = 0; i < CenterToObject::SocketCount; ++i) {
         engine::GameObject* icon = Marker("Rune", tile);
@@ -83,6 +86,7 @@ void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCo
 void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.backgroundImage = CanvasPart<engine::Image>("Background", canvas);
     board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", canvas);
+    board.forgeButton = CanvasPart<engine::Animator>("ForgeButton", canvas);
     board.globalMod = CanvasPart<engine::Text>("GlobalMult", canvas);
     board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
     board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);

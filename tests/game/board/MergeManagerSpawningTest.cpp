@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
@@ -125,6 +127,19 @@ TEST_F(MergeManagerSpawningTest, AHasteRuneOnTheNextSlotFillsTheTimerFaster) {
     const float before = Board().CurrentTime();
     Step(0.25f);
     EXPECT_NEAR(Board().CurrentTime() - before, 0.25f * 1.2f, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MergeManagerSpawningTest, AForgeTapPressesTheButtonAndTheBurstStopsASecondAfterTheLastTap) {
+    Board().AccelerateForge();
+    EXPECT_TRUE(Board().forgeButton->IsTriggerSet("press"));
+    EXPECT_EQ(Board().forgeEffect->EmittedCount(), 6);
+    EXPECT_TRUE(Board().forgeBurst->IsPlaying());
+    AdvanceSeconds(1.1);
+    EXPECT_FALSE(Board().forgeBurst->IsPlaying());
 }
 
 }  // namespace
