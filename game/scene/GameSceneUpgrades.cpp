@@ -204,7 +204,7 @@ void BuildUpgrades(GameSceneParts& parts) {
     BuildEpicPanel(*controller, screen, canvas);
     AddButton("Close", screen, "store_close")->onClick.Add(Call(controller->upgradeScreen, &UIScreen::Close));
 
-    engine::Button* open = AddButton("UpgradesButton", &canvas, "upgrade_title");
+    engine::Button* open = AddButton("ForgeUpgradesButton", &canvas, "upgrade_title");
     open->onClick.Add([controller = engine::WeakRef<UpgradeController>(controller)] {
         if (!controller) return;
         controller->upgradeScreen->Open();

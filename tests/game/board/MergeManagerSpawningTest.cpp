@@ -3,7 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CycleDisplay.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
@@ -140,6 +142,17 @@ TEST_F(MergeManagerSpawningTest, AForgeTapPressesTheButtonAndTheBurstStopsASecon
     EXPECT_TRUE(Board().forgeBurst->IsPlaying());
     AdvanceSeconds(1.1);
     EXPECT_FALSE(Board().forgeBurst->IsPlaying());
+}
+
+TEST_F(MergeManagerSpawningTest, TheCycleRigShowsTheLadderOnTheForgeDisplayAndLogsPastIt) {
+    auto* rig = engine::GameObject::Create("Cycle")->AddComponent<CycleDisplay>();
+    rig->Press();
+    rig->Press();
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 1);
+    rig->display = Board().GetMaxIndex() + 1;
+    rig->Press();
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 1);
+    EXPECT_TRUE(LogContains("Failed to get data for index: "));
 }
 
 }  // namespace

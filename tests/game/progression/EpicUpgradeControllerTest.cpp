@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/analytics/AnalyticsHelper.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
@@ -124,7 +125,7 @@ TEST_F(EpicUpgradeControllerTest, BuyingSpendsTheGemsGrantsTheItemAndClosesThePo
     EXPECT_DOUBLE_EQ(Gems(), 5);
     EXPECT_DOUBLE_EQ(Gold(), gold + 36000);
     EXPECT_FALSE(Store()->popup->IsOpen());
-    EXPECT_TRUE(LogContains("Design event: GemStore:Purchase:gold2hrs"));
+    EXPECT_EQ(AnalyticsHelper::Sent(), std::vector<std::string>{"GemStore:Purchase:gold2hrs"});
 }
 
 TEST_F(EpicUpgradeControllerTest, PermanentItemsRaiseTheBoardsMultiplierAndOfflineHours) {
