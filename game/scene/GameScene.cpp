@@ -26,4 +26,5 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildPrestige(parts);
     BuildRunes(parts);
     BuildBoard(parts);
+    BuildUpgrades(parts);
 }
