@@ -6,9 +6,10 @@
 #include "app/view/MeshProjection.h"
 #include "app/view/WindowSpace.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/board/CenterToObject.h"
 
 namespace app {
@@ -32,10 +33,10 @@ bool Shows(const engine::GameObject* marker) { return marker && marker->ActiveIn
 Color Opaque(Color colour) { return {colour.r, colour.g, colour.b, 1.0f}; }
 
 void PaintBackground(DrawList& list, const TileView& view, const engine::Camera& camera) {
-    const engine::MeshRenderer* background = view.tile->backgroundSprite;
-    if (!background || !background->IsActiveAndEnabled() || !background->SharedMaterial()) return;
+    const engine::Image* background = view.tile->backgroundSprite;
+    if (!background || !background->IsActiveAndEnabled()) return;
     const auto* filter = background->GetComponent<engine::MeshFilter>();
-    Color colour = background->SharedMaterial()->MainColorValue();
+    Color colour = background->color;
     if (view.state == TileState::Empty) colour.a *= EmptyTileAlpha;
     if (const auto projected = filter ? ProjectMesh(*filter, camera) : std::nullopt) projected->Paint(list, colour);
 }

@@ -4,8 +4,8 @@
 #include "app/view/WindowSpace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 

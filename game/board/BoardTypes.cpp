@@ -5,6 +5,7 @@
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveValueDoubleDictionary.h"
@@ -63,6 +64,8 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
         .Implements<engine::IEndDragHandler>()
         .Implements<engine::IPointerClickHandler>();
     registry.Class<Pulsar>("Pulsar");
+    registry.Class<Popoff>("Popoff");
+    registry.Class<MultPopoff>("MultPopoff");
     registry.Class<UpgradeController>("UpgradeController")
         .Field("saveUpgradeLevels", &UpgradeController::saveUpgradeLevels)
         .Attr(ManagedSaveValueAttribute{"UpgradeControllerUpgradeLevels"})

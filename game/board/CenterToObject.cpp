@@ -17,6 +17,7 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/ItemFitting.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/RuneManager.h"
@@ -115,17 +116,25 @@ void CenterToObject::ApplyItemMaterial() {
         renderer->SetSharedMaterial(board->MasterMaterial());
 }
 
-void CenterToObject::ApplyProfile() {
-    engine::MeshRenderer* renderer = Renderer();
+void CenterToObject::SetupMaterial(const ColourProfile& profile) { UseProfile(Renderer(), profile); }
+
+void CenterToObject::UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile) {
     if (!renderer) return;
     engine::MaterialPropertyBlock block;
-    block.SetColor("_RedFilter", currentProfile.bandingColour);
-    block.SetColor("_GreenFilter", currentProfile.detailColour);
-    block.SetColor("_BlueFilter", currentProfile.mainColour);
-    block.SetColor("_YellowFilter", currentProfile.glowColour);
-    block.SetFloat("_BandingValue", currentProfile.bandingValue);
-    block.SetFloat("_MainValue", currentProfile.mainValue);
+    block.SetColor("_RedFilter", colourProfile.bandingColour);
+    block.SetColor("_GreenFilter", colourProfile.detailColour);
+    block.SetColor("_BlueFilter", colourProfile.mainColour);
+    block.SetColor("_YellowFilter", colourProfile.glowColour);
+    block.SetFloat("_BandingValue", colourProfile.bandingValue);
+    block.SetFloat("_MainValue", colourProfile.mainValue);
     renderer->SetPropertyBlock(block);
+}
+
+engine::MeshPtr CenterToObject::GetMesh() const { return meshFilter ? meshFilter->sharedMesh : nullptr; }
+
+engine::MaterialPtr CenterToObject::GetMaterial() {
+    engine::MeshRenderer* renderer = Renderer();
+    return renderer ? renderer->SharedMaterial() : nullptr;
 }
 
 void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
@@ -136,14 +145,15 @@ void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
     ColourProfile profile;
     if (board && board->GetData(level, mesh, profile)) {
         Setup(mesh, profile, level, scaleIn);
-        ApplyProfile();
+        SetupMaterial(currentProfile);
     }
 }
 
 void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
     SetItemIndex(newIndex);
     currentProfile = profile;
-    TintBackground();
+    if (backgroundSprite) backgroundSprite->color = {profile.mainColour.r, profile.mainColour.g, profile.mainColour.b,
+                                                     backgroundSprite->color.a};
     MergeManager* board = MergeManager::Instance();
     const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
     if (meshFilter) meshFilter->sharedMesh = mesh;
@@ -176,14 +186,6 @@ void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& pro
     else if (GetGameObject()->ActiveInHierarchy())
         StartCoroutine(ScaleIn());
     target->SetLocalPosition(targetPos);
-}
-
-void CenterToObject::TintBackground() {
-    const engine::MaterialPtr material = backgroundSprite ? backgroundSprite->GetMaterial() : nullptr;
-    if (!material) return;
-    engine::Color colour = currentProfile.mainColour;
-    colour.a = material->MainColorValue().a;
-    material->SetMainColor(colour);
 }
 
 engine::Routine CenterToObject::ScaleIn() {
@@ -219,7 +221,7 @@ void CenterToObject::UpdateEmpty() {
 void CenterToObject::Refresh() {
     if (tileState == TileState::Empty) return;
     ApplyItemMaterial();
-    ApplyProfile();
+    SetupMaterial(currentProfile);
 }
 
 void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
@@ -241,7 +243,7 @@ void CenterToObject::AddItem(bool oneHigher) {
         // The ghost already shows the forge's item: it only becomes real.
         tileState = TileState::Active;
         ApplyItemMaterial();
-        ApplyProfile();
+        SetupMaterial(currentProfile);
         if (!scalingIn && mainObj && GetGameObject()->ActiveInHierarchy()) StartCoroutine(ScaleIn());
     }
     AudioManager::Play(GetSoundProfile(board->GetItemType(itemIndex)), 0.25f);
@@ -270,7 +272,28 @@ void CenterToObject::AddOneSecondsIncome() {
     board->AddGold(amount);
     lastIncome = amount;
     const bool modified = MergeManager::Flags().showModifiedPopoff;
-    board->ConsolidateIncome(modified ? amount : income);
+    const double shown = modified ? amount : income;
+    board->ConsolidateIncome(shown);
+    switch (board->popoffStyle) {
+        case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Individual:
+            if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
+            if (modified && currentDoubleMult > 1 && associatedMult && mainObj)
+                associatedMult->Show(currentDoubleMult, mainObj->Position());
+            break;
+        case PopoffStyle::Off: break;
+    }
+}
+
+void CenterToObject::SetPopoffs(Popoff* popoff, MultPopoff* mult) {
+    associatedPopoff = popoff;
+    associatedMult = mult;
+}
+
+void CenterToObject::DisplayPopoff(double amount, float mult) {
+    if (tileState != TileState::Active || !mainObj) return;
+    if (associatedPopoff) associatedPopoff->Show(amount, mainObj->Position());
+    if (mult > 1 && associatedMult) associatedMult->Show(mult, mainObj->Position());
 }
 
 // ---- Runes
@@ -373,6 +396,10 @@ void CenterToObject::UpgradeSlotLevel() {
 
 void CenterToObject::SetLocked(bool isLocked) {
     if (locked) locked->SetActive(isLocked);
+}
+
+void CenterToObject::SetAppendixNotification(bool value) {
+    if (appendixNotification && appendixNotification->ActiveSelf() != value) appendixNotification->SetActive(value);
 }
 
 void CenterToObject::Highlight(bool active) {

@@ -13,6 +13,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
 #include "game/board/ColourProfile.h"
@@ -33,6 +34,9 @@ struct RuneDisplay {
     engine::Image* runeFill = nullptr;         // its symbol, in the tier colour
 };
 
+class MultPopoff;
+class Popoff;
+
 class CenterToObject final : public engine::Behaviour,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
@@ -47,12 +51,11 @@ public:
     engine::MeshFilter* meshFilter = nullptr;
     engine::Transform* target = nullptr;   // the item inside the tile, turned per item type
     engine::Transform* mainObj = nullptr;  // moves, scales and turns
-    // The tile's square, which takes the pointer for the tile; its colour follows the item's
-    // main colour and keeps its own alpha.
-    engine::MeshRenderer* backgroundSprite = nullptr;
     engine::GameObject* highlight = nullptr;
     engine::GameObject* highlightBack = nullptr;
     engine::GameObject* locked = nullptr;
+    engine::GameObject* appendixNotification = nullptr;
+    engine::Image* backgroundSprite = nullptr;  // takes the item's main colour, keeping its alpha
     engine::GameObject* giftDisplay = nullptr;
     std::vector<RuneDisplay> runeDisplays;  // packed: the first filled socket uses the first icon
     bool displayModel = false;
@@ -68,6 +71,9 @@ public:
     void UpdateEmpty();
     void Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn);
     void Refresh();
+    // Paints the item: the profile's colours on the renderer's property block.
+    void SetupMaterial(const ColourProfile& profile);
+    static void UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile);
     void SetAsDisplay();
 
     // ---- Spawning
@@ -88,6 +94,8 @@ public:
     double LastIncome() const { return lastIncome; }
     float Streak() const { return currentDoubleMult; }
     float FittedScale() const { return scaleMult; }
+    engine::MeshPtr GetMesh() const;
+    engine::MaterialPtr GetMaterial();
     engine::Transform* ItemTransform() const { return target; }
     engine::Transform* MainTransform() const { return mainObj; }
     const ColourProfile& Profile() const { return currentProfile; }
@@ -113,7 +121,12 @@ public:
     void UpgradeSlotLevel();
     void LoadSlotAtLevel(int level) { slotLevel = level; }
     void SetLocked(bool isLocked);
+    // The marker of an item that can never merge.
+    void SetAppendixNotification(bool value);
     void Highlight(bool active);
+    void SetPopoffs(Popoff* popoff, MultPopoff* mult);
+    // The synced pop-off of a payment, shown only while the tile holds an item.
+    void DisplayPopoff(double amount, float mult);
     void SetupGift();
     std::string GetSaveData() const;
     // Moves the item part of the way from the tile to `world` (0: home, 1: there).
@@ -140,8 +153,6 @@ protected:
 private:
     void SetItemIndex(int level);
     void ApplyItemMaterial();
-    void ApplyProfile();
-    void TintBackground();
     engine::MeshRenderer* Renderer();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();
@@ -165,6 +176,8 @@ private:
     bool scalingIn = false;
     bool dragging = false;
     CenterToObject* lastFrame = nullptr;
+    Popoff* associatedPopoff = nullptr;
+    MultPopoff* associatedMult = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
     engine::EventHandle dragHandle, endDragHandle;
 };

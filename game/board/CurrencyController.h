@@ -17,8 +17,8 @@
 #include "game/board/Currency.h"
 
 namespace Vorn::Save {
-class SaveValueDouble;
 class SaveValueInt;
+class SaveValueDouble;
 class SaveValueString;
 }  // namespace Vorn::Save
 class SaveValueDoubleDictionary;

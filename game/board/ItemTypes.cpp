@@ -5,6 +5,7 @@
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/CharacterCreation.h"
 #include "game/board/ColourHelper.h"
+#include "game/board/CycleDisplay.h"
 #include "game/board/DragRotate.h"
 #include "game/board/MaterialTilingOffset.h"
 #include "game/progression/RuneManager.h"
@@ -17,6 +18,7 @@ void RegisterItemTypes(engine::TypeRegistry& registry) {
         .Implements<engine::IEndDragHandler>();
     registry.Class<MaterialTilingOffset>("MaterialTilingOffset");
     registry.Class<CharacterCreation>("CharacterCreation");
+    registry.Class<CycleDisplay>("CycleDisplay").Field("display", &CycleDisplay::display);
     registry.Class<RuneManager>("RuneManager")
         .Field("saveRuneInventory", &RuneManager::saveRuneInventory)
         .Attr(Vorn::Save::ManagedSaveValueAttribute{"RuneManagerInventory"});

@@ -18,11 +18,13 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
 #include "game/board/ColourProfile.h"
 #include "game/board/ForgeShop.h"
 #include "game/board/ItemMeshes.h"
 #include "game/board/ItemVisuals.h"
+#include "game/board/PopoffStyle.h"
 #include "game/progression/Rune.h"
 
 namespace engine {
@@ -83,6 +85,9 @@ public:
     engine::Image* backgroundImage = nullptr;  // shows the current shop's picture
     engine::Image* overlay = nullptr;          // covers the board while shops switch
     Pulsar* incomeDisplay = nullptr;           // the board's gold per second
+    // Each tile gets its own copy of the two pop-offs under the parent.
+    engine::Template popoffTemplate, multPopoffTemplate;
+    engine::GameObject* popoffParent = nullptr;
     UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
 
     // ---- Stored values, filled by the save registry. Global values:
@@ -204,11 +209,15 @@ public:
     void DeactivateX2Boost() { bonusMultiplier = 1; }
     float EventMultiplier = 1;
     void IncreaseGlobalMult(int by);
+    void AddHoursOfIncome(int hours);
     void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
     double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
     void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
+    // A payment to show with the others at the next second.
+    void AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
+    PopoffStyle popoffStyle = PopoffStyle::Individual;
     // A payment of the board into the wallet.
     void AddGold(double amount);
     double goldFromOtherShops = 0;
@@ -265,6 +274,8 @@ private:
     void SpawnStep(float deltaTime);
     double SoulMultiplier() const;
     void ShowGlobalMult();
+    void MakePopoffs();
+    void ShowSecondsPopoffs();
     void ShowOfflineTime();
 
     // Stored keys (MergeManagerSaving.cpp): each key with the save value that mirrors it.
@@ -308,5 +319,11 @@ private:
     float incomeMultiplier = 1, bonusMultiplier = 1;
     double consolidatedIncome = 0, lastConsolidatedIncome = 0;
     std::vector<double> incomeOverLastPeriod;
+    struct PopoffData {
+        CenterToObject* slot = nullptr;
+        double amount = 0;
+        float multiplier = 1;
+    };
+    std::vector<PopoffData> popoffs;
     ItemVisuals visuals;
 };

@@ -12,6 +12,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/board/SceneInstance.h"
 #include "game/notifications/NotificationController.h"
@@ -74,6 +75,7 @@ void MergeManager::Start() {
 void MergeManager::Init() {
     SceneInstance<MergeManager>::Store(this);
     visuals = ItemVisuals(allItemMeshes, colourWrappers, secondaryWrappers);
+    MakePopoffs();
     for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetupSlot(static_cast<int>(i));
     engine::Application::SetTargetFrameRate(60);
     try {
@@ -89,6 +91,15 @@ void MergeManager::Init() {
     const bool known = lastShop >= 0 && lastShop < static_cast<int>(allForgeShops.size());
     if (!known) engine::Log::Warning("Stored last shop " + std::to_string(lastShop) + " is not a shop; shop 0 is shown");
     SelectShop(known && GetShopUnlocked(lastShop) ? lastShop : 0, false);
+}
+
+void MergeManager::MakePopoffs() {
+    if (!popoffParent || !popoffTemplate.build) return;
+    for (CenterToObject* slot : allSlots) {
+        auto* popoff = engine::Instantiate<Popoff>(popoffTemplate, popoffParent);
+        auto* mult = multPopoffTemplate.build ? engine::Instantiate<MultPopoff>(multPopoffTemplate, popoffParent) : nullptr;
+        slot->SetPopoffs(popoff, mult);
+    }
 }
 
 engine::DateTime MergeManager::FindLeaveStamp(const engine::DateTime& now) const {

@@ -7,6 +7,7 @@
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
+#include "game/screens/AudioManager.h"
 
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
 
@@ -44,9 +45,15 @@ void MergeManager::IncreaseGlobalMult(int by) {
     ShowGlobalMult();
 }
 
+void MergeManager::AddHoursOfIncome(int hours) {
+    if (CurrencyController* wallet = CurrencyController::Instance())
+        wallet->AddGoldWithEffect(GetTotalEarnings(hours * 3600.0));
+}
+
 engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
     for (;;) {
+        ShowSecondsPopoffs();
         incomeOverLastPeriod.push_back(consolidatedIncome);
         if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
         if (consolidatedIncome > 0 && AverageIncome() > 0 && incomeDisplay)
@@ -55,6 +62,17 @@ engine::Routine MergeManager::UpdateEverySecond() {
         consolidatedIncome = 0;
         AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
         co_await engine::WaitForSeconds{1};
+    }
+}
+
+void MergeManager::ShowSecondsPopoffs() {
+    switch (popoffStyle) {
+        case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
+        case PopoffStyle::Synced:
+            for (const PopoffData& popoff : popoffs) popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
+            popoffs.clear();
+            break;
+        case PopoffStyle::Individual: break;
     }
 }
 

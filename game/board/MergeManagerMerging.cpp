@@ -1,5 +1,5 @@
-// Merge, move and swap of two tiles: the board's side of a drop. Gems, statistics, effects and
-// the automatic merges come with the merging issue.
+// Merge, move and swap of two tiles: the board's side of a drop. Smallest form: no gems,
+// statistics, effects or automatic merges.
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/screens/AudioManager.h"
@@ -37,9 +37,9 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
     return false;
 }
 
-// Appendix markers and the forge-level merges come with the merging issue.
+// Smallest forms: no appendix markers, and a raised forge level merges nothing.
 void MergeManager::CheckForAppendix() {}
 void MergeManager::ResolveMerge() {}
 
-// The slot menu comes with the board screens.
+// Smallest form: there is no slot menu to open.
 void MergeManager::SelectSlot(int /*index*/) {}

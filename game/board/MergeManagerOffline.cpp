@@ -11,8 +11,7 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
         timeNotFocussed;
     if (away <= 0 || spawnTime <= 0) return;
     int spawns = static_cast<int>(std::floor(offlineSpawnRate * static_cast<float>(away / spawnTime)));
-    // Offline merges come with the merging; without them the spawn phase runs once and no
-    // cycle completes.
+    // Without offline merges the spawn phase runs once and no cycle completes.
     if (spawns > 0)
         while (TryAddItem() && --spawns > 0) {
         }

@@ -1,6 +1,5 @@
 #pragma once
-// The board's gold per second on screen. Smallest form: it shows the amount; the pulse comes
-// with the board screens.
+// The board's gold per second on screen. Smallest form: it shows the amount, without pulsing.
 
 #include <string>
 

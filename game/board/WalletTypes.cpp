@@ -9,7 +9,6 @@
 #include "game/board/CurrencyUpdateEvent.h"
 #include "game/board/GemManager.h"
 #include "game/progression/SimpleTutorial.h"
-#include "game/progression/SoulGemMenu.h"
 #include "game/save/SaveValueDoubleDictionary.h"
 
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
@@ -30,7 +29,4 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
     registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
     registry.Class<SimpleTutorial>("SimpleTutorial");
-    registry.Class<SoulGemMenu>("SoulGemMenu")
-        .Field("saveLeaveRunes", &SoulGemMenu::saveLeaveRunes)
-        .Attr(ManagedSaveValueAttribute{"SoulGemMenuLeaveRunes"});
 }

@@ -7,7 +7,9 @@
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
+#include "game/progression/AchievementTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -19,9 +21,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterAchievementTypes(registry);
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
+    RegisterSoulGemShopTypes(registry);
 }

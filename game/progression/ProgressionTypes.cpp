@@ -5,14 +5,10 @@
 #include "framework/save/SaveValueKinds.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/GiftManager.h"
-#include "game/progression/SoulGemShop.h"
 #include "game/save/SaveValueIntDictionary.h"
 
 void RegisterProgressionTypes(engine::TypeRegistry& registry) {
     using Vorn::Save::ManagedSaveValueAttribute;
-    registry.Class<SoulGemShop>("SoulGemShop")
-        .Field("saveSoulUpgrades", &SoulGemShop::saveSoulUpgrades)
-        .Attr(ManagedSaveValueAttribute{"SoulGemShopUpgrades"});
     registry.Class<GiftManager>("GiftManager");
     registry.Class<EpicUpgradeController>("EpicUpgradeController")
         .Field("saveStarterEnd", &EpicUpgradeController::saveStarterEnd)

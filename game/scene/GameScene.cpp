@@ -26,5 +26,6 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildPrestige(parts);
     BuildRunes(parts);
     BuildBoard(parts);
+    BuildUpgrades(parts);
     LayOutScreen(parts);
 }

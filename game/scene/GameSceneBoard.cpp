@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,7 @@
 #include "game/board/BoardTuning.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameSceneLayout.h"
@@ -34,18 +36,15 @@ engine::MeshPtr TileSquare() {
     return square;
 }
 
-// The square that takes the pointer for the tile: the item itself follows the pointer while it
-// is dragged, so it must not catch the pointer or every drop would land on its own tile.
-engine::MeshRenderer* TileBackground(engine::GameObject* tile, const engine::MeshPtr& square) {
+// The tile's background: the image that takes the item's colour, over a square that takes the
+// pointer for the tile. The item itself follows the pointer while it is dragged, so it must not
+// catch the pointer or every drop would land on its own tile.
+engine::Image* TileBackground(engine::GameObject* tile, const engine::MeshPtr& square) {
     engine::GameObject* background = engine::GameObject::Create("Background", tile);
     background->GetTransform()->SetLocalPosition({0, 0, GameSceneLayout::TileBackgroundDepth});
     background->AddComponent<engine::MeshFilter>()->sharedMesh = square;
-    auto* renderer = background->AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>();
-    material->name = "TileBackground";
-    material->SetMainColor(engine::Color::White());
-    renderer->SetSharedMaterial(material);
-    return renderer;
+    background->AddComponent<engine::MeshRenderer>();
+    return background->AddComponent<engine::Image>();
 }
 
 // One tile: the tile object, its square, the moving part, the item inside it and its markers.
@@ -64,6 +63,7 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
     slot->highlight = Marker("NextSlot", tile);
     slot->highlightBack = Marker("DragHighlight", tile);
     slot->locked = Marker("Locked", tile);
+    slot->appendixNotification = Marker("CannotMerge", tile);
     slot->giftDisplay = Marker("Gift", tile);
     for (int i = 0; i < CenterToObject::SocketCount; ++i) {
         engine::GameObject* icon = Marker("Rune", tile);
@@ -77,6 +77,15 @@ engine::MaterialPtr NamedMaterial(const char* name) {
     auto material = std::make_shared<engine::Material>();
     material->name = name;
     return material;
+}
+
+// A floating text of a tile's payment.
+template <class T>
+engine::Template PopoffTemplate(const char* name) {
+    return {name, [](engine::GameObject& root) {
+                root.AddComponent<T>()->popoffText = root.AddComponent<engine::Text>();
+                root.SetActive(false);
+            }};
 }
 
 template <class T>
@@ -100,10 +109,14 @@ void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCo
 void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.backgroundImage = CanvasPart<engine::Image>("Background", canvas);
     board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", canvas);
+    board.forgeButton = CanvasPart<engine::Animator>("ForgeButton", canvas);
     board.globalMod = CanvasPart<engine::Text>("GlobalMult", canvas);
     board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
     board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);
     board.incomeDisplay->displayText = board.incomeDisplay->GetGameObject()->AddComponent<engine::Text>();
+    board.popoffParent = engine::GameObject::Create("Popoffs", canvas);
+    board.popoffTemplate = PopoffTemplate<Popoff>("Popoff");
+    board.multPopoffTemplate = PopoffTemplate<MultPopoff>("MultPopoff");
     board.overlay = CanvasPart<engine::Image>("ShopFade", canvas);
     board.overlay->color = engine::Color::Black();
     board.overlay->GetGameObject()->SetActive(false);

@@ -11,6 +11,8 @@
 #include "game/board/ColourHelper.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/Popoff.h"
+#include "engine/ui/Text.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
 
@@ -218,6 +220,64 @@ TEST_F(CenterToObjectDragTest, ADropOnAGiftOrAMergingTileChangesNothing) {
     EXPECT_EQ(Slot(0).ItemIndex(), 2);
     EXPECT_EQ(Slot(1).State(), TileState::Gift);
     EXPECT_EQ(Slot(2).State(), TileState::Merging);
+}
+
+}  // namespace
+
+namespace {
+
+class CenterToObjectPopoffTest : public CenterToObjectTest {
+protected:
+    CenterToObjectPopoffTest() {
+        Slot(0).SetupAtIndex(0, false);  // 5 gold a second
+        Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Common));
+    }
+    ~CenterToObjectPopoffTest() override { MergeManager::Flags().showModifiedPopoff = true; }
+
+    // The texts of slot 0's pop-offs, "" while hidden.
+    static std::string Shown(const engine::Behaviour& popoff, const engine::Text* text) {
+        return popoff.GetGameObject()->ActiveSelf() && text ? text->text : "";
+    }
+};
+
+TEST_F(CenterToObjectPopoffTest, EachTilesPopoffsShowItsPaymentAndStreakAsTheOptionSays) {
+    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
+    const auto& mults = Board().popoffParent->GetComponentsInChildren<MultPopoff>(true);
+    ASSERT_EQ(popoffs.size(), 12u);
+    ASSERT_EQ(mults.size(), 12u);
+    struct Case {
+        bool modified;
+        double paid;  // the streak goes on: 2 and 4, then 6 and 8 times 5
+        const char* amount;
+        const char* mult;
+    };
+    for (const Case& c : {Case{true, 30, "20", "x4"}, Case{false, 70, "5", ""}}) {
+        MergeManager::Flags().showModifiedPopoff = c.modified;
+        mults[0]->GetGameObject()->SetActive(false);
+        engine::Random::QueueFloats({0, 0});
+        const double before = Gold();
+        Slot(0).AddOneSecondsIncome();
+        Slot(0).AddOneSecondsIncome();
+        EXPECT_DOUBLE_EQ(Gold() - before, c.paid) << "the gold paid has every multiplier";
+        EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), c.amount);
+        EXPECT_EQ(Shown(*mults[0], mults[0]->popoffText), c.mult);
+    }
+}
+
+TEST_F(CenterToObjectPopoffTest, SyncedPopoffsWaitForTheNextSecondAndOffShowsNone) {
+    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
+    Board().popoffStyle = PopoffStyle::Synced;
+    engine::Random::QueueFloats({0});
+    Slot(0).AddOneSecondsIncome();
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "10");
+
+    popoffs[0]->GetGameObject()->SetActive(false);
+    Board().popoffStyle = PopoffStyle::Off;
+    Slot(0).AddOneSecondsIncome();
+    AdvanceSeconds(1.0);
+    EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/CycleDisplay.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
@@ -125,6 +129,30 @@ TEST_F(MergeManagerSpawningTest, AHasteRuneOnTheNextSlotFillsTheTimerFaster) {
     const float before = Board().CurrentTime();
     Step(0.25f);
     EXPECT_NEAR(Board().CurrentTime() - before, 0.25f * 1.2f, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MergeManagerSpawningTest, AForgeTapPressesTheButtonAndTheBurstStopsASecondAfterTheLastTap) {
+    Board().AccelerateForge();
+    EXPECT_TRUE(Board().forgeButton->IsTriggerSet("press"));
+    EXPECT_EQ(Board().forgeEffect->EmittedCount(), 6);
+    EXPECT_TRUE(Board().forgeBurst->IsPlaying());
+    AdvanceSeconds(1.1);
+    EXPECT_FALSE(Board().forgeBurst->IsPlaying());
+}
+
+TEST_F(MergeManagerSpawningTest, TheCycleRigShowsTheLadderOnTheForgeDisplayAndLogsPastIt) {
+    auto* rig = engine::GameObject::Create("Cycle")->AddComponent<CycleDisplay>();
+    rig->Press();
+    rig->Press();
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 1);
+    rig->display = Board().GetMaxIndex() + 1;
+    rig->Press();
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 1);
+    EXPECT_TRUE(LogContains("Failed to get data for index: "));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ GameSceneTest::GameSceneTest() {
 }
 
 void GameSceneTest::Boot() {
-    engine::FakeClock::Install(now);
+    clock = &engine::FakeClock::Install(now);
     LoadNow(GameScene::Name);
 }
 

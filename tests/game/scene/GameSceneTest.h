@@ -49,7 +49,8 @@ protected:
 
     BoardTuning tuning = TestTuning();
     testing_support::TemporaryFolder folder;
-    engine::DateTime now{2024, 1, 1, 12, 0, 0};
+    engine::DateTime now{2024, 1, 1, 12, 0, 0};  // the clock's time at every start
+    engine::FakeClock* clock = nullptr;            // the current runtime's clock
 
 private:
     void Boot();

@@ -1,0 +1,51 @@
+#include "game/progression/SoulGemShopItems.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/board/TuningFile.h"
+
+namespace {
+
+std::vector<float> ReadModifiers(TuningFile& file, const TuningFile::Json& json, const std::string& entry) {
+    const TuningFile::Json& list = file.Array(json, "tierModifiers", entry);
+    if (list.empty()) file.Refuse(entry, "\"tierModifiers\" is empty");
+    std::vector<float> modifiers;
+    for (const auto& value : list) {
+        if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) {
+            file.Refuse(entry, "\"tierModifiers\" holds something that is not a number of at least 0");
+            continue;
+        }
+        modifiers.push_back(value.get<float>());
+    }
+    return modifiers;
+}
+
+SoulShopItem ReadItem(TuningFile& file, const TuningFile::Json& json, const std::string& entry) {
+    SoulShopItem item;
+    item.type = file.Enum<SoulUpgrade>(json, "type", entry, SoulUpgradeNames);
+    item.title = file.String(json, "title", entry);
+    item.descriptionFormat = file.String(json, "descriptionFormat", entry);
+    item.tierModifiers = ReadModifiers(file, json, entry);
+    item.displayMultiplier = file.Float(json, "displayMultiplier", entry, 1.0f);
+    return item;
+}
+
+}  // namespace
+
+std::vector<SoulShopItem> SoulGemShopItems::Load() {
+    TuningFile file("SoulGemShop");
+    return Read(file);
+}
+
+std::vector<SoulShopItem> SoulGemShopItems::Read(TuningFile& file) {
+    std::vector<SoulShopItem> items;
+    const TuningFile::Json& list = file.Array(file.Root(), "items", "items");
+    for (std::size_t i = 0; i < list.size(); ++i)
+        items.push_back(ReadItem(file, list[i], "items[" + std::to_string(i) + "]"));
+    if (file.LogProblems()) return items;
+    engine::Log::Error("SoulGemShop: " + file.Label() +
+                       " refused; the soul-gem shop sells nothing until it is mended");
+    return {};
+}

@@ -1,0 +1,237 @@
+#include "game/progression/SoulGemMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/progression/Rune.h"
+#include "tests/game/progression/PrestigeSceneTest.h"
+
+namespace {
+
+using prestigetest::GoldFor;
+
+class SoulGemMenuTest : public prestigetest::PrestigeSceneTest {
+protected:
+    // The first shop with two items and a rune, the second unlocked with an item and a rune.
+    void PlayARound(double soulGemsToGain) {
+        board->SelectShop(1, false);
+        PutItem(0, 3);
+        PutRune(1, Rune(RuneEffect::Haste, Tier::Rare));
+        board->SelectShop(0, false);
+        PutItem(0, 5);
+        PutItem(3, 2);
+        PutRune(2, Rune(RuneEffect::Earnings, Tier::Common));
+        wallet->AddCurrency(Currency::Gold, GoldFor(soulGemsToGain));
+    }
+
+    void Confirm(bool keepRunes) {
+        Control("PrestigeButton")->Press();
+        Control("ResetButton")->Press();
+        menu->leaveRunesToggle->SetIsOn(keepRunes);
+        Control("ConfirmButton")->Press();
+    }
+
+    const std::string& Boost() const { return menu->soulGemBoostText->text; }
+    // Long enough for the count, the hold and the frame after the reset at any frame rate.
+    void LetTheResetRun() { AdvanceSeconds(7); }
+};
+
+// Frames of 1/64 s add up exactly to the count's steps of 0.125 s.
+constexpr float kExactFrame = 1.0f / 64;
+
+// ---- The screen
+
+TEST_F(SoulGemMenuTest, OpeningShowsTheSoulGemsHeldAndToGain) {
+    wallet->soulGems = 1234;
+    wallet->AddCurrency(Currency::Gold, GoldFor(33));
+    Control("PrestigeButton")->Press();
+
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_EQ(menu->currentSoulGems->text, "1.23k");
+    EXPECT_EQ(menu->resetSoulGems->text, "+33");
+    EXPECT_EQ(menu->areYouSureText->text,
+              "Are you sure? Your progress will be reset and you will gain 33 soul gems.");
+}
+
+TEST_F(SoulGemMenuTest, TheResetIsOfferedFromTwentyFiveSoulGemsToGain) {
+    struct Case {
+        double gain;
+        bool offered;
+    };
+    for (Case c : {Case{24, false}, Case{25, true}}) {
+        wallet->totalGold = GoldFor(c.gain);
+        menu->Open();
+        EXPECT_EQ(menu->resetButton->interactable, c.offered) << c.gain;
+        EXPECT_EQ(menu->meetRequirement->ActiveSelf(), !c.offered) << c.gain;
+        menu->CloseInstant();
+    }
+}
+
+TEST_F(SoulGemMenuTest, AConfirmBelowTheRequirementResetsNothing) {
+    wallet->AddCurrency(Currency::Gold, GoldFor(24));
+    menu->Open();
+    menu->KickOffReset();
+    AdvanceSeconds(7);
+
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_EQ(wallet->soulGems, 0);
+    EXPECT_EQ(wallet->timesReset, 0);
+}
+
+TEST_F(SoulGemMenuTest, TheUpgradesButtonShowsFromFiveThousandSoulGems) {
+    for (double soulGems : {4999.0, 5000.0}) {
+        wallet->soulGems = soulGems;
+        menu->Open();
+        EXPECT_EQ(menu->upgradesButton->ActiveSelf(), soulGems >= 5000) << soulGems;
+        menu->CloseInstant();
+    }
+}
+
+// ---- Keeping the runes
+
+TEST_F(SoulGemMenuTest, TheKeepRunesChoiceShowsOnceTheSecondShopIsUnlocked) {
+    menu->OpenPopup();
+    EXPECT_FALSE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
+    menu->ClosePopup();
+
+    board->SelectShop(1, false);
+    menu->OpenPopup();
+    EXPECT_TRUE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(SoulGemMenuTest, TheKeepRunesChoiceIsKeptAcrossARestart) {
+    menu->OpenPopup();
+    EXPECT_FALSE(menu->leaveRunesToggle->IsOn());
+    menu->leaveRunesToggle->SetIsOn(true);
+    EXPECT_TRUE(menu->leaveRunes);
+
+    auto restarted = Restart();
+    menu->OpenPopup();
+    EXPECT_TRUE(menu->leaveRunesToggle->IsOn());
+    EXPECT_TRUE(menu->leaveRunes);
+}
+
+// ---- The reset
+
+class SoulGemResetTest : public SoulGemMenuTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SoulGemResetTest, PaysTheSoulGemsAndStartsTheBoardsAgain) {
+    const bool keepRunes = GetParam();
+    PlayARound(33);
+    Confirm(keepRunes);
+    LetTheResetRun();
+
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(menu->areYouSure->IsOpen());
+    EXPECT_EQ(wallet->soulGems, 33);
+    EXPECT_DOUBLE_EQ(wallet->soulMultiplier, 1.33);
+    EXPECT_EQ(wallet->currentGold, 50);
+    EXPECT_EQ(wallet->totalGold, 50);
+    EXPECT_EQ(wallet->timesReset, 1);
+    EXPECT_EQ(stats->GetStat("prestige"), 1);
+
+    EXPECT_EQ(board->CurrentShop(), 0);
+    EXPECT_EQ(ItemsOnBoard(), 0);
+    EXPECT_FALSE(board->GetShopUnlocked(1));
+    EXPECT_EQ(board->HighestThisRound(), 0);
+    EXPECT_TRUE(board->HasRunes(0)) << "the first shop keeps its runes";
+    EXPECT_EQ(board->HasRunes(1), keepRunes);
+    EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), keepRunes ? 0 : 1);
+    EXPECT_EQ(runes->GetCount(RuneEffect::Earnings, Tier::Common), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeepRunes, SoulGemResetTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "RunesKept" : "RunesToTheInventory"; });
+
+TEST_F(SoulGemMenuTest, WithoutARuneInventoryTheRunesStayWithTheirShop) {
+    PlayARound(33);
+    engine::Destroy(runes->GetGameObject());
+    Step();
+    Confirm(false);
+    LetTheResetRun();
+
+    EXPECT_EQ(wallet->soulGems, 33);
+    EXPECT_FALSE(board->GetShopUnlocked(1));
+    EXPECT_TRUE(board->HasRunes(1));
+    EXPECT_TRUE(LogContains("No rune inventory: the runes of shop1 stay with the shop"));
+}
+
+TEST_F(SoulGemMenuTest, TheResetSurvivesARestart) {
+    PlayARound(33);
+    Confirm(false);
+    LetTheResetRun();
+
+    auto restarted = Restart();
+    EXPECT_EQ(wallet->soulGems, 33);
+    EXPECT_EQ(wallet->currentGold, 50);
+    EXPECT_EQ(wallet->timesReset, 1);
+    // The forge's return may have put one new item on the empty board since.
+    EXPECT_NE(board->GetSlot(0)->ItemIndex(), 5);
+    EXPECT_FALSE(board->GetSlot(3)->IsActive());
+    EXPECT_FALSE(board->GetShopUnlocked(1));
+    EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), 1);
+    EXPECT_EQ(stats->GetStat("prestige"), 1);
+}
+
+TEST_F(SoulGemMenuTest, CountsTheGainUpForThreeSecondsAndResetsThreeSecondsLater) {
+    PlayARound(33);
+    Confirm(false);
+    EXPECT_TRUE(SoulGemMenu::resetting());
+    EXPECT_TRUE(menu->resetOverlay->ActiveSelf());
+    EXPECT_TRUE(menu->particles->ActiveSelf());
+    EXPECT_TRUE(effects->mute);
+
+    std::vector<std::string> shown = {Boost()};
+    for (int frame = 0; frame < 3 * 64 + 1; ++frame) {
+        Step(kExactFrame);
+        if (Boost() != shown.back()) shown.push_back(Boost());
+    }
+    ASSERT_EQ(shown.size(), 25u) << "24 steps of 0.125 s, then the full gain";
+    EXPECT_EQ(shown.front(), "+0%");
+    EXPECT_EQ(shown[1], "+1%");
+    EXPECT_EQ(shown.back(), "+33%");
+
+    AdvanceSeconds(2.9, kExactFrame);
+    EXPECT_GT(wallet->currentGold, 50) << "not yet reset";
+    AdvanceSeconds(0.2, kExactFrame);
+    EXPECT_EQ(wallet->currentGold, 50);
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_FALSE(menu->resetOverlay->ActiveSelf());
+    EXPECT_FALSE(menu->particles->ActiveSelf());
+    EXPECT_FALSE(effects->mute);
+}
+
+TEST_F(SoulGemMenuTest, ASecondConfirmWhileResettingIsIgnored) {
+    PlayARound(33);
+    Confirm(false);
+    AdvanceSeconds(1);
+    Control("ConfirmButton")->Press();
+    menu->KickOffReset();
+    AdvanceSeconds(7);
+
+    EXPECT_EQ(wallet->timesReset, 1);
+    EXPECT_EQ(stats->GetStat("prestige"), 1);
+    EXPECT_EQ(wallet->soulGems, 33);
+}
+
+TEST_F(SoulGemMenuTest, TheResetFollowsTheToggleAsThePlayerLeftIt) {
+    board->SelectShop(1, false);
+    menu->OpenPopup();
+    menu->leaveRunesToggle->SetIsOn(true);
+    menu->ClosePopup();
+    PlayARound(30);
+    // The popup opens with the stored "keep"; the player changes his mind before confirming.
+    Confirm(false);
+    LetTheResetRun();
+
+    EXPECT_FALSE(board->HasRunes(1));
+    EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), 1);
+}
+
+}  // namespace
