@@ -27,4 +27,5 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildRunes(parts);
     BuildBoard(parts);
     BuildUpgrades(parts);
+    LayOutScreen(parts);
 }

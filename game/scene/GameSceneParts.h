@@ -25,3 +25,4 @@ void BuildPrestige(GameSceneParts& parts);    // GameScenePrestige.cpp
 void BuildRunes(GameSceneParts& parts);       // GameSceneRunes.cpp
 void BuildBoard(GameSceneParts& parts);       // GameSceneBoard.cpp
 void BuildUpgrades(GameSceneParts& parts);    // GameSceneUpgrades.cpp
+void LayOutScreen(GameSceneParts& parts);     // GameSceneScreen.cpp
