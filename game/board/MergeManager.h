@@ -209,6 +209,7 @@ public:
     void DeactivateX2Boost() { bonusMultiplier = 1; }
     float EventMultiplier = 1;
     void IncreaseGlobalMult(int by);
+    void AddHoursOfIncome(int hours);
     void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
     double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
     // The mean of the last (up to ten) seconds of the board's income.

@@ -45,6 +45,11 @@ void MergeManager::IncreaseGlobalMult(int by) {
     ShowGlobalMult();
 }
 
+void MergeManager::AddHoursOfIncome(int hours) {
+    if (CurrencyController* wallet = CurrencyController::Instance())
+        wallet->AddGoldWithEffect(GetTotalEarnings(hours * 3600.0));
+}
+
 engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
     for (;;) {

@@ -7,6 +7,7 @@
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
+#include "game/progression/AchievementTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreenTypes(registry);
     RegisterSaveBridgeTypes(registry);
     RegisterStatTrackerTypes(registry);
+    RegisterAchievementTypes(registry);
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);

@@ -1,41 +1,47 @@
 #include "game/progression/StatTracker.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
-#include "engine/core/Runtime.h"
-#include "engine/scene/ObjectSearch.h"
-#include "engine/scene/WeakRef.h"
+#include "engine/core/Log.h"
+#include "game/board/RecordAmount.h"
+#include "game/board/SceneInstance.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueStringDictionary.h"
 
 namespace {
 
-struct StatTrackerState {
-    engine::WeakRef<StatTracker> started;
-};
-
 std::string LegacyKey(std::string_view id) { return "stat" + std::string(id); }
+
+std::optional<double> ReadNumber(std::string_view text) {
+    std::optional<double> value = RecordAmount::Read(text);
+    if (value && std::isnan(*value)) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
-StatTracker* StatTracker::Instance() {
-    if (StatTracker* started = engine::Runtime::Current().State<StatTrackerState>().started.Get()) return started;
-    return engine::FindObjectOfType<StatTracker>();
-}
+StatTracker* StatTracker::Instance() { return SceneInstance<StatTracker>::Get(); }
 
 void StatTracker::Start() {
-    engine::Runtime::Current().State<StatTrackerState>().started = this;
-    for (const std::string& id : allIDs)
-        stats[id] = ParseDouble(SaveManager::GetString(LegacyKey(id), "0", saveStats));
+    SceneInstance<StatTracker>::Store(this);
+    for (const std::string& id : allIDs) stats[id] = Load(id);
+    loaded = true;
+}
+
+double StatTracker::Load(const std::string& id) const {
+    const std::string text = SaveManager::GetString(LegacyKey(id), "0", saveStats);
+    if (std::optional<double> value = ReadNumber(text)) return *value;
+    engine::Log::Warning("[StatTracker] Stored statistic " + id + " \"" + text + "\" is not a number; it reads 0");
+    return 0;
 }
 
 void StatTracker::IncrementStat(std::string_view id, double by) {
-    if (IsTracked(id)) Store(id, GetStat(id) + by);
+    if (IsChangeable(id)) Store(id, GetStat(id) + by);
 }
 
 void StatTracker::SetStat(std::string_view id, double to) {
-    if (IsTracked(id)) Store(id, to);
+    if (IsChangeable(id)) Store(id, to);
 }
 
 double StatTracker::GetStat(std::string_view id) const {
@@ -43,23 +49,25 @@ double StatTracker::GetStat(std::string_view id) const {
     return found == stats.end() ? 0.0 : found->second;
 }
 
-bool StatTracker::IsTracked(std::string_view id) const {
-    return std::find(allIDs.begin(), allIDs.end(), id) != allIDs.end();
+bool StatTracker::IsChangeable(std::string_view id) const {
+    if (std::find(allIDs.begin(), allIDs.end(), id) == allIDs.end()) return false;
+    // Before the stored values are read, a change would store over them from 0.
+    if (!loaded)
+        engine::Log::Warning("[StatTracker] Statistic " + std::string(id) +
+                             " changed before the statistics were loaded; the change is dropped");
+    return loaded;
 }
 
 void StatTracker::Store(std::string_view id, double value) {
+    if (std::isnan(value)) {
+        engine::Log::Warning("[StatTracker] Statistic " + std::string(id) + " was asked to become not a number; it keeps " +
+                             DoubleToString(GetStat(id)));
+        return;
+    }
     stats.insert_or_assign(std::string(id), value);
     SaveManager::SetString(LegacyKey(id), DoubleToString(value), saveStats);
 }
 
-std::string StatTracker::DoubleToString(double value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : "0";
-}
+std::string StatTracker::DoubleToString(double value) { return RecordAmount::Write(value); }
 
-double StatTracker::ParseDouble(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0.0;
-}
+double StatTracker::ParseDouble(std::string_view text) { return ReadNumber(text).value_or(0.0); }

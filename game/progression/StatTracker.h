@@ -1,7 +1,11 @@
 #pragma once
 // The player's lifetime statistics: named counters as doubles, stored through the save bridge
-// after every change. Only the ids of `allIDs` (scene data) are tracked; others are ignored on
-// change and read as 0.
+// after every change under "stat" + id. Only the ids of `allIDs` (scene data) are tracked;
+// others are ignored on change and read as 0. Prestige keeps them: nothing in the game resets
+// them.
+//
+// The stored text is the wallet record's number form: the shortest text that reads back to
+// the same double, "." whatever the culture; "1E+20" and "1e+20" both read.
 
 #include <map>
 #include <string>
@@ -16,14 +20,17 @@ class StatTracker : public engine::Behaviour {
     VORN_CLASS(StatTracker, engine::Behaviour)
 
 public:
-    // The instance that has started, else the first one in the loaded scenes (may be null).
+    // The instance stored at start, else the one in the scene (null when there is none).
     static StatTracker* Instance();
 
+    // A change before the stored values are read at start, or one that would leave a statistic
+    // not a number, is dropped with a log line.
     void IncrementStat(std::string_view id, double by);
     void SetStat(std::string_view id, double to);
     double GetStat(std::string_view id) const;
+    // Every change is stored at once.
+    void Save() {}
 
-    // The shortest text that reads back to exactly the same double.
     static std::string DoubleToString(double value);
     // 0 when the text is not a number.
     static double ParseDouble(std::string_view text);
@@ -35,8 +42,10 @@ protected:
     void Start() override;
 
 private:
-    bool IsTracked(std::string_view id) const;
+    bool IsChangeable(std::string_view id) const;
     void Store(std::string_view id, double value);
+    double Load(const std::string& id) const;
 
     std::map<std::string, double, std::less<>> stats;
+    bool loaded = false;
 };

@@ -32,4 +32,6 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildPrestige(parts);
     BuildRunes(parts);
     BuildBoard(parts);
+    BuildUpgrades(parts);
+    LayOutScreen(parts);
 }

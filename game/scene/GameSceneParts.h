@@ -28,6 +28,8 @@ void BuildWallet(GameSceneParts& parts);        // GameSceneWallet.cpp
 void BuildPrestige(GameSceneParts& parts);      // GameScenePrestige.cpp
 void BuildRunes(GameSceneParts& parts);         // GameSceneRunes.cpp
 void BuildBoard(GameSceneParts& parts);         // GameSceneBoard.cpp
+void BuildUpgrades(GameSceneParts& parts);      // GameSceneUpgrades.cpp
+void LayOutScreen(GameSceneParts& parts);       // GameSceneScreen.cpp
 
 // A modal screen's object on the screens canvas: hidden until opened, with the animation
 // controller that opening and closing drive (GameSceneScreens.cpp).

@@ -1,9 +1,62 @@
+#include "game/scene/GameSceneStatistics.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/progression/AchievementController.h"
+#include "game/progression/AchievementSlot.h"
+#include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneParts.h"
+#include "game/screens/UIScreen.h"
 
-void BuildStatistics(GameSceneParts& /*parts*/) {
-    auto* stats = engine::GameObject::Create("StatTracker")->AddComponent<StatTracker>();
-    stats->allIDs = {"gold",    "gemsEarned", "gemsSpent",   "goldSpent", "timePlayed", "merges",
-                     "upgrades", "boosts",    "superBoosts", "luckyBox",  "prestige"};
+namespace {
+
+constexpr int StarsPerRow = 3;
+
+engine::Text* RowText(const char* name, engine::GameObject& row) {
+    return engine::GameObject::Create(name, &row)->AddComponent<engine::Text>();
+}
+
+void BuildRow(engine::GameObject& row) {
+    auto* slot = row.AddComponent<AchievementSlot>();
+    slot->description = RowText("Description", row);
+    slot->current = RowText("Current", row);
+    slot->reward = RowText("Reward", row);
+    for (int i = 0; i < StarsPerRow; ++i)
+        slot->stars.push_back(engine::GameObject::Create("Star " + std::to_string(i), &row));
+    engine::GameObject* claim = engine::GameObject::Create("Claim", &row);
+    slot->claimButton = claim->AddComponent<engine::Button>();
+    slot->claimButton->targetGraphic = claim->AddComponent<engine::Image>();
+    slot->claimButton->onClick.Add([slot] { slot->Claim(); });
+}
+
+UIScreen* BuildScreen(engine::GameObject* canvas) {
+    engine::GameObject* screen = engine::GameObject::Create("AchievementsScreen", canvas);
+    screen->SetActive(false);
+    screen->AddComponent<engine::Animator>();
+    return screen->AddComponent<UIScreen>();
+}
+
+}  // namespace
+
+// A refused table is logged and leaves its part empty.
+void BuildStatistics(GameSceneParts& /*parts*/) { BuildStatistics(AchievementTuning::Load()); }
+
+void BuildStatistics(const AchievementTuning& tuning) {
+    engine::GameObject::Create("StatTracker")->AddComponent<StatTracker>()->allIDs = tuning.trackedStats;
+
+    engine::GameObject* canvas = engine::GameObject::Create("AchievementsCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    UIScreen* screen = BuildScreen(canvas);
+    auto* controller = engine::GameObject::Create("AchievementController")->AddComponent<AchievementController>();
+    controller->achievements = tuning.achievements;
+    controller->achievementScreen = screen;
+    controller->parent = engine::GameObject::Create("List", screen->GetGameObject());
+    controller->achievementSlotTemplate = {"AchievementSlot", BuildRow};
 }

@@ -1,0 +1,190 @@
+#include "game/progression/AchievementController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/analytics/AnalyticsHelper.h"
+#include "framework/analytics/ResourceEvents.h"
+#include "game/save/SaveValueIntDictionary.h"
+#include "game/screens/UIScreen.h"
+#include "tests/game/progression/StatsSceneTest.h"
+
+namespace {
+
+using statstest::MakeAchievement;
+
+class AchievementControllerTest : public statstest::StatsSceneTest {
+protected:
+    // The rows answer only while their screen is open.
+    void PressClaim(const std::string& id) { Row(id).claimButton->Press(); }
+
+    static std::vector<bool> Stars(const std::string& id) {
+        std::vector<bool> shown;
+        for (engine::GameObject* star : Row(id).stars) shown.push_back(star->ActiveSelf());
+        return shown;
+    }
+    static int StoredTier(const std::string& id) {
+        const auto& tiers = Achievements().saveAchievements->Value();
+        const int* tier = tiers ? tiers->Find("ach" + id) : nullptr;
+        return tier ? *tier : -1;
+    }
+    static const std::vector<std::string>& DesignEvents() { return AnalyticsHelper::Sent(); }
+};
+
+TEST_F(AchievementControllerTest, AReachedTierIsShownClaimedAndPaid) {
+    Boot();
+    Stats().SetStat("merges", 12);
+    Achievements().OpenScreen();
+    AchievementSlot& row = Row("merges");
+    EXPECT_EQ(row.description->text, "Reach 10");
+    EXPECT_EQ(row.current->text, "12/10");
+    EXPECT_EQ(row.reward->text, "5");
+    EXPECT_EQ(row.reward->color, row.activeColor);
+    EXPECT_TRUE(row.claimButton->interactable);
+    EXPECT_EQ(Stars("merges"), (std::vector<bool>{false, false, false}));
+    const double gems = Wallet().currentGems;
+
+    PressClaim("merges");
+    ASSERT_EQ(effects->Played().size(), 1u);
+    EXPECT_EQ(effects->Played()[0].clipName, "click");
+    EXPECT_EQ(Wallet().currentGems, gems + 5);
+    EXPECT_EQ(row.description->text, "Reach 100");
+    EXPECT_EQ(row.current->text, "12/100");
+    EXPECT_EQ(row.reward->text, "10");
+    EXPECT_EQ(row.reward->color, AchievementSlot::NotReachedColor);
+    EXPECT_FALSE(row.claimButton->interactable);
+    EXPECT_EQ(Stars("merges"), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Achievement:merges_0"});
+    const auto& gemEvents = Vorn::Analytics::ResourceEvents::Sent();
+    ASSERT_EQ(gemEvents.size(), 1u);
+    EXPECT_EQ(gemEvents[0].flow, Vorn::Analytics::ResourceFlowType::Source);
+    EXPECT_EQ(gemEvents[0].currency, "Gems");
+    EXPECT_EQ(gemEvents[0].amount, 5);
+    EXPECT_EQ(gemEvents[0].itemType, "Achievement");
+    EXPECT_EQ(gemEvents[0].itemId, "merges");
+    EXPECT_EQ(StoredTier("merges"), 1);
+}
+
+TEST_F(AchievementControllerTest, AfterTheLastTierTheRowShowsMaxAndTheValueAlone) {
+    Boot();
+    Stats().SetStat("merges", 5000);
+    Achievements().OpenScreen();
+    const double gems = Wallet().currentGems;
+    for (int i = 0; i < 3; ++i) PressClaim("merges");
+
+    AchievementSlot& row = Row("merges");
+    EXPECT_EQ(row.current->text, "5k");
+    EXPECT_EQ(row.reward->text, "MAX");
+    EXPECT_EQ(row.reward->color, row.activeColor);
+    EXPECT_FALSE(row.claimButton->interactable);
+    EXPECT_EQ(Stars("merges"), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Wallet().currentGems, gems + 5 + 10 + 20);
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Achievement:merges_0", "Achievement:merges_1", "Achievement:merges_2"}));
+
+    // A press that reaches the controller anyway pays nothing more.
+    Achievements().Claim("merges");
+    EXPECT_EQ(Wallet().currentGems, gems + 35);
+    EXPECT_EQ(StoredTier("merges"), 3);
+}
+
+TEST_F(AchievementControllerTest, ClaimsThatAreNotDuePayNothing) {
+    Boot();
+    Stats().SetStat("merges", 9);
+    const double gems = Wallet().currentGems;
+    Achievements().Claim("merges");
+    Achievements().Claim("unknown");
+    EXPECT_EQ(Wallet().currentGems, gems);
+    EXPECT_TRUE(DesignEvents().empty());
+    EXPECT_EQ(StoredTier("merges"), 0);
+    EXPECT_TRUE(LogContains("No achievement \"unknown\" to claim"));
+}
+
+TEST_F(AchievementControllerTest, ClaimsStopAfterTheFifthTierWhateverTheTablesHold) {
+    tuning.achievements = {MakeAchievement("merges", "merges", {1, 2, 3, 4, 5, 6, 7}, {1, 1, 1, 1, 1, 1, 1})};
+    Boot();
+    Stats().SetStat("merges", 100);
+    for (int i = 0; i < 7; ++i) Achievements().Claim("merges");
+    EXPECT_EQ(StoredTier("merges"), 5);
+    EXPECT_TRUE(Row("merges").claimButton->interactable);  // the row still offers it
+}
+
+TEST_F(AchievementControllerTest, WithoutAWalletATierStaysUnclaimed) {
+    Boot();
+    Stats().SetStat("merges", 12);
+    engine::Destroy(Wallet().GetGameObject());
+    Step();
+    Achievements().Claim("merges");
+    EXPECT_EQ(StoredTier("merges"), 0);
+    EXPECT_TRUE(DesignEvents().empty());
+    EXPECT_TRUE(LogContains("No wallet to pay merges"));
+}
+
+TEST_F(AchievementControllerTest, ClaimedTiersSurviveARestart) {
+    Boot();
+    Stats().SetStat("merges", 150);
+    Achievements().OpenScreen();
+    PressClaim("merges");
+    PressClaim("merges");
+
+    auto next = Restart();
+    EXPECT_EQ(Row("merges").current->text, "150/1k");
+    EXPECT_EQ(Stars("merges"), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(StoredTier("merges"), 2);
+}
+
+TEST_F(AchievementControllerTest, ANegativeStoredTierStartsAtTheFirst) {
+    WriteSaveFile("achmerges", std::int32_t{-2});
+    Boot();
+    EXPECT_EQ(Row("merges").description->text, "Reach 10");
+    EXPECT_TRUE(LogContains("Stored tier -2 of merges is not a tier"));
+}
+
+TEST_F(AchievementControllerTest, RowsFollowTheStatisticEverySecondWhileTheScreenIsOpen) {
+    Boot();
+    Stats().SetStat("merges", 3);
+    AdvanceSeconds(1.5);
+    EXPECT_EQ(Row("merges").current->text, "0/10");  // closed: left as it was
+
+    Achievements().OpenScreen();
+    EXPECT_EQ(Row("merges").current->text, "3/10");
+    Stats().SetStat("merges", 4);
+    AdvanceSeconds(1.1);
+    EXPECT_EQ(Row("merges").current->text, "4/10");
+}
+
+TEST_F(AchievementControllerTest, AnAchievementIsReadyWhileItsNextTierIsReachedAndUnclaimed) {
+    Boot();
+    EXPECT_FALSE(Achievements().GetAchievementReady());
+    Stats().SetStat("gold", 2e6);
+    EXPECT_TRUE(Achievements().GetAchievementReady());
+    Achievements().Claim("gold");
+    EXPECT_FALSE(Achievements().GetAchievementReady());
+}
+
+TEST_F(AchievementControllerTest, TheFirstAchievementOfAnIdCounts) {
+    tuning.achievements.push_back(MakeAchievement("merges", "gold", {1}, {99}));
+    Boot();
+    EXPECT_EQ(engine::FindObjectsOfType<AchievementSlot>(true).size(), 2u);
+    EXPECT_EQ(Row("merges").current->text, "0/10");
+    EXPECT_TRUE(LogContains("A second achievement \"merges\" is ignored"));
+}
+
+TEST_F(AchievementControllerTest, ARowTemplateWithoutASlotLeavesNoRowBehind) {
+    AddScene("Broken", [](engine::Scene&) {
+        auto* controller = engine::GameObject::Create("Broken")->AddComponent<AchievementController>();
+        controller->achievements = {MakeAchievement("merges", "merges", {10}, {5})};
+        controller->achievementSlotTemplate = {"Row", [](engine::GameObject&) {}};
+    });
+    engine::Scene scene = LoadNow("Broken");
+    Step();
+    for (engine::GameObject* root : scene.GetRootGameObjects()) EXPECT_NE(root->Name(), "Row");
+    EXPECT_TRUE(LogContains("The row template makes no complete AchievementSlot; merges has no row"));
+}
+
+}  // namespace
