@@ -11,8 +11,7 @@ class MergeManager;
 
 struct GameSceneParts {
     const BoardTuning& tuning;
-    engine::GameObject* canvas = nullptr;   // the HUD canvas
-    engine::GameObject* screens = nullptr;  // the canvas of the modal screens, over the HUD
+    engine::GameObject* canvas = nullptr;     // the HUD canvas, which also holds the modal screens
     engine::GameObject* boardObject = nullptr;
     MergeManager* board = nullptr;
 };
@@ -31,6 +30,6 @@ void BuildBoard(GameSceneParts& parts);         // GameSceneBoard.cpp
 void BuildUpgrades(GameSceneParts& parts);      // GameSceneUpgrades.cpp
 void LayOutScreen(GameSceneParts& parts);       // GameSceneScreen.cpp
 
-// A modal screen's object on the screens canvas: hidden until opened, with the animation
-// controller that opening and closing drive (GameSceneScreens.cpp).
-engine::GameObject* ScreenObject(const char* name, GameSceneParts& parts);
+// A modal screen's object on the HUD canvas: hidden until opened, with the animation controller
+// that opening and closing drive (GameSceneScreens.cpp).
+engine::GameObject* ScreenObject(const char* name, engine::GameObject* canvas);

@@ -1,6 +1,5 @@
-// The prestige screens on the screens canvas: the prestige screen with its confirmation and the
-// soul-gem shop with one row per upgrade; on the HUD canvas the reset's overlay and particles and
-// the button that opens the prestige screen.
+// The prestige screens: the prestige screen with its confirmation, overlay and particles, the
+// soul-gem shop with one row per upgrade, and the HUD button that opens the prestige screen.
 // Built before the board: the shop gives the board its offline values at start, and the
 // board's first offline return needs them.
 #include <functional>
@@ -43,8 +42,8 @@ engine::Button* Button(const std::string& name, engine::GameObject* parent, std:
     return button;
 }
 
-UIScreen* Confirmation(SoulGemMenu& menu, GameSceneParts& parts) {
-    engine::GameObject* object = ScreenObject("ResetConfirm", parts);
+UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
+    engine::GameObject* object = ScreenObject("ResetConfirm", parent);
     auto* confirm = object->AddComponent<UIScreen>();
     menu.areYouSureText = Label("AreYouSureText", object);
     menu.leaveRunesToggle = engine::GameObject::Create("LeaveRunes", object)->AddComponent<engine::Toggle>();
@@ -55,9 +54,8 @@ UIScreen* Confirmation(SoulGemMenu& menu, GameSceneParts& parts) {
     return confirm;
 }
 
-SoulGemMenu* PrestigeScreen(GameSceneParts& parts) {
-    engine::GameObject& canvas = *parts.canvas;
-    engine::GameObject* object = ScreenObject("SoulGemMenu", parts);
+SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
+    engine::GameObject* object = ScreenObject("SoulGemMenu", &canvas);
     auto* menu = object->AddComponent<SoulGemMenu>();
     menu->currentSoulGems = Label("CurrentSoulGems", object);
     menu->resetSoulGems = Label("ResetSoulGems", object);
@@ -65,7 +63,7 @@ SoulGemMenu* PrestigeScreen(GameSceneParts& parts) {
     menu->meetRequirement = engine::GameObject::Create("MeetRequirement", object);
     LocalisedLabel("RequirementLabel", menu->meetRequirement, "soul_requirement");
     menu->upgradesButton = engine::GameObject::Create("UpgradesButton", object);
-    menu->areYouSure = Confirmation(*menu, parts);
+    menu->areYouSure = Confirmation(*menu, &canvas);
     menu->resetOverlay = Hidden("ResetOverlay", &canvas);
     menu->soulGemBoostText = Label("SoulGemBoost", menu->resetOverlay);
     menu->particles = Hidden("ResetParticles", &canvas);
@@ -87,11 +85,11 @@ SoulUpgradeSlot* Row(SoulUpgrade type, engine::GameObject* parent) {
     return row;
 }
 
-void ShopScreen(GameSceneParts& parts, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
-    auto* shop = engine::GameObject::Create("SoulGemShop", parts.canvas)->AddComponent<SoulGemShop>();
+void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulShopItem> items) {
+    auto* shop = engine::GameObject::Create("SoulGemShop", &canvas)->AddComponent<SoulGemShop>();
     shop->soulShopItems = std::move(items);
     shop->mainMenu = menu;
-    engine::GameObject* screen = ScreenObject("SoulGemShopScreen", parts);
+    engine::GameObject* screen = ScreenObject("SoulGemShopScreen", &canvas);
     shop->menu = screen->AddComponent<UIScreen>();
     shop->currentGemText = Label("SoulGems", screen);
     for (SoulUpgrade type : {SoulUpgrade::AutoMerge, SoulUpgrade::OfflineEarnings, SoulUpgrade::OfflineForge})
@@ -103,6 +101,6 @@ void ShopScreen(GameSceneParts& parts, SoulGemMenu* menu, std::vector<SoulShopIt
 }  // namespace
 
 void BuildPrestige(GameSceneParts& parts) {
-    SoulGemMenu* menu = PrestigeScreen(parts);
-    ShopScreen(parts, menu, SoulGemShopItems::Load());
+    SoulGemMenu* menu = PrestigeScreen(*parts.canvas);
+    ShopScreen(*parts.canvas, menu, SoulGemShopItems::Load());
 }

@@ -1,6 +1,5 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/GameSceneParts.h"
@@ -8,12 +7,11 @@
 
 namespace {
 
-// Draws over the HUD canvas, so the backing dims the board and the HUD but not the screens.
-constexpr int ScreensSortingOrder = 1;
-
-// Only dims: the screens over it take the taps, and at alpha 0 it must not catch the board's.
-engine::Image* PanelBacking(engine::GameObject* screens) {
-    engine::GameObject* object = engine::GameObject::Create("PanelBacking", screens);
+// On the HUD canvas, where a screen that opens moves after every other child: the backing dims
+// the board and what the canvas held before it, and never the open screen. It only dims: at
+// alpha 0 it must not catch the board's taps.
+engine::Image* PanelBacking(engine::GameObject* canvas) {
+    engine::GameObject* object = engine::GameObject::Create("PanelBacking", canvas);
     object->AddComponent<engine::RectTransform>()->StretchToParent();
     auto* backing = object->AddComponent<engine::Image>();
     backing->color = engine::Color::Black();
@@ -24,14 +22,11 @@ engine::Image* PanelBacking(engine::GameObject* screens) {
 }  // namespace
 
 void BuildScreens(GameSceneParts& parts) {
-    parts.screens = engine::GameObject::Create("ScreenCanvas");
-    parts.screens->AddComponent<engine::Canvas>()->sortingOrder = ScreensSortingOrder;
-    auto* manager = parts.screens->AddComponent<UIManager>();
-    manager->panelBacking = PanelBacking(parts.screens);
+    parts.canvas->AddComponent<UIManager>()->panelBacking = PanelBacking(parts.canvas);
 }
 
-engine::GameObject* ScreenObject(const char* name, GameSceneParts& parts) {
-    engine::GameObject* object = engine::GameObject::Create(name, parts.screens);
+engine::GameObject* ScreenObject(const char* name, engine::GameObject* canvas) {
+    engine::GameObject* object = engine::GameObject::Create(name, canvas);
     object->SetActive(false);
     object->AddComponent<engine::Animator>();
     return object;

@@ -105,6 +105,8 @@ TEST_F(GameSceneServicesTest, AScreenOpensOverADimmedBoardAndTheBackKeyClosesIt)
     EXPECT_TRUE(Prestige().IsOpen());
     EXPECT_TRUE(Stack().StackContains(Prestige().ScreenID()));
     EXPECT_FLOAT_EQ(BackingAlpha(), UIManager::BackingAlpha);
+    // Drawn after the backing, so the screen itself is not dimmed.
+    EXPECT_GT(Prestige().GetGameObject()->GetSiblingIndex(), Stack().panelBacking->GetGameObject()->GetSiblingIndex());
 
     PressBack();
     EXPECT_FALSE(Prestige().IsOpen());
