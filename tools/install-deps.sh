@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
   libsdl2-dev libimgui-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev
-  xvfb xdotool
+  xvfb xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

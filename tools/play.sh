@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the player and starts the game.
+# Installs what is missing, builds the players and starts the game in a window. Where there is
+# no display it says so and runs the headless player instead, with a status line each second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake --preset release
+cmake --preset release -DFORGE_BUILD_WINDOW=ON
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  cmake --build --preset release -j "$(nproc)" --target forge_window forge_headless
+  exec build/release/app/window/forge_window "$@"
+fi
+echo "play.sh: no display to open a window on (DISPLAY is not set): running the headless player instead" >&2
 cmake --build --preset release -j "$(nproc)" --target forge_headless
-exec build/release/app/forge_headless "$@"
+exec build/release/app/forge_headless --status "$@"

@@ -1,6 +1,7 @@
 #include "app/core/Player.h"
 
 #include "app/core/ProgramLists.h"
+#include "app/core/QuitSignal.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
@@ -26,16 +27,20 @@ void Player::Boot() {
     engine::SceneManager::LoadScene(0);
 }
 
+void Player::Step(float deltaSeconds) {
+    engine::FrameLoop::Step(deltaSeconds);
+    if (afterFrame) afterFrame();
+}
+
 void Player::RunFrames(int count) {
-    for (int i = 0; i < count && !engine::Application::ShouldExit(); ++i)
-        engine::FrameLoop::Step(options.frameStep);
+    for (int i = 0; i < count && !engine::Application::ShouldExit() && !QuitSignalled(); ++i) Step(options.frameStep);
 }
 
 int Player::Run() {
     Boot();
-    RunFrames(options.frames);
+    RunFrames(options.frames.value_or(DefaultFrames));
     engine::Application::Quit();
-    RunFrames(1);
+    while (!engine::Application::ShouldExit()) Step(options.frameStep);
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace app {
 
@@ -16,6 +15,25 @@ bool ParseNumber(std::string_view text, T& value) {
 
 ParsedOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// The option's value, or an error text.
+std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::string_view value) {
+    if (flag == "--frames") {
+        int frames = 0;
+        if (!ParseNumber(value, frames) || frames < 0)
+            return "--frames needs a whole number of frames, not '" + std::string(value) + "'";
+        options.frames = frames;
+    } else if (flag == "--seconds") {
+        double seconds = 0;
+        if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
+            return "--seconds needs a number of seconds, not '" + std::string(value) + "'";
+        options.frames = static_cast<int>(std::ceil(seconds / options.frameStep - 1e-6));
+    } else if (flag == "--data-dir") {
+        if (value.empty()) return "--data-dir needs a folder";
+        options.dataDir = std::filesystem::path(value);
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
@@ -23,28 +41,29 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
     bool haveFrames = false;
     bool haveSeconds = false;
     for (int i = 1; i < argc; ++i) {
-        std::string_view flag = argv[i];
-        if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
-        std::string_view value = argv[++i];
-        if (flag == "--frames") {
-            if (!ParseNumber(value, options.frames) || options.frames < 0)
-                return Fail("--frames needs a whole number of frames, not '" + std::string(value) + "'");
-            haveFrames = true;
-        } else if (flag == "--seconds") {
-            double seconds = 0;
-            if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
-                return Fail("--seconds needs a number of seconds, not '" + std::string(value) + "'");
-            options.frames = static_cast<int>(std::ceil(seconds / options.frameStep - 1e-6));
-            haveSeconds = true;
-        } else if (flag == "--data-dir") {
-            if (value.empty()) return Fail("--data-dir needs a folder");
-            options.dataDir = std::filesystem::path(value);
-        } else {
-            return Fail("unknown option " + std::string(flag));
+        const std::string_view flag = argv[i];
+        if (flag == "--status") {
+            options.status = true;
+            continue;
         }
+        if (flag == "--layout") {
+            options.layout = true;
+            continue;
+        }
+        if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir")
+            return Fail("unknown option " + std::string(flag));
+        if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
+        if (std::string error = ApplyValue(options, flag, argv[++i]); !error.empty()) return Fail(error);
+        haveFrames = haveFrames || flag == "--frames";
+        haveSeconds = haveSeconds || flag == "--seconds";
     }
     if (haveFrames && haveSeconds) return Fail("give --frames or --seconds, not both");
     return {options, {}};
+}
+
+std::string PlayerUsage(std::string_view program) {
+    return "usage: " + std::string(program) +
+           " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]";
 }
 
 }  // namespace app

@@ -1,17 +1,24 @@
 // The headless player: runs the game's frames without a window, at fixed 1/60 s steps.
-//   forge_headless [--frames N | --seconds S] [--data-dir D]
+//   forge_headless [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
 
 #include <cstdio>
 
 #include "app/core/Player.h"
+#include "app/core/QuitSignal.h"
+#include "app/view/PlayerReports.h"
 
 int main(int argc, char** argv) {
-    app::ParsedOptions parsed = app::ParsePlayerOptions(argc, argv);
+    const app::ParsedOptions parsed = app::ParsePlayerOptions(argc, argv);
     if (!parsed.options) {
-        std::fprintf(stderr, "forge_headless: %s\nusage: forge_headless [--frames N | --seconds S] [--data-dir D]\n",
-                     parsed.error.c_str());
+        std::fprintf(stderr, "forge_headless: %s\n%s\n", parsed.error.c_str(),
+                     app::PlayerUsage("forge_headless").c_str());
         return 2;
     }
+    app::InstallQuitSignalHandlers();
     app::Player player(*parsed.options);
-    return player.Run();
+    app::PlayerReports reports(*parsed.options);
+    player.SetAfterFrame([&] { reports.AfterFrame(); });
+    const int exitCode = player.Run();
+    reports.Finish();
+    return exitCode;
 }

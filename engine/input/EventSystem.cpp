@@ -112,7 +112,8 @@ void RaycastRenderers(Vector2 screenPoint, std::vector<RaycastResult>& out) {
     std::vector<RaycastResult> hits;
     for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
         float distance = 0.0f;
-        if (!renderer->Enabled() || !renderer->WorldBounds().IntersectRay(ray, distance)) continue;
+        if (!renderer->Enabled() || !renderer->raycastTarget || !renderer->WorldBounds().IntersectRay(ray, distance))
+            continue;
         hits.push_back({renderer->GetGameObject(), RaycastSource::Renderer, distance, ray.GetPoint(distance)});
     }
     std::stable_sort(hits.begin(), hits.end(),

@@ -2,7 +2,8 @@
 // Sends each pointer's press, release, click and drag events to what it is over: the topmost
 // UI graphic that is a raycast target (canvases ranked as Canvas.h says, then siblings, the
 // last on top; skipping objects that are inactive, disabled, or under a canvas group that
-// lets raycasts through), else the nearest renderer whose bounds the main camera's ray meets.
+// lets raycasts through), else the nearest renderer that is a raycast target and whose bounds
+// the main camera's ray meets.
 //
 // A press goes to the first down handler at or above the hit object (the click handler
 // there when none); moving further than DragThreshold pixels from the press starts a drag of

@@ -2,6 +2,8 @@
 // Something drawn in the scene with materials. Its world bounds are the box around its local
 // bounds carried through the transform. GetMaterial gives the renderer a copy of its shared
 // material the first time, as phones' engines do, so changes stay on this renderer.
+// A renderer takes the pointer while raycastTarget is set: clear it on what should not catch
+// the pointer, such as an item that follows the pointer while it is dragged.
 
 #include <vector>
 
@@ -16,6 +18,8 @@ class Renderer : public Behaviour {
     VORN_CLASS(Renderer, Behaviour)
 
 public:
+    bool raycastTarget = true;
+
     // The first material slot; nullptr when there is none.
     MaterialPtr SharedMaterial() const;
     void SetSharedMaterial(MaterialPtr material);

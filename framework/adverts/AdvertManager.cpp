@@ -7,19 +7,19 @@ namespace Vorn::Adverts {
 
 namespace {
 
-struct AdvertState {
-    bool manualRemoveAds = false;
+struct AdvertManagerState {
+    bool cachedManualRemoveAds = false;
 };
 
-AdvertState& State() { return engine::Runtime::Current().State<AdvertState>(); }
+AdvertManagerState& State() { return engine::Runtime::Current().State<AdvertManagerState>(); }
 
 }  // namespace
 
 bool AdvertManager::HasRemovedAds() { return ManualRemoveAds(); }
 
-bool AdvertManager::ManualRemoveAds() { return State().manualRemoveAds; }
+bool AdvertManager::ManualRemoveAds() { return State().cachedManualRemoveAds; }
 
-void AdvertManager::SetManualRemoveAds(bool removed) { State().manualRemoveAds = removed; }
+void AdvertManager::SetManualRemoveAds(bool removed) { State().cachedManualRemoveAds = removed; }
 
 bool AdvertManager::IsAdLoaded(AdType /*adType*/) { return false; }
 

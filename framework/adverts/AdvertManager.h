@@ -1,8 +1,8 @@
 #pragma once
 // The advert service as the game asks it. No advert platform is wired yet: no advert is ever
-// loaded, so a display reports "No ad cached: " to its error callback. Adverts count as removed
-// only while ManualRemoveAds is set (a tool or a setting); then the game grants advert rewards
-// without an advert.
+// loaded, so a display reports "No ad cached: " to its error callback and every advert-unlocked
+// grant waits for adverts to be removed. Adverts count as removed exactly while ManualRemoveAds
+// is set (memory only; nothing in the game sets it).
 
 #include <functional>
 #include <string>

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/EventSystem.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
@@ -469,19 +468,9 @@ void CenterToObject::OnDrag(engine::PointerEventData& eventData) {
         world.z = -1;
         mainObj->SetPosition(world);
     }
-    lastFrame = TileUnder(eventData);
-}
-
-// The dragged item follows the pointer in front of the board: when the pointer finds it, the
-// tile under it is looked for behind it.
-CenterToObject* CenterToObject::TileUnder(const engine::PointerEventData& pointer) const {
-    const auto tileOf = [](const engine::RaycastResult& hit) {
-        return hit.IsValid() ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
-    };
-    if (CenterToObject* under = tileOf(pointer.pointerCurrentRaycast); under != this) return under;
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(pointer.position))
-        if (CenterToObject* under = tileOf(hit); under != this) return under;
-    return nullptr;
+    const engine::RaycastResult& hit = eventData.pointerCurrentRaycast;
+    CenterToObject* under = hit.IsValid() ? hit.gameObject->GetComponentInParent<CenterToObject>() : nullptr;
+    lastFrame = under != this ? under : nullptr;
 }
 
 void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {

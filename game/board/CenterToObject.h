@@ -158,7 +158,6 @@ private:
     engine::Routine GiftRoutine();
     void HighlightSelectedIndex(int level);
     void Unhighlight(int level);
-    CenterToObject* TileUnder(const engine::PointerEventData& pointer) const;
 
     TileState tileState = TileState::Empty;
     int itemIndex = 0;

@@ -1,26 +1,9 @@
 #include "game/localisation/LocaliseText.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
+#include "framework/adverts/AdvertManager.h"
 #include "game/localisation/LocalisationManager.h"
-
-namespace {
-
-struct AdvertsRemovedState {
-    std::function<bool()> source;
-};
-
-bool AdvertsRemoved() {
-    const auto& source = engine::Runtime::Current().State<AdvertsRemovedState>().source;
-    return source && source();
-}
-
-}  // namespace
-
-void LocaliseText::SetAdvertsRemovedSource(std::function<bool()> source) {
-    engine::Runtime::Current().State<AdvertsRemovedState>().source = std::move(source);
-}
 
 void LocaliseText::Start() {
     engine::Text* label = Label();
@@ -42,7 +25,7 @@ void LocaliseText::Refresh() {
     if (engine::Text* label = Label()) label->text.clear();
 }
 
-bool LocaliseText::IsHiddenAdvertLabel() const { return hasOverride && AdvertsRemoved(); }
+bool LocaliseText::IsHiddenAdvertLabel() const { return hasOverride && Vorn::Adverts::AdvertManager::HasRemovedAds(); }
 
 engine::Text* LocaliseText::Label() const {
     engine::Text* label = GetComponent<engine::Text>();

@@ -1,21 +1,170 @@
+// Start, the per-shop levels with their keys, the prestige reset and the notify mask.
 #include "game/progression/UpgradeController.h"
 
+#include "engine/ui/Toggle.h"
 #include "game/board/MergeManager.h"
+#include "game/save/SaveManager.h"
+#include "game/screens/UIScreen.h"
 
-void UpgradeController::Setup(int /*upgradeCostStart*/, float /*upgradeCostExpMult*/) {
-    GiveBoardLevelZero();
+namespace {
+
+constexpr std::string_view NotificationsKey = "upgradeNotifications";
+
+// The default shop's first three levels were once stored under these keys.
+constexpr std::array<std::string_view, 3> LegacyDefaultShopKeys{"upgrade0", "upgrade1", "upgrade2"};
+
+}  // namespace
+
+// ---- The five upgrades
+
+template <class Self>
+auto* UpgradeController::HeldLevel(Self& self, Upgrade upgrade) {
+    using Held = decltype(&self.currentSpeedLevel);
+    switch (upgrade) {
+        case Upgrade::Forge: return Held{nullptr};  // the board's currentStartIndex
+        case Upgrade::Speed: return &self.currentSpeedLevel;
+        case Upgrade::Gem: return &self.currentGemLevel;
+        case Upgrade::Double: return &self.currentDoubleLevel;
+        case Upgrade::LevelBoost: return &self.currentLevelBoost;
+    }
+    return Held{nullptr};
+}
+
+template <class Self>
+auto& UpgradeController::NotifyFlag(Self& self, Upgrade upgrade) {
+    switch (upgrade) {
+        case Upgrade::Forge: return self.notifyLevel;
+        case Upgrade::Speed: return self.notifySpeed;
+        case Upgrade::Gem: return self.notifyGem;
+        case Upgrade::Double: return self.notifyDouble;
+        case Upgrade::LevelBoost: return self.notifyBoost;
+    }
+    return self.notifyLevel;
+}
+
+void UpgradeController::Start() {
+    LoadFromInt(SaveManager::GetInt(NotificationsKey, AllNotifications, saveUpgradeNotifications));
+    StartCoroutine(RefreshEverySecond());
+}
+
+engine::Routine UpgradeController::RefreshEverySecond() {
+    for (;;) {
+        if (upgradeScreen && upgradeScreen->IsOpen()) SetupScreen();
+        co_await engine::WaitForSeconds{1};
+    }
+}
+
+// ---- Levels of a shop
+
+std::string UpgradeController::LevelKey(std::string_view shopId, Upgrade upgrade) {
+    return std::string(shopId) + "Upgrade" + std::to_string(static_cast<int>(upgrade));
+}
+
+void UpgradeController::Setup(int costStart, float expMult) {
+    costStartIndex = costStart;
+    expMultiplier = expMult;
+    LoadUpgrades();
+}
+
+int UpgradeController::LoadLevel(const std::string& shopId, Upgrade upgrade) const {
+    const auto index = static_cast<std::size_t>(upgrade);
+    if (shopId == DefaultShop && index < LegacyDefaultShopKeys.size())
+        return SaveManager::GetInt(LevelKey(shopId, upgrade), LegacyDefaultShopKeys[index], 0, saveUpgradeLevels);
+    return SaveManager::GetInt(LevelKey(shopId, upgrade), 0, saveUpgradeLevels);
+}
+
+// Every shop's stored forge level is applied, 0 included: leaving the board's level as it was
+// would carry the previous shop's forge level into the default shop.
+void UpgradeController::LoadUpgrades() {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    for (Upgrade upgrade : AllUpgrades) Apply(upgrade, LoadLevel(board->SelectedShop(), upgrade));
+}
+
+void UpgradeController::SaveUpgrades() {
+    MergeManager* board = MergeManager::Instance();
+    if (!board) return;
+    for (Upgrade upgrade : AllUpgrades)
+        SaveManager::SetInt(LevelKey(board->SelectedShop(), upgrade), Level(upgrade), saveUpgradeLevels);
 }
 
 void UpgradeController::ResetUpgrades() {
-    GiveBoardLevelZero();
+    for (Upgrade upgrade : AllUpgrades) Apply(upgrade, 0);
+    if (MergeManager* board = MergeManager::Instance())
+        for (const ForgeShop& shop : board->allForgeShops)
+            for (Upgrade upgrade : AllUpgrades) SaveManager::SetInt(LevelKey(shop.id, upgrade), 0, saveUpgradeLevels);
+    SaveManager::Save();
 }
 
-void UpgradeController::GiveBoardLevelZero() {
+void UpgradeController::Apply(Upgrade upgrade, int level) {
     MergeManager* board = MergeManager::Instance();
+    if (int* held = HeldLevel(*this, upgrade)) *held = level;
     if (!board) return;
-    board->SetupSpeed(0);
-    board->SetupGemChance(0);
-    board->SetupDoubleChance(0);
-    board->SetupLevelBoostChance(0);
-    board->LoadForgeLevel(0);
+    switch (upgrade) {
+        case Upgrade::Forge: board->LoadForgeLevel(level); return;
+        case Upgrade::Speed: board->SetupSpeed(level); return;
+        case Upgrade::Gem: board->SetupGemChance(level); return;
+        case Upgrade::Double: board->SetupDoubleChance(level); return;
+        case Upgrade::LevelBoost: board->SetupLevelBoostChance(level); return;
+    }
+}
+
+int UpgradeController::Level(Upgrade upgrade) const {
+    if (const int* held = HeldLevel(*this, upgrade)) return *held;
+    const MergeManager* board = MergeManager::Instance();
+    return board ? board->currentStartIndex : 0;
+}
+
+int UpgradeController::MaxLevel(Upgrade upgrade) const {
+    switch (upgrade) {
+        case Upgrade::Forge: {
+            const MergeManager* board = MergeManager::Instance();
+            return board ? board->GetMaxIndex() : 0;
+        }
+        case Upgrade::Speed: return MaxSpeedLevel;
+        default: return MaxChanceLevel;
+    }
+}
+
+// ---- Notify toggles
+
+bool UpgradeController::Notified(Upgrade upgrade) const { return NotifyFlag(*this, upgrade); }
+
+int UpgradeController::NotificationMask() const {
+    int mask = 0;
+    for (Upgrade upgrade : AllUpgrades)
+        if (Notified(upgrade)) mask |= 1 << static_cast<int>(upgrade);
+    return mask;
+}
+
+void UpgradeController::UpdateValues() {
+    if (!allowUpdate) return;
+    for (Upgrade upgrade : AllUpgrades)
+        if (const engine::Toggle* toggle = Row(upgrade).notificationToggle) NotifyFlag(*this, upgrade) = toggle->IsOn();
+    SaveManager::SetInt(NotificationsKey, NotificationMask(), saveUpgradeNotifications);
+}
+
+// Thresholds from the highest bit down, as the mask was always read: any value above 31
+// turns everything on, a negative one everything off.
+void UpgradeController::LoadFromInt(int data) {
+    for (auto upgrade = AllUpgrades.rbegin(); upgrade != AllUpgrades.rend(); ++upgrade) {
+        const int bit = 1 << static_cast<int>(*upgrade);
+        NotifyFlag(*this, *upgrade) = data > bit - 1;
+        if (data >= bit) data -= bit;
+    }
+    allowUpdate = false;
+    for (Upgrade upgrade : AllUpgrades)
+        if (engine::Toggle* toggle = Row(upgrade).notificationToggle) toggle->SetIsOn(Notified(upgrade));
+    allowUpdate = true;
+}
+
+UpgradeSlot& UpgradeController::Row(Upgrade upgrade) {
+    switch (upgrade) {
+        case Upgrade::Forge: return forgeUpgradeSlot;
+        case Upgrade::Speed: return speedUpgradeSlot;
+        case Upgrade::Gem: return gemUpgradeSlot;
+        case Upgrade::Double: return doubleUpgradeSlot;
+        case Upgrade::LevelBoost: return boostUpgradeSlot;
+    }
+    return forgeUpgradeSlot;
 }

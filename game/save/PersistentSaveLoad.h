@@ -1,6 +1,7 @@
 #pragma once
 // Kept across scene loads: when the app pauses it adds the play time since the last pause or
-// resume to the statistic "timePlayed" and writes the save file. Time spent paused is not counted.
+// resume to the statistic "timePlayed", writes the save file and then every save value (see
+// OnApplicationPause). Time spent paused is not counted.
 
 #include <string_view>
 
@@ -27,6 +28,7 @@ public:
     Vorn::Save::SaveValueInt* saveNewUser = nullptr;  // "PersistentSaveLoadNewUser"
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 

@@ -27,22 +27,43 @@ engine::GameObject* Marker(const char* name, engine::GameObject* parent) {
     return marker;
 }
 
-// One tile: the tile object, the moving part, the item inside it and its markers.
-CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, engine::Vector3 position) {
+engine::MeshPtr TileSquare() {
+    auto square = std::make_shared<engine::Mesh>();
+    square->name = "TileSquare";
+    const float h = GameSceneLayout::TileSize * 0.5f;
+    square->vertices = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
+    square->triangles = {0, 1, 2, 0, 2, 3};
+    return square;
+}
+
+// The tile's background: the image that takes the item's colour, over a square that takes the
+// pointer for the tile. The item itself follows the pointer while it is dragged, so it must not
+// catch the pointer or every drop would land on its own tile.
+engine::Image* TileBackground(engine::GameObject* tile, const engine::MeshPtr& square) {
+    engine::GameObject* background = engine::GameObject::Create("Background", tile);
+    background->GetTransform()->SetLocalPosition({0, 0, GameSceneLayout::TileBackgroundDepth});
+    background->AddComponent<engine::MeshFilter>()->sharedMesh = square;
+    background->AddComponent<engine::MeshRenderer>();
+    return background->AddComponent<engine::Image>();
+}
+
+// One tile: the tile object, its square, the moving part, the item inside it and its markers.
+CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, engine::Vector3 position,
+                         const engine::MeshPtr& square) {
     engine::GameObject* tile = engine::GameObject::Create(name, parent);
     tile->GetTransform()->SetLocalPosition(position);
     engine::GameObject* main = engine::GameObject::Create("Main", tile);
     engine::GameObject* item = engine::GameObject::Create("Item", main);
     auto* slot = tile->AddComponent<CenterToObject>();
     slot->meshFilter = item->AddComponent<engine::MeshFilter>();
-    item->AddComponent<engine::MeshRenderer>();
+    item->AddComponent<engine::MeshRenderer>()->raycastTarget = false;
+    slot->backgroundSprite = TileBackground(tile, square);
     slot->target = item->GetTransform();
     slot->mainObj = main->GetTransform();
     slot->highlight = Marker("NextSlot", tile);
     slot->highlightBack = Marker("DragHighlight", tile);
     slot->locked = Marker("Locked", tile);
     slot->appendixNotification = Marker("CannotMerge", tile);
-    slot->backgroundSprite = engine::GameObject::Create("Background", tile)->AddComponent<engine::Image>();
     slot->giftDisplay = Marker("Gift", tile);
     for (int i = 0; i < CenterToObject::SocketCount; ++i) {
         engine::GameObject* icon = Marker("Rune", tile);
@@ -73,9 +94,11 @@ T* CanvasPart(const char* name, engine::GameObject* canvas) {
 }
 
 void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCount) {
+    const engine::MeshPtr square = TileSquare();
     for (int i = 0; i < slotCount; ++i)
-        board.allSlots.push_back(MakeTile("Slot " + std::to_string(i), &boardObject, GameSceneLayout::TilePosition(i)));
-    board.displayObj = MakeTile("ForgeDisplay", &boardObject, GameSceneLayout::ForgePosition());
+        board.allSlots.push_back(
+            MakeTile("Slot " + std::to_string(i), &boardObject, GameSceneLayout::TilePosition(i), square));
+    board.displayObj = MakeTile("ForgeDisplay", &boardObject, GameSceneLayout::ForgePosition(), square);
     board.masterMaterial = NamedMaterial("Item");
     board.oldMaterial = NamedMaterial("ItemOld");
     board.emptyMaterial = NamedMaterial("ItemGhost");

@@ -1,14 +1,12 @@
 // The game scene's objects for merging, the income style, the options and the away screen: the
-// texts, the screen stack, the splash and tutorial, the vault and gift services, the away screen,
-// the new-item reveal, the quick-merge button, the option toggles and the board's effects.
-// Built after the board, so they start after it.
+// splash and tutorial, the vault and gift services, the automatic merger, the away screen, the
+// new-item reveal, the quick-merge button, the option toggles and the board's effects. Built
+// after the board, so they start after it.
 #include "game/scene/GameSceneParts.h"
 
 #include <functional>
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,13 +20,10 @@
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/localisation/LocalisationManager.h"
-#include "game/localisation/TranslationSheet.h"
 #include "game/progression/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/SimpleTutorial.h"
 #include "game/progression/Vault.h"
-#include "game/screens/UIManager.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -52,27 +47,10 @@ engine::Toggle* ToggleTo(const char* name, engine::GameObject* parent, std::func
     return toggle;
 }
 
-void BuildLocalisation() {
-    auto* localisation = Part("Localisation", nullptr)->AddComponent<LocalisationManager>();
-    std::string error;
-    if (std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath(), &error))
-        localisation->SetupLanguages(*sheet);
-    else
-        engine::Log::Error("The translation sheet could not be read: " + error);
-}
-
-void BuildScreenStack(engine::GameObject& canvas) {
-    auto* manager = Part("ScreenStack", &canvas)->AddComponent<UIManager>();
-    manager->panelBacking = Part("PanelBacking", &canvas)->AddComponent<engine::Image>();
-    manager->panelBacking->color.a = 0;
-}
-
 // The screen object stays inactive until opened; the handler beside it runs its waits.
 TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScreen* splash) {
     auto* handler = Part("TimeSinceAway", &canvas)->AddComponent<TimeSinceAwayHandler>();
-    engine::GameObject* screenObject = Part("AwayScreen", &canvas);
-    screenObject->SetActive(false);
-    screenObject->AddComponent<engine::Animator>();
+    engine::GameObject* screenObject = ScreenObject("AwayScreen", &canvas);
     handler->screen = screenObject->AddComponent<UIScreen>();
     handler->basicSplash = splash;
     handler->displayText = Label("DisplayText", screenObject);
@@ -124,6 +102,7 @@ void BuildBoardEffects(MergeManager& board) {
     board.gemSprite = Part("GemSprite", &boardObject)->AddComponent<engine::SpriteRenderer>();
     board.gemSprite->spriteName = "gem";
     board.gemSprite->color.a = 0;
+    board.gemSprite->raycastTarget = false;  // a gem over a tile never takes the tile's drags
     board.gemEffect = Part("GemEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
     board.mergeEffect = Part("MergeEffect", &boardObject)->AddComponent<engine::ParticleSystem>();
 }
@@ -133,8 +112,6 @@ void BuildBoardEffects(MergeManager& board) {
 void BuildMerging(GameSceneParts& parts) {
     MergeManager& board = *parts.board;
     engine::GameObject& canvas = *parts.canvas;
-    BuildLocalisation();
-    BuildScreenStack(canvas);
     auto* splash = Part("Splash", &canvas)->AddComponent<BasicSplashScreen>();
     Part("Tutorial", nullptr)->AddComponent<SimpleTutorial>();
     Part("Vault", nullptr)->AddComponent<Vault>();

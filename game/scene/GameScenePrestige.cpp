@@ -43,7 +43,7 @@ engine::Button* Button(const std::string& name, engine::GameObject* parent, std:
 }
 
 UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
-    engine::GameObject* object = Hidden("ResetConfirm", parent);
+    engine::GameObject* object = ScreenObject("ResetConfirm", parent);
     auto* confirm = object->AddComponent<UIScreen>();
     menu.areYouSureText = Label("AreYouSureText", object);
     menu.leaveRunesToggle = engine::GameObject::Create("LeaveRunes", object)->AddComponent<engine::Toggle>();
@@ -55,7 +55,7 @@ UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
 }
 
 SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
-    engine::GameObject* object = Hidden("SoulGemMenu", &canvas);
+    engine::GameObject* object = ScreenObject("SoulGemMenu", &canvas);
     auto* menu = object->AddComponent<SoulGemMenu>();
     menu->currentSoulGems = Label("CurrentSoulGems", object);
     menu->resetSoulGems = Label("ResetSoulGems", object);
@@ -89,7 +89,7 @@ void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulS
     auto* shop = engine::GameObject::Create("SoulGemShop", &canvas)->AddComponent<SoulGemShop>();
     shop->soulShopItems = std::move(items);
     shop->mainMenu = menu;
-    engine::GameObject* screen = Hidden("SoulGemShopScreen", &canvas);
+    engine::GameObject* screen = ScreenObject("SoulGemShopScreen", &canvas);
     shop->menu = screen->AddComponent<UIScreen>();
     shop->currentGemText = Label("SoulGems", screen);
     for (SoulUpgrade type : {SoulUpgrade::AutoMerge, SoulUpgrade::OfflineEarnings, SoulUpgrade::OfflineForge})

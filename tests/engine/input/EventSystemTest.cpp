@@ -215,6 +215,15 @@ TEST_F(EventSystemSceneTest, UiAboveARendererTakesThePointerAndElsewhereTheRende
     EXPECT_EQ(Clicked(centre), "Cube");
 }
 
+TEST_F(EventSystemSceneTest, ARendererThatIsNoRaycastTargetLetsThePointerThrough) {
+    GameObject* front = GameObject::Create("Front");
+    front->GetTransform()->SetPosition({0, 0, -5});
+    front->AddComponent<engine::MeshFilter>()->sharedMesh = cube->GetComponent<engine::MeshFilter>()->sharedMesh;
+    front->AddComponent<engine::MeshRenderer>()->raycastTarget = false;
+    Listen(front);
+    EXPECT_EQ(Clicked({540, 960}), "Cube");
+}
+
 TEST_F(EventSystemSceneTest, AWorldCanvasIsHitThroughTheMainCamera) {
     GameObject* world = MakeCanvas("World");
     world->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;

@@ -5,6 +5,7 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/adverts/AdvertManager.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseFormat.h"
 #include "game/localisation/SampleSheet.h"
@@ -51,7 +52,6 @@ protected:
     engine::Text* advert = nullptr;
     engine::Text* hiddenAdvert = nullptr;
     engine::Text* counterText = nullptr;
-    bool advertsRemoved = false;
 };
 
 TEST_F(LocaliseTextTest, AtStartTheTextElementShowsTheLocalisedText) {
@@ -62,20 +62,19 @@ TEST_F(LocaliseTextTest, AtStartTheTextElementShowsTheLocalisedText) {
 }
 
 TEST_F(LocaliseTextTest, AnAdvertLabelIsBlankWhenAdvertsWereRemovedBeforeStart) {
-    LocaliseText::SetAdvertsRemovedSource([] { return true; });
+    Vorn::Adverts::AdvertManager::SetManualRemoveAds(true);
     StartScene();
     EXPECT_EQ(advert->text, "");
     EXPECT_EQ(plain->text, "Hello (de)");
 }
 
 TEST_F(LocaliseTextTest, RemovingAdvertsLaterBlanksEveryAdvertLabelOfTheScene) {
-    LocaliseText::SetAdvertsRemovedSource([this] { return advertsRemoved; });
     StartScene();
 
     LocalisationManager::Instance()->RefreshLocaliseAdButtons();
     EXPECT_EQ(advert->text, "Hello (de)");  // a refresh leaves the text while adverts show
 
-    advertsRemoved = true;
+    Vorn::Adverts::AdvertManager::SetManualRemoveAds(true);
     LocalisationManager::Instance()->RefreshLocaliseAdButtons();
     EXPECT_EQ(advert->text, "");
     EXPECT_EQ(hiddenAdvert->text, "");  // inactive objects too: a menu opened later must not show it

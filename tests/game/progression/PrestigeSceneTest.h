@@ -1,7 +1,6 @@
 #pragma once
-// The game scene as the prestige screens meet it: texts from the shipped sheet in English, the
-// screen stack and sound, then the game scene's own build over the small tuning of the game
-// scene tests, on a frozen clock. The forge is paused after start, so only the test puts items
+// The game scene as the prestige screens meet it: the game scene's own build over the small
+// tuning of the game scene tests, its texts in English, on a frozen clock. The forge is paused after start, so only the test puts items
 // on the board. Restart() starts the game again over the same data folder.
 
 #include <memory>
@@ -16,15 +15,12 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/time/FakeClock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "framework/core/FrameworkTest.h"
 #include "framework/general/ObjectFinder.h"
 #include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
-#include "game/localisation/LocalisationManager.h"
-#include "game/localisation/TranslationSheet.h"
 #include "game/progression/RuneManager.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulGemShop.h"
@@ -33,7 +29,6 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/GameSceneTest.h"
 #include "game/screens/AudioManager.h"
-#include "game/screens/UIManager.h"
 #include "support/TemporaryFolder.h"
 
 namespace prestigetest {
@@ -100,6 +95,7 @@ private:
         engine::FakeClock::Install({2024, 1, 1, 12, 0, 0});
         AddScene(GameScene::Name, [this](engine::Scene& scene) { Build(scene); });
         LoadNow(GameScene::Name);
+        effects = AudioManager::Instance()->audioSource.Get();
         wallet = CurrencyController::Instance();
         stats = StatTracker::Instance();
         runes = RuneManager::Instance();
@@ -108,23 +104,10 @@ private:
     }
 
     void Build(engine::Scene& scene) {
-        auto* texts = engine::GameObject::Create("Localisation")->AddComponent<LocalisationManager>();
-        texts->SetupLanguages(*TranslationSheet::Read(TranslationSheet::ShippedPath()));
-        BuildStack();
         GameScene::Build(scene, gamescenetest::TestTuning());
         menu = ObjectFinder::FindObjectOfType<SoulGemMenu>();
         shop = ObjectFinder::FindObjectOfType<SoulGemShop>();
         if (shopItems) shop->soulShopItems = *shopItems;
-    }
-
-    void BuildStack() {
-        engine::GameObject* ui = engine::GameObject::Create("UI");
-        auto* backing = engine::GameObject::Create("Backing", ui)->AddComponent<engine::Image>();
-        backing->GetGameObject()->SetActive(false);
-        ui->AddComponent<UIManager>()->panelBacking = backing;
-        engine::GameObject* sound = engine::GameObject::Create("Audio");
-        effects = sound->AddComponent<engine::AudioSource>();
-        sound->AddComponent<AudioManager>()->audioSource = effects;
     }
 
     std::optional<std::vector<SoulShopItem>> shopItems;

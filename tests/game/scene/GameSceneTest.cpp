@@ -1,5 +1,6 @@
 #include "game/scene/GameSceneTest.h"
 
+#include "engine/loop/Application.h"
 #include "engine/storage/DataFolders.h"
 #include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
@@ -54,6 +55,7 @@ GameSceneTest::GameSceneTest() {
 
 void GameSceneTest::Boot() {
     clock = &engine::FakeClock::Install(now);
+    engine::Application::SetSystemLanguage(deviceLanguage);
     LoadNow(GameScene::Name);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// Fixture for the game scene: a runtime over a scratch data folder with a frozen clock and the
-// game scene built over small tuning tables, and a restart that starts the game again over the
-// same folder.
+// Fixture for the game scene: a runtime over a scratch data folder with a frozen clock, a device
+// in English unless a test chooses another language before a restart, and the game scene built
+// over small tuning tables, and a restart that starts the game again over the same folder.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/device/SystemLanguage.h"
 #include "engine/time/FakeClock.h"
 #include "framework/core/FrameworkTest.h"
 #include "game/board/BoardTuning.h"
@@ -50,6 +51,7 @@ protected:
     BoardTuning tuning = TestTuning();
     testing_support::TemporaryFolder folder;
     engine::DateTime now{2024, 1, 1, 12, 0, 0};  // the clock's time at every start
+    engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;  // at every start
     engine::FakeClock* clock = nullptr;            // the current runtime's clock
 
 private:

@@ -1,0 +1,47 @@
+#include "app/core/StatusReport.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/loop/Time.h"
+#include "game/board/CenterToObject.h"
+#include "game/board/CurrencyController.h"
+#include "game/board/MergeManager.h"
+
+namespace app {
+
+namespace {
+
+std::string Amount(const CurrencyController* wallet, Currency currency) {
+    if (!wallet) return "none";
+    const double amount = wallet->GetCurrency(currency);
+    char exact[64];
+    std::snprintf(exact, sizeof exact, " [%.3f]", amount);
+    return CurrencyController::FormatToString(amount) + exact;
+}
+
+const CenterToObject* HighestItem(const MergeManager& board) {
+    const CenterToObject* highest = nullptr;
+    for (const CenterToObject* tile : board.allSlots)
+        if (tile && tile->IsMergeable() && (!highest || tile->ItemIndex() > highest->ItemIndex())) highest = tile;
+    return highest;
+}
+
+std::string BoardPart(const MergeManager* board) {
+    if (!board) return "free=none highest=none";
+    std::string part = "free=" + std::to_string(board->GetEmptySlots()) + "/" + std::to_string(board->allSlots.size());
+    const CenterToObject* highest = HighestItem(*board);
+    if (!highest) return part + " highest=none";
+    return part + " highest=" + std::to_string(highest->ItemIndex() + 1) + " " + board->GetName(highest->ItemIndex());
+}
+
+}  // namespace
+
+std::string StatusReport() {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return "status t=" + std::to_string(static_cast<long long>(std::floor(engine::Time::GameTime()))) +
+           " gold=" + Amount(wallet, Currency::Gold) + " gems=" + Amount(wallet, Currency::Gems) + " " +
+           BoardPart(MergeManager::Instance());
+}
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "app/view/BoardPainter.h"
+
+#include <string>
+
+#include "app/view/BoardView.h"
+#include "app/view/MeshProjection.h"
+#include "app/view/WindowSpace.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/board/CenterToObject.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+
+constexpr float GhostAlpha = 0.3f;
+constexpr float EmptyTileAlpha = 0.4f;
+constexpr Color HighlightColour{1.0f, 1.0f, 1.0f, 0.8f};
+constexpr Color LockShade{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color LabelColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color ShadowColour{0.0f, 0.0f, 0.0f, 0.8f};
+// Label heights as shares of the tile's height.
+constexpr float NameSize = 0.15f;
+constexpr float LevelSize = 0.17f;
+
+bool Shows(const engine::GameObject* marker) { return marker && marker->ActiveInHierarchy(); }
+
+Color Opaque(Color colour) { return {colour.r, colour.g, colour.b, 1.0f}; }
+
+void PaintBackground(DrawList& list, const TileView& view, const engine::Camera& camera) {
+    const engine::Image* background = view.tile->backgroundSprite;
+    if (!background || !background->IsActiveAndEnabled()) return;
+    const auto* filter = background->GetComponent<engine::MeshFilter>();
+    Color colour = background->color;
+    if (view.state == TileState::Empty) colour.a *= EmptyTileAlpha;
+    if (const auto projected = filter ? ProjectMesh(*filter, camera) : std::nullopt) projected->Paint(list, colour);
+}
+
+void PaintMarkers(DrawList& list, const TileView& view) {
+    const CenterToObject& tile = *view.tile;
+    if (Shows(tile.locked)) list.Add(FilledQuad{BoxCorners(view.box), LockShade});
+    if (Shows(tile.highlightBack)) list.Add(QuadOutline{BoxCorners(view.box), Opaque(view.profile.glowColour), 4.0f});
+    if (Shows(tile.highlight)) list.Add(QuadOutline{BoxCorners(view.box), HighlightColour, 2.0f});
+}
+
+void PaintLabel(DrawList& list, engine::Rect box, std::string text, float size, engine::TextAnchor anchor) {
+    engine::Rect shadow = box;
+    shadow.x += 1;
+    shadow.y += 1;
+    list.Add(TextLabel{shadow, text, size, ShadowColour, anchor});
+    list.Add(TextLabel{box, std::move(text), size, LabelColour, anchor});
+}
+
+void PaintItem(DrawList& list, const TileView& view, const engine::Camera& camera) {
+    const CenterToObject& tile = *view.tile;
+    if (tile.State() == TileState::Gift || !tile.mainObj) return;
+    const bool ghost = tile.State() == TileState::Empty;
+    Color colour = Opaque(ghost ? view.profile.mainColour : view.profile.detailColour);
+    if (ghost) colour.a = GhostAlpha;
+    if (tile.meshFilter)
+        if (const auto projected = ProjectMesh(*tile.meshFilter, camera)) projected->Paint(list, colour);
+    if (ghost) return;
+    // The labels travel with the item when it is dragged.
+    engine::Rect box = view.box;
+    if (const auto moved = WorldToWindow(camera, tile.mainObj->Position())) {
+        box.x += moved->x - view.centre.x;
+        box.y += moved->y - view.centre.y;
+    }
+    const float inset = box.height * 0.04f;
+    const engine::Rect inner{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
+    PaintLabel(list, inner, view.itemName, box.height * NameSize, engine::TextAnchor::UpperCenter);
+    PaintLabel(list, inner, "Lv " + std::to_string(view.itemIndex + 1), box.height * LevelSize,
+               engine::TextAnchor::LowerCenter);
+}
+
+void PaintTile(DrawList& list, const TileView& view, const engine::Camera& camera) {
+    PaintBackground(list, view, camera);
+    PaintMarkers(list, view);
+    if (!view.tile->IsDragging()) PaintItem(list, view, camera);
+}
+
+}  // namespace
+
+void PaintBoard(DrawList& list) {
+    const std::optional<BoardView> board = ReadBoardView();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!board || !camera) return;
+    if (board->forge) PaintTile(list, *board->forge, *camera);
+    for (const TileView& view : board->slots) PaintTile(list, view, *camera);
+    for (const TileView& view : board->slots)
+        if (view.tile->IsDragging()) PaintItem(list, view, *camera);
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+#include "app/view/LayoutReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/view/BoardView.h"
+#include "app/view/DrawList.h"
+#include "app/view/WindowSpace.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/board/CurrencyController.h"
+
+namespace app {
+
+namespace {
+
+std::string Box(const engine::Rect& box) {
+    char line[96];
+    std::snprintf(line, sizeof line, "x=%.0f y=%.0f w=%.0f h=%.0f", box.x + box.width * 0.5f,
+                  box.y + box.height * 0.5f, box.width, box.height);
+    return line;
+}
+
+const char* StateName(TileState state) {
+    switch (state) {
+        case TileState::Active: return "Active";
+        case TileState::Empty: return "Empty";
+        case TileState::Display: return "Display";
+        case TileState::Merging: return "Merging";
+        case TileState::Gift: return "Gift";
+    }
+    return "Unknown";
+}
+
+std::string TileLine(const TileView& view) {
+    engine::Rect box = view.box;
+    // The tile's own position is its centre, whatever its square's size.
+    box.x = view.centre.x - box.width * 0.5f;
+    box.y = view.centre.y - box.height * 0.5f;
+    const ColourProfile& p = view.profile;
+    return Box(box) + " state=" + StateName(view.state) + " item=" + std::to_string(view.itemIndex) +
+           " main=" + HexColour(p.mainColour.r, p.mainColour.g, p.mainColour.b) +
+           " detail=" + HexColour(p.detailColour.r, p.detailColour.g, p.detailColour.b) + " name=" + view.itemName;
+}
+
+std::string TextLine(const char* name, const engine::Text* text) {
+    const auto* rect = text ? text->GetRectTransform() : nullptr;
+    if (!rect || !text->IsActiveAndEnabled()) return {};
+    Corners corners;
+    const auto world = rect->GetWorldCorners();
+    for (std::size_t i = 0; i < world.size(); ++i) corners[i] = ScreenToWindow(world[i].ToVector2());
+    return std::string("text ") + name + " " + Box(BoundingBox(corners)) + "\n";
+}
+
+}  // namespace
+
+std::string HexColour(float r, float g, float b) {
+    const auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", byte(r), byte(g), byte(b));
+    return hex;
+}
+
+std::string LayoutReport() {
+    const std::optional<BoardView> board = ReadBoardView();
+    if (!board) return {};
+    std::string report = "layout width=" + std::to_string(engine::Screen::Width()) +
+                         " height=" + std::to_string(engine::Screen::Height()) + "\n";
+    if (board->forge) report += "forge " + TileLine(*board->forge) + "\n";
+    for (const TileView& view : board->slots)
+        report += "tile " + std::to_string(view.slotIndex) + " " + TileLine(view) + "\n";
+    if (const CurrencyController* wallet = CurrencyController::Instance()) {
+        report += TextLine("gold", wallet->goldText);
+        report += TextLine("gems", wallet->gemsText);
+    }
+    return report + "end\n";
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+// The first-start reference time and the time-span texts.
+#include <array>
+#include <cmath>
+
+#include "engine/time/Clock.h"
+#include "game/board/MergeManager.h"
+#include "game/localisation/LocalisationManager.h"
+#include "game/progression/EpicUpgradeController.h"
+#include "game/save/SaveManager.h"
+
+namespace {
+
+constexpr std::string_view ReferenceKey = "starterEnd";
+
+engine::DateTime Now() { return engine::Clock::ResistantNow(); }
+
+std::string Formatted(const std::string& key, const std::array<std::string, 2>& args) {
+    LocalisationManager* localisation = LocalisationManager::Instance();
+    return localisation ? localisation->GetFormattedString(key, args) : std::string(LocalisationManager::NotLocalised);
+}
+
+}  // namespace
+
+// Fixed now, so that it answers from the first frame; stored one frame later. A stored text
+// that cannot be read is logged by the date reader and replaced by a fresh first start.
+void EpicUpgradeController::Start() {
+    const engine::DateTime firstStartEnd = Now() + engine::TimeSpan::FromHours(FirstStartGraceHours);
+    starterEnd = MergeManager::GetDateTime(SaveManager::GetString(ReferenceKey, "", saveStarterEnd), firstStartEnd);
+    StartCoroutine(StoreReferenceTime());
+}
+
+engine::Routine EpicUpgradeController::StoreReferenceTime() {
+    co_await engine::NextFrame{};
+    SaveManager::SetString(ReferenceKey, MergeManager::SaveDateTime(starterEnd), saveStarterEnd);
+}
+
+bool EpicUpgradeController::GetHasElapsed(float hours) const {
+    const engine::DateTime now = Now();
+    if (!(now > starterEnd)) return false;
+    return (now - starterEnd).TotalHours() >= hours;
+}
+
+std::string EpicUpgradeController::FormatCountdown(engine::TimeSpan span) {
+    if (span.TotalHours() >= 1) {
+        const auto hours = static_cast<long long>(std::floor(span.TotalHours()));
+        return Formatted("time_hm", {std::to_string(hours), std::to_string(span.Minutes())});
+    }
+    return Formatted("time_ms", {std::to_string(span.Minutes()), std::to_string(span.Seconds())});
+}
+
+std::string EpicUpgradeController::FormatWithColons(engine::TimeSpan span) {
+    return std::to_string(span.Hours()) + ":" + std::to_string(span.Minutes()) + ":" + std::to_string(span.Seconds());
+}

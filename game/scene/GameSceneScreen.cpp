@@ -1,0 +1,75 @@
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/board/MergeManager.h"
+#include "game/board/Pulsar.h"
+#include "game/scene/GameSceneLayout.h"
+#include "game/scene/GameSceneParts.h"
+
+namespace {
+
+using engine::Vector2;
+
+// In the canvas's reference pixels (1080 x 1920), measured from the top edge.
+constexpr float HudMargin = 40.0f;
+constexpr Vector2 AmountSize{480.0f, 100.0f};
+constexpr int AmountFontSize = 64;
+constexpr int IncomeFontSize = 40;
+// Just under the forge display, above the first row of tiles.
+constexpr float CountdownTop = 603.0f;
+constexpr Vector2 CountdownSize{400.0f, 24.0f};
+
+// Pins an element by its `corner` (0..1 per axis) to the same corner of the screen.
+engine::RectTransform* Pin(engine::GameObject* object, Vector2 corner, Vector2 size, Vector2 offset) {
+    if (!object) return nullptr;
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    if (!rect) rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = corner;
+    rect->sizeDelta = size;
+    rect->anchoredPosition = offset;
+    return rect;
+}
+
+void PlaceText(engine::GameObject* object, Vector2 corner, Vector2 offset, int fontSize, engine::TextAnchor alignment) {
+    if (!Pin(object, corner, AmountSize, offset)) return;
+    if (auto* text = object->GetComponent<engine::Text>()) {
+        text->fontSize = fontSize;
+        text->alignment = alignment;
+    }
+}
+
+// The forge display takes taps through a button over it, in the board's own space.
+void BuildForgeButton(MergeManager& board) {
+    engine::GameObject* forge = engine::GameObject::Create("ForgeButton");
+    forge->AddComponent<engine::RectTransform>()->sizeDelta = {GameSceneLayout::TileSize, GameSceneLayout::TileSize};
+    forge->GetTransform()->SetPosition(GameSceneLayout::ForgePosition() + engine::Vector3(0, 0, -0.2f));
+    forge->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    auto* image = forge->AddComponent<engine::Image>();
+    image->color = engine::Color::Clear();
+    auto* button = forge->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    button->onClick.Subscribe([&board] { board.AccelerateForge(); }).Release();
+    board.forgeButton = forge->AddComponent<engine::Animator>();
+}
+
+}  // namespace
+
+void LayOutScreen(GameSceneParts& parts) {
+    engine::GameObject* canvas = parts.canvas;
+    if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
+    PlaceText(canvas->Find("GoldText"), {0, 1}, {HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleLeft);
+    PlaceText(canvas->Find("GemsText"), {1, 1}, {-HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleRight);
+    if (!parts.board) return;
+    MergeManager& board = *parts.board;
+    if (board.incomeDisplay)
+        PlaceText(board.incomeDisplay->GetGameObject(), {0, 1}, {HudMargin, -HudMargin - AmountSize.y}, IncomeFontSize,
+                  engine::TextAnchor::MiddleLeft);
+    if (board.countdownSlider) Pin(board.countdownSlider->GetGameObject(), {0.5f, 1}, CountdownSize, {0, -CountdownTop});
+    BuildForgeButton(board);
+}

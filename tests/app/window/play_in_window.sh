@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A person's game in a real window under Xvfb: on a fresh data folder, wait until the forge has
+# put two equal items on the board, ask the player where their tiles are, drag one onto the
+# other with real mouse events, check the picture, end the player with SIGTERM, and read from
+# a headless run on the same folder that the merge was kept.
+#   play_in_window.sh WINDOW_PLAYER HEADLESS_PLAYER   (WINDOW_PLAYER "none": not built, skipped)
+set -euo pipefail
+
+window_player=$1
+headless_player=$2
+skip=77
+
+if [[ "$window_player" == none || ! -x "$window_player" ]]; then
+  echo "SKIPPED: the window player is not built (configure with -DFORGE_BUILD_WINDOW=ON, as tools/test.sh does)"
+  exit $skip
+fi
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+player_pid=""
+cleanup() {
+  [[ -n "$player_pid" ]] && kill "$player_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- player output (last lines)"; tail -n 40 "$work/player.out" 2>/dev/null || true
+  echo "--- player log (last lines)"; tail -n 20 "$work/player.err" 2>/dev/null || true
+  exit 1
+}
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+  local seconds=$1; shift
+  for ((i = 0; i < seconds * 10; i++)); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# ---- A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# ---- The player in a window, reporting its layout.
+mkdir "$work/data"
+"$window_player" --data-dir "$work/data" --layout >"$work/player.out" 2>"$work/player.err" &
+player_pid=$!
+
+# The last layout block the player printed.
+last_layout() { awk '/^layout /{block=""} {block=block $0 "\n"} END{printf "%s", block}' "$work/player.out"; }
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
+
+# Two active tiles with equal items; prints "slotA slotB item".
+equal_pair() {
+  last_layout | awk '$1 == "tile" && / state=Active / {
+      for (i = 3; i <= NF; i++) if ($i ~ /^item=/) item = substr($i, 6)
+      if (item in seen) { print seen[item], $2, item; found = 1; exit }
+      seen[item] = $2
+    } END { exit !found }'
+}
+wait_for 60 equal_pair >/dev/null || fail "the forge put no two equal items on the board within a minute"
+read -r slot_a slot_b item < <(equal_pair)
+
+tile_line() { last_layout | awk -v slot="$1" '$1 == "tile" && $2 == slot'; }
+ax=$(tile_line "$slot_a" | field x); ay=$(tile_line "$slot_a" | field y)
+bx=$(tile_line "$slot_b" | field x); by=$(tile_line "$slot_b" | field y)
+echo "dragging the item $item of tile $slot_a ($ax,$ay) onto tile $slot_b ($bx,$by)"
+
+window=$(xdotool search --sync --name "Forge Shops" | head -n 1)
+[[ -n "$window" ]] || fail "no window named Forge Shops"
+
+# ---- Button down, several moves over several frames, button up.
+xdotool mousemove --window "$window" "$ax" "$ay"
+sleep 0.2
+xdotool mousedown 1
+steps=12
+for ((i = 1; i <= steps; i++)); do
+  xdotool mousemove --window "$window" $((ax + (bx - ax) * i / steps)) $((ay + (by - ay) * i / steps))
+  sleep 0.05
+done
+sleep 0.2
+xdotool mouseup 1
+
+merged=$((item + 1))
+merged_on_screen() { tile_line "$slot_b" | grep -q " state=Active item=$merged "; }
+wait_for 10 merged_on_screen || fail "tile $slot_b did not show item $merged after the drag"
+
+# ---- The picture: tiles in their tuning colours, something drawn where the gold text is.
+import -window "$window" "$work/shot.png"
+pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+checked=0
+while read -r line; do
+  x=$(field x <<<"$line"); y=$(field y <<<"$line")
+  main=$(field main <<<"$line"); detail=$(field detail <<<"$line")
+  got=$(pixel "$x" "$y")
+  [[ "$got" == "$main" || "$got" == "$detail" ]] ||
+    fail "tile at ($x,$y) shows $got, not its colour $main or $detail: $line"
+  checked=$((checked + 1))
+done < <(last_layout | grep -E '^tile .* state=Active ')
+((checked > 0)) || fail "no active tile to check in the picture"
+
+gold=$(last_layout | grep '^text gold ') || fail "the layout has no gold text"
+gx=$(field x <<<"$gold"); gy=$(field y <<<"$gold"); gw=$(field w <<<"$gold"); gh=$(field h <<<"$gold")
+background=$(pixel 2 2)
+drawn=$(convert "$work/shot.png" -crop "${gw}x${gh}+$((gx - gw / 2))+$((gy - gh / 2))" +repage \
+          -fill black -opaque "#$background" -fill white +opaque black -format "%[fx:mean*w*h]" info:)
+[[ "${drawn%.*}" -gt 0 ]] || fail "nothing is drawn where the gold text is (${gw}x${gh} at $gx,$gy)"
+echo "picture: $checked tiles in their colours, ${drawn%.*} pixels of gold text"
+
+# ---- SIGTERM is the app going away: it saves and exits cleanly.
+kill -TERM "$player_pid"
+status=0
+wait "$player_pid" || status=$?
+player_pid=""
+((status == 0)) || fail "the window player exited with $status after SIGTERM"
+
+# ---- The merge was kept: one headless frame on the same folder.
+report=$("$headless_player" --data-dir "$work/data" --frames 1 --status 2>/dev/null | grep '^status ' | tail -n 1)
+echo "after a restart: $report"
+highest=$(field highest <<<"$report")
+[[ "$highest" =~ ^[0-9]+$ ]] && ((highest >= merged + 1)) ||
+  fail "the restarted player's highest item is '$highest', not the merged level $((merged + 1))"
+echo "1 passed, 0 failed"
