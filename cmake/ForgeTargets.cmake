@@ -2,8 +2,8 @@
 function(forge_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers
-    # g++ 12 reports false overlaps in inlined std::string appends at -O3.
-    -Wno-restrict)
+    # g++ 12 reports false overlaps in inlined std::string appends at -O3; clang has no such flag.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 if(FORGE_SANITIZE)

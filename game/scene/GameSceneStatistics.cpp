@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,12 +35,6 @@ void BuildRow(engine::GameObject& row) {
     slot->claimButton->onClick.Add([slot] { slot->Claim(); });
 }
 
-UIScreen* BuildScreen(engine::GameObject* canvas) {
-    engine::GameObject* screen = engine::GameObject::Create("AchievementsScreen", canvas);
-    screen->SetActive(false);
-    screen->AddComponent<engine::Animator>();
-    return screen->AddComponent<UIScreen>();
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void BuildStatistics(const AchievementTuning& tuning) {
 
     engine::GameObject* canvas = engine::GameObject::Create("AchievementsCanvas");
     canvas->AddComponent<engine::Canvas>();
-    UIScreen* screen = BuildScreen(canvas);
+    UIScreen* screen = ScreenObject("AchievementsScreen", canvas)->AddComponent<UIScreen>();
     auto* controller = engine::GameObject::Create("AchievementController")->AddComponent<AchievementController>();
     controller->achievements = tuning.achievements;
     controller->achievementScreen = screen;

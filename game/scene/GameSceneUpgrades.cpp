@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
@@ -16,12 +14,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "framework/general/ObjectFinder.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/TuningFile.h"
-#include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseText.h"
-#include "game/localisation/TranslationSheet.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameSceneParts.h"
@@ -74,13 +69,9 @@ engine::Button* AddButton(const char* name, engine::GameObject* parent, const st
     return button;
 }
 
-// Hidden until opened; its animator's "Open" shows and hides it.
 template <class Screen = UIScreen>
 Screen* AddScreen(const char* name, engine::GameObject& canvas) {
-    engine::GameObject* object = engine::GameObject::Create(name, &canvas);
-    object->SetActive(false);
-    object->AddComponent<engine::Animator>();
-    return object->AddComponent<Screen>();
+    return ScreenObject(name, &canvas)->AddComponent<Screen>();
 }
 
 engine::RectTransform* AddBox(const char* name, engine::GameObject* parent, float height) {
@@ -180,21 +171,10 @@ void BuildTabs(UpgradeController& controller, engine::GameObject* screen) {
     controller.epicButton->onClick.Add(Call(&controller, &UpgradeController::SelectEpic));
 }
 
-// The screens' texts need the translation sheet; a scene that has no manager yet gets one.
-void EnsureLocalisation() {
-    if (ObjectFinder::FindObjectOfType<LocalisationManager>()) return;
-    auto* localisation = engine::GameObject::Create("Localisation")->AddComponent<LocalisationManager>();
-    std::string error;
-    if (std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath(), &error))
-        localisation->SetupLanguages(*sheet);
-    else
-        engine::Log::Error("The translation sheet could not be read (" + error + "): texts show \"Not Localised\"");
-}
 
 }  // namespace
 
 void BuildUpgrades(GameSceneParts& parts) {
-    EnsureLocalisation();
     engine::GameObject& canvas = *parts.canvas;
     auto* controller = parts.boardObject->GetComponent<UpgradeController>();
     controller->upgradeScreen = AddScreen("UpgradeScreen", canvas);
