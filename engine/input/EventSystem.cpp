@@ -129,7 +129,7 @@ std::vector<Handler*> HandlersOn(const GameObject* object) {
     if (!object || !object->ActiveInHierarchy()) return found;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component); behaviour && !behaviour->Enabled())
+        if (const auto* behaviour = component->AsBehaviour(); behaviour && !behaviour->Enabled())
             continue;
         if (auto* handler = dynamic_cast<Handler*>(component)) found.push_back(handler);
     }

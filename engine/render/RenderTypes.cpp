@@ -2,9 +2,12 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -14,6 +17,9 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Class<MeshRenderer>("Engine.MeshRenderer");
     registry.Class<MeshFilter>("Engine.MeshFilter");
     registry.Class<ParticleSystem>("Engine.ParticleSystem");
+    registry.Class<SpriteRenderer>("Engine.SpriteRenderer");
+    registry.Class<Light>("Engine.Light");
+    registry.Class<OutlineEffect>("Engine.OutlineEffect");
 }
 
 }  // namespace engine

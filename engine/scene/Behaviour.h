@@ -23,6 +23,8 @@ class Behaviour : public Component {
     VORN_CLASS(Behaviour, Component)
 
 public:
+    Behaviour* AsBehaviour() override { return this; }
+    const Behaviour* AsBehaviour() const override { return this; }
     bool Enabled() const { return enabled; }
     void SetEnabled(bool enable);
     bool IsActiveAndEnabled() const;

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -19,6 +20,10 @@ public:
     Transform* GetTransform() const;
     // The name of its game object.
     const std::string& Name() const;
+    // This component as a behaviour, or null: the frame loop asks it of every component every
+    // frame, where a dynamic_cast would cost more than the frame's own work.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+    virtual const Behaviour* AsBehaviour() const { return nullptr; }
 
     // Shorthands for the same calls on its game object (defined in GameObject.h).
     template <class T>

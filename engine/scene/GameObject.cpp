@@ -159,7 +159,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;
     components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) detail::Lifecycle::Sync(*behaviour);
+    if (auto* behaviour = raw->AsBehaviour()) detail::Lifecycle::Sync(*behaviour);
     return raw;
 }
 

@@ -5,10 +5,12 @@
 //   MergeManagerSaving.cpp    the stored keys, all through one place
 //   MergeManagerSpawning.cpp  the forge: spawn timer, fills, forge level
 //   MergeManagerIncome.cpp    base income, multipliers, the one-second routine
-//   MergeManagerMerging.cpp   merge, move and swap of two tiles
-//   MergeManagerOffline.cpp   offline board progress and the away notice
+//   MergeManagerMerging.cpp   merge, move and swap of two tiles, animated and forge-level merges
+//   MergeManagerQuickMerge.cpp  the quick merge paid with gems
+//   MergeManagerOffline.cpp   offline board progress and the away screen's amount
 //   MergeManagerOptions.cpp   the board options and the item materials
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +27,20 @@
 #include "game/board/ItemMeshes.h"
 #include "game/board/ItemVisuals.h"
 #include "game/board/PopoffStyle.h"
+#include "game/notifications/INotify.h"
 #include "game/progression/Rune.h"
 
 namespace engine {
 class Animator;
+class GameObject;
 class Image;
+class Light;
+class OutlineEffect;
 class ParticleSystem;
 class Slider;
+class SpriteRenderer;
 class Text;
+class Toggle;
 }  // namespace engine
 
 namespace Vorn::Save {
@@ -41,13 +49,15 @@ class SaveValueInt;
 class SaveValueString;
 }  // namespace Vorn::Save
 class CenterToObject;
+class NewItemDisplay;
 class Pulsar;
 class SaveValueDoubleDictionary;
 class SaveValueIntDictionary;
 class SaveValueStringDictionary;
+class TimeSinceAwayHandler;
 class UpgradeController;
 
-class MergeManager final : public engine::Behaviour {
+class MergeManager final : public engine::Behaviour, public INotify {
     VORN_CLASS(MergeManager, engine::Behaviour)
 
 public:
@@ -89,6 +99,25 @@ public:
     engine::Template popoffTemplate, multPopoffTemplate;
     engine::GameObject* popoffParent = nullptr;
     UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
+    engine::SpriteRenderer* gemSprite = nullptr;
+    engine::ParticleSystem* gemEffect = nullptr;
+    engine::ParticleSystem* mergeEffect = nullptr;
+    NewItemDisplay* newItemScreen = nullptr;
+    TimeSinceAwayHandler* timeSinceAwayScreen = nullptr;
+    engine::Text* quickMergeText = nullptr;
+    engine::Image* quickMergeCooldown = nullptr;
+    engine::Text* incomeStyleText = nullptr;
+    engine::GameObject* backgroundObject = nullptr;
+    engine::OutlineEffect* outliner = nullptr;
+    engine::Light* directionalLight = nullptr;
+    engine::Toggle* scientificToggle = nullptr;
+    engine::Toggle* popoffToggle = nullptr;
+    engine::Toggle* backgroundToggle = nullptr;  // on = background hidden
+    engine::Toggle* runeToggle = nullptr;
+    engine::Toggle* syncToggle = nullptr;
+    engine::Toggle* powerSaverToggle = nullptr;
+    engine::Toggle* offlineMergeToggle = nullptr;
+    engine::Toggle* oldShaderToggle = nullptr;
 
     // ---- Stored values, filled by the save registry. Global values:
     Vorn::Save::SaveValueInt* saveLastShop = nullptr;               // "MergeManagerLastShop"
@@ -210,6 +239,7 @@ public:
     float EventMultiplier = 1;
     void IncreaseGlobalMult(int by);
     void AddHoursOfIncome(int hours);
+    void AddMinutesOfIncome(int minutes);
     void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
     double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
     // The mean of the last (up to ten) seconds of the board's income.
@@ -217,6 +247,9 @@ public:
     void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
     // A payment to show with the others at the next second.
     void AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
+    std::size_t QueuedPopoffCount() const { return popoffs.size(); }
+    void SetIncomeStyle(PopoffStyle style);
+    void CycleIncomeStyle();
     PopoffStyle popoffStyle = PopoffStyle::Individual;
     // A payment of the board into the wallet.
     void AddGold(double amount);
@@ -224,15 +257,36 @@ public:
 
     // ---- Merging
     bool Merge(CenterToObject* from, CenterToObject* to, bool silent, bool isAuto);
+    // The highest level with two merge candidates: `to` its first tile in slot order, `from` its second.
+    bool GetMergeable(CenterToObject*& from, CenterToObject*& to) const;
+    bool AutoMerge(bool instant);
+    // Flies `from` onto `to`, then merges them, unless merges are cancelled meanwhile.
+    engine::Routine MergeItems(CenterToObject* from, CenterToObject* to, float speed, std::function<void()> onComplete);
+    // Every animated merge running now ends without merging; later ones are not affected.
+    void CancelMerges() { ++mergeRound; }
     void CheckForAppendix();
+    bool GetIsAppendix(int index) const;
     void ResolveMerge();
+    // The values in descending (SortList) or ascending order, equal values in their given order;
+    // `indices` is emptied.
+    static std::vector<int> SortList(std::vector<int>& indices);
+    static std::vector<int> InverseSortList(std::vector<int>& indices);
+    void MergeAddGem(CenterToObject* slot);
+    void PlayMergeEffect(engine::Vector3 position);
     int mergeBoost = 0;
     void SetMergeBoost(int boost) { mergeBoost = boost; }
     void SelectSlot(int index);
 
+    // ---- Quick merge (the button)
+    void QuickMergeItems();
+    bool CanQuickMerge() const { return canQuickMerge; }
+    bool QuickMergeWaiting() const { return quickMergeWaiting; }
+
     // ---- Offline progress
     void HandleReturnToShop(const engine::DateTime& timeLeft);
+    engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
     double GetEarnings(double seconds) const;
+    void CompileNotifications(std::vector<Notification>& notifications) override;
     void IncreaseOfflineTime(int by);
     void SetOfflineEarnings(float value) { offlineMultiplier = value; }
     void SetOfflineRate(float rate) { offlineSpawnRate = rate; }
@@ -244,7 +298,19 @@ public:
 
     // ---- Options
     void LoadMods();
+    void SetUseScientific(bool value);
+    void SetShowModifiedPopoff(bool value);
+    // The toggle means "hide the background".
+    void SetShowBackground(bool value);
+    void SetShowRunes(bool value);
+    void SetSync(bool value);
+    void SetPowerSaver(bool value);
+    void SetMergeOffline(bool value);
+    void SetUseOldShader(bool value);
     bool LowQuality() const;
+    // For good: on a device too slow for the effects.
+    void LockToLowQuality();
+    void RefreshAllSlots();
     engine::MaterialPtr MasterMaterial() const;
     engine::MaterialPtr EmptyMaterial() const { return emptyMaterial; }
     bool UseOldMaterial() const { return useOldMaterial; }
@@ -270,7 +336,6 @@ private:
     void TakeOwnHighestIfUnknown();
     void MoveRunesToInventory(const ForgeShop& shop);
     engine::Routine UpdateEverySecond();
-    engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
     void SpawnStep(float deltaTime);
     double SoulMultiplier() const;
     void ShowGlobalMult();
@@ -308,7 +373,6 @@ private:
     int highestReached = 0;
     int highestThisRound = 0;
     std::vector<int> lockedSlots;
-    bool mergeCancelled = false;
     bool gameStarted = false;
     bool focussed = true;
     float timeNotFocussed = 0;
@@ -326,4 +390,30 @@ private:
     };
     std::vector<PopoffData> popoffs;
     ItemVisuals visuals;
+
+    // Merging (MergeManagerMerging.cpp, MergeManagerQuickMerge.cpp)
+    void FadeGemSprite(float deltaTime);
+    void RestoreIfStillMerging(CenterToObject* tile);
+    void ShowNewHighest(CenterToObject* tile);
+    engine::Routine TriggerQuickMerge();
+    engine::Routine QuickMerge();
+    engine::Routine DisplayQuickMergeText(std::string text, float time);
+    void ShowQuickMergeMessage(std::string text);
+    std::vector<int> appendixSlots;
+    float gemTimer = 0;
+    int mergeRound = 0;  // raised to cancel every animated merge running
+    bool canQuickMerge = true;
+    bool quickMergeWaiting = false;
+    engine::RoutineHandle currentQuickMergeRoutine;
+
+    // Offline progress (MergeManagerOffline.cpp)
+    void ApplyOfflineBoard(const class OfflineBoard& board);
+
+    // Options (MergeManagerOptions.cpp)
+    static int GetOption(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue);
+    void SetOption(std::string_view key, int value);
+    bool SwitchOption(bool& flag, bool value, std::string_view key);
+    void ApplyPowerSaverFrameRate() const;
+    void ShowBackground() const;
+    bool LowQualityLocked() const;
 };

@@ -133,8 +133,8 @@ void MergeManager::SelectShop(int index, bool resetting) {
     if (backgroundImage) backgroundImage->spriteName = shop.backgroundImage;
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
+    CancelMerges();
     if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
-    mergeCancelled = true;
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
     // A missing or cleared entry becomes the highest item of this shop's own board once it is
@@ -480,4 +480,5 @@ void MergeManager::OnApplicationPause(bool paused) {
 void MergeManager::Update() {
     if (!focussed) timeNotFocussed += engine::Time::DeltaTime();
     SpawnStep(engine::Time::DeltaTime());
+    FadeGemSprite(engine::Time::DeltaTime());
 }

@@ -1,15 +1,25 @@
-// Base income, the multiplier chain and the one-second routine.
+// Base income, the multiplier chain, the one-second routine with its ten-second average, and
+// the pop-off styles.
 #include <algorithm>
 #include <numeric>
 
+#include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
+#include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
 
 double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
+
+// ---- Multipliers
+
+double MergeManager::SoulMultiplier() const {
+    const CurrencyController* wallet = CurrencyController::Instance();
+    return wallet ? wallet->soulMultiplier : 1;
+}
 
 double MergeManager::GlobalIncomeMultiplier() const {
     return SoulMultiplier() * globalIncomeMultiplier * static_cast<double>(EventMultiplier);
@@ -18,6 +28,20 @@ double MergeManager::GlobalIncomeMultiplier() const {
 double MergeManager::IncomeMultiplier() const {
     return GlobalIncomeMultiplier() * static_cast<double>(incomeMultiplier) * static_cast<double>(bonusMultiplier);
 }
+
+void MergeManager::SetIncomeMultiplier(float value) { incomeMultiplier = std::max(value, 1.0f); }
+
+void MergeManager::IncreaseGlobalMult(int by) {
+    globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
+    ShowGlobalMult();
+    SetGlobalInt("globalMult", globalIncomeMultiplier);
+}
+
+void MergeManager::ShowGlobalMult() {
+    if (globalMod) globalMod->text = Localised::Format("shop_mult", {std::to_string(globalIncomeMultiplier)});
+}
+
+// ---- Board figures
 
 double MergeManager::GetGoldPerSecond() const {
     double total = 0;
@@ -37,18 +61,36 @@ double MergeManager::GetTotalEarnings(double seconds) const {
     return GlobalIncomeMultiplier() * ((GetTotalGPS() + goldFromOtherShops) * seconds);
 }
 
-void MergeManager::SetIncomeMultiplier(float value) { incomeMultiplier = std::max(value, 1.0f); }
+void MergeManager::AddHoursOfIncome(int hours) { AddMinutesOfIncome(hours * 60); }
 
-void MergeManager::IncreaseGlobalMult(int by) {
-    globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
-    SetGlobalInt("globalMult", globalIncomeMultiplier);
-    ShowGlobalMult();
-}
-
-void MergeManager::AddHoursOfIncome(int hours) {
+void MergeManager::AddMinutesOfIncome(int minutes) {
     if (CurrencyController* wallet = CurrencyController::Instance())
-        wallet->AddGoldWithEffect(GetTotalEarnings(hours * 3600.0));
+        wallet->AddGoldWithEffect(GetTotalEarnings(minutes * 60.0));
 }
+
+void MergeManager::AddGold(double amount) {
+    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, amount);
+}
+
+// ---- Pop-offs
+
+void MergeManager::SetIncomeStyle(PopoffStyle style) {
+    popoffStyle = style;
+    if (!incomeStyleText) return;
+    switch (style) {
+        case PopoffStyle::Individual: incomeStyleText->text = Localised::Text("w_individual"); break;
+        case PopoffStyle::Synced: incomeStyleText->text = Localised::Text("w_sync"); break;
+        case PopoffStyle::Off: incomeStyleText->text = Localised::Text("w_off"); break;
+    }
+}
+
+void MergeManager::CycleIncomeStyle() {
+    const int next = (static_cast<int>(popoffStyle) + 1) % 3;
+    SetIncomeStyle(static_cast<PopoffStyle>(next));
+    SetOption("syncIncome", next);
+}
+
+// ---- The one-second routine
 
 engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
@@ -80,13 +122,4 @@ double MergeManager::AverageIncome() const {
     if (incomeOverLastPeriod.empty()) return 0;
     return std::accumulate(incomeOverLastPeriod.begin(), incomeOverLastPeriod.end(), 0.0) /
            static_cast<double>(incomeOverLastPeriod.size());
-}
-
-double MergeManager::SoulMultiplier() const {
-    const CurrencyController* wallet = CurrencyController::Instance();
-    return wallet ? wallet->soulMultiplier : 1.0;
-}
-
-void MergeManager::AddGold(double amount) {
-    if (CurrencyController* wallet = CurrencyController::Instance()) wallet->AddCurrency(Currency::Gold, amount);
 }

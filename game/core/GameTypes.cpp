@@ -3,12 +3,14 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/board/ItemTypes.h"
+#include "game/board/MergingTypes.h"
 #include "game/board/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
 #include "game/progression/AchievementTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/progression/RewardServiceTypes.h"
 #include "game/progression/SoulGemShopTypes.h"
 #include "game/progression/StatTrackerTypes.h"
 #include "game/save/SaveBridgeTypes.h"
@@ -28,4 +30,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
     RegisterSoulGemShopTypes(registry);
+    RegisterRewardServiceTypes(registry);
+    RegisterMergingTypes(registry);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The gifts that appear on the board and the gift screen. Smallest form: no gifts are defined
-// yet, so a tapped gift opens nothing.
+// yet, so a tapped gift opens nothing; the hurry after an absence is counted.
 
 #include "engine/scene/Behaviour.h"
 
@@ -13,4 +13,10 @@ public:
 
     // A tapped gift; `adOnly` hides the standard reward.
     void OpenGiftMenu(bool /*adOnly*/) {}
+    // The next gift comes soon: the player is back after an absence.
+    void HurryFirstGift() { ++hurried; }
+    int TimesHurried() const { return hurried; }
+
+private:
+    int hurried = 0;
 };

@@ -5,10 +5,19 @@
 
 SimpleTutorial* SimpleTutorial::Instance() { return SceneInstance<SimpleTutorial>::Get(); }
 
-bool SimpleTutorial::Completed() const { return engine::PlayerPrefs::GetInt("tutComplete", 0) > 0; }
+bool SimpleTutorial::Completed() const {
+    if (!complete && engine::PlayerPrefs::GetInt(CompleteKey, 0) > 0) complete = true;
+    return complete;
+}
 
 void SimpleTutorial::Begin() {
     if (!Completed()) StartCoroutine(BeginNextFrame());
+}
+
+void SimpleTutorial::Complete() {
+    if (Completed()) return;
+    onComplete.Invoke();
+    engine::PlayerPrefs::SetInt(CompleteKey, 1);
 }
 
 engine::Routine SimpleTutorial::BeginNextFrame() {

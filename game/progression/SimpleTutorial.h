@@ -1,5 +1,6 @@
 #pragma once
-// The first-run tutorial. For now only its start for a new player and its completion mark.
+// The first-run tutorial's begin and completion. The plain preference "tutComplete" is 1 once
+// the tutorial is complete; that is permanent.
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
@@ -9,15 +10,21 @@ class SimpleTutorial : public engine::Behaviour {
     VORN_CLASS(SimpleTutorial, engine::Behaviour)
 
 public:
+    static constexpr const char* CompleteKey = "tutComplete";
+
     static SimpleTutorial* Instance();
 
-    // "tutComplete" is above 0 once the tutorial is done.
     bool Completed() const;
     // Unless completed, raises onBegin one frame later.
     void Begin();
+    // Unless completed, raises onComplete and stores the flag.
+    void Complete();
 
     engine::Event<> onBegin;
+    engine::Event<> onComplete;
 
 private:
     engine::Routine BeginNextFrame();
+
+    mutable bool complete = false;
 };

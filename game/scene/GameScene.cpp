@@ -33,5 +33,6 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildRunes(parts);
     BuildBoard(parts);
     BuildUpgrades(parts);
+    BuildMerging(parts);
     LayOutScreen(parts);
 }

@@ -28,6 +28,7 @@ void BuildPrestige(GameSceneParts& parts);      // GameScenePrestige.cpp
 void BuildRunes(GameSceneParts& parts);         // GameSceneRunes.cpp
 void BuildBoard(GameSceneParts& parts);         // GameSceneBoard.cpp
 void BuildUpgrades(GameSceneParts& parts);      // GameSceneUpgrades.cpp
+void BuildMerging(GameSceneParts& parts);       // GameSceneMerging.cpp
 void LayOutScreen(GameSceneParts& parts);       // GameSceneScreen.cpp
 
 // A modal screen's object on the HUD canvas: hidden until opened, with the animation controller

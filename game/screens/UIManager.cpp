@@ -5,8 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Time.h"
-#include "engine/math/Mathf.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,17 +22,6 @@ struct UIManagerState {
 };
 
 UIManagerState& State() { return engine::Runtime::Current().State<UIManagerState>(); }
-
-// Moves a graphic's alpha to `target` over real seconds, from this frame on.
-engine::Routine FadeAlpha(engine::Graphic* graphic, float target, float seconds) {
-    const float from = graphic->color.a;
-    for (float elapsed = 0.0f; elapsed < seconds;) {
-        elapsed += engine::Time::UnscaledDeltaTime();
-        graphic->color.a = engine::Mathf::Lerp(from, target, elapsed / seconds);
-        co_await engine::NextFrame{};
-    }
-    graphic->color.a = target;
-}
 
 }  // namespace
 
@@ -126,17 +113,7 @@ bool UIManager::ReopenMinimised() {
     return false;
 }
 
-// A new fade replaces the running one. A backing that cannot run a routine (inactive) takes
-// the alpha at once.
-void UIManager::FadeBacking(float alpha, float seconds) {
-    panelBacking->StopCoroutine(backingFade);
-    backingFade = {};
-    if (seconds <= 0.0f || !panelBacking->GetGameObject()->ActiveInHierarchy()) {
-        panelBacking->color.a = alpha;
-        return;
-    }
-    backingFade = panelBacking->StartCoroutine(FadeAlpha(panelBacking, alpha, seconds));
-}
+void UIManager::FadeBacking(float alpha, float seconds) { panelBacking->CrossFadeAlpha(alpha, seconds, true); }
 
 // ---- Back key
 

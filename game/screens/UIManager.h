@@ -79,5 +79,4 @@ private:
     // Shared, so an entry stays alive while its own ForceClose removes it from the stack.
     std::vector<std::shared_ptr<UIWrapper>> screens;
     std::vector<engine::WeakRef<UIScreen>> minimised;
-    engine::RoutineHandle backingFade;
 };

@@ -17,7 +17,7 @@ void Guarded(const Behaviour& behaviour, const char* callback, F&& call) {
 void CollectTree(GameObject& object, std::vector<GameObject*>& objects, std::vector<Behaviour*>& behaviours) {
     objects.push_back(&object);
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(object.GetComponentAt(i))) behaviours.push_back(b);
+        if (auto* b = object.GetComponentAt(i)->AsBehaviour()) behaviours.push_back(b);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTree(*object.GetChild(i), objects, behaviours);
 }
 
@@ -52,7 +52,7 @@ void Lifecycle::Sync(Behaviour& b) {
 
 void Lifecycle::SyncObject(GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(i))) Sync(*behaviour);
+        if (auto* behaviour = object.GetComponentAt(i)->AsBehaviour()) Sync(*behaviour);
 }
 
 void Lifecycle::SyncTree(GameObject& root) {

@@ -18,7 +18,7 @@ SceneRecord* FindIn(const std::vector<std::unique_ptr<SceneRecord>>& records, in
 
 void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAt(i))) out.push_back(behaviour);
+        if (auto* behaviour = object.GetComponentAt(i)->AsBehaviour()) out.push_back(behaviour);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectBehaviours(*object.GetChild(i), out);
 }
 

@@ -1,0 +1,26 @@
+#include "framework/haptic/HapticManager.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Vorn::Haptic {
+
+namespace {
+
+struct HapticState {
+    bool enabled = true;
+    std::vector<HapticType> played;
+};
+
+HapticState& State() { return engine::Runtime::Current().State<HapticState>(); }
+
+}  // namespace
+
+bool HapticManager::HapticEnabled() { return State().enabled; }
+
+void HapticManager::SetHapticEnabled(bool enable) { State().enabled = enable; }
+
+void HapticManager::Haptic(HapticType hapticType) { State().played.push_back(hapticType); }
+
+const std::vector<HapticType>& HapticManager::Played() { return State().played; }
+
+}  // namespace Vorn::Haptic

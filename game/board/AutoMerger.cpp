@@ -1,0 +1,50 @@
+#include "game/board/AutoMerger.h"
+
+#include "engine/time/Clock.h"
+#include "framework/save/SaveValueKinds.h"
+#include "game/board/MergeManager.h"
+#include "game/board/SceneInstance.h"
+#include "game/save/SaveManager.h"
+
+namespace {
+
+constexpr const char* EndKey = "autoMergeTime";
+
+engine::DateTime Now() { return engine::Clock::ResistantNow(); }
+
+}  // namespace
+
+AutoMerger* AutoMerger::Instance() { return SceneInstance<AutoMerger>::Get(); }
+
+void AutoMerger::Start() {
+    end = MergeManager::GetDateTime(SaveManager::GetString(EndKey, "", saveMergeTime), Now() - engine::TimeSpan::FromHours(1));
+    if (Now() < end) StartCoroutine(MergeRoutine());
+}
+
+void AutoMerger::StartMerging(bool fromGems) {
+    if (!currentlyMerging) {
+        end = Now() + engine::TimeSpan::FromMinutes(fromGems ? 10 : 5);
+        StoreEnd();
+        StartCoroutine(MergeRoutine());
+    } else if (!fromGems && IsRoomForMore()) {
+        end = end + engine::TimeSpan::FromMinutes(5);
+        StoreEnd();
+    }
+}
+
+double AutoMerger::GetMinutesRemaining() const {
+    if (!currentlyMerging) return -1;
+    return (end - Now()).TotalMinutes();
+}
+
+void AutoMerger::StoreEnd() { SaveManager::SetString(EndKey, MergeManager::SaveDateTime(end), saveMergeTime); }
+
+engine::Routine AutoMerger::MergeRoutine() {
+    currentlyMerging = true;
+    while (Now() < end) {
+        MergeManager* board = MergeManager::Instance();
+        const bool merged = board && board->AutoMerge(false);
+        co_await engine::WaitForSeconds{merged ? 2.0f : 1.0f};
+    }
+    currentlyMerging = false;
+}

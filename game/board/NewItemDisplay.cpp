@@ -1,0 +1,7 @@
+#include "game/board/NewItemDisplay.h"
+
+void NewItemDisplay::ShowNewItem(engine::MeshPtr newMesh, engine::MaterialPtr newMat, engine::Vector3 position,
+                                 engine::Vector3 scale, engine::Quaternion rot, const std::string& itemName,
+                                 const ColourProfile& colourProfile) {
+    shown.push_back({itemName, std::move(newMesh), std::move(newMat), colourProfile, position, scale, rot});
+}

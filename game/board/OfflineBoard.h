@@ -1,0 +1,60 @@
+#pragma once
+// The board's catch-up for time away, worked out on item levels alone: the forge's share of
+// the items it would have made, and instant merges while the automatic merging of the soul-gem
+// shop covers the time. The tiles take the result once, so the cost does not grow with the
+// items made and merged on the way.
+//
+//   OfflineBoard board(slots, rules);
+//   int cycles = board.Run(counts.spawns, counts.merges);
+
+#include <vector>
+
+struct OfflineCounts {
+    int spawns = 0;
+    int merges = 0;
+};
+
+class OfflineBoard {
+public:
+    // Counts of any length of absence stay within this, and never below zero.
+    static constexpr int MaxCount = 1'000'000'000;
+    static constexpr int MaxCycles = 50'000;
+
+    struct Slot {
+        int level = -1;        // the item's level; below 0 when empty
+        bool blocked = false;  // neither empty nor free to merge (merging, a gift, dragged)
+        bool locked = false;   // the player locked it: its items never merge
+    };
+    struct Rules {
+        int forgeLevel = 0;  // the level of a new item
+        int lastLevel = 0;
+        int mergeBoost = 0;
+        float higherChance = 0;  // chance that a new item is one level higher
+    };
+
+    static OfflineCounts Counts(double awaySeconds, float spawnTime, float offlineSpawnRate, float minutesToAutoMerge,
+                                bool mergeOffline);
+
+    OfflineBoard(std::vector<Slot> slots, Rules rules);
+
+    // The cycles of spawning and merging; returns the number of cycles counted.
+    int Run(int spawns, int merges);
+    // One new item in the first empty slot. The higher-item roll is drawn even when none is empty.
+    bool TryAddItem();
+    // One instant merge of the pair the board would choose.
+    bool MergeOnce();
+
+    const std::vector<Slot>& Slots() const { return slots; }
+    int ItemsAdded() const { return itemsAdded; }
+    int MergesDone() const { return mergesDone; }
+    // The highest level a merge made; below 0 when none happened.
+    int HighestMerged() const { return highestMerged; }
+
+private:
+    std::vector<Slot> slots;
+    std::vector<int> candidateLevels;
+    Rules rules;
+    int itemsAdded = 0;
+    int mergesDone = 0;
+    int highestMerged = -1;
+};

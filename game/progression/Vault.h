@@ -1,0 +1,47 @@
+#pragma once
+// The gem intake of play. Smallest form: the daily cap and the vault's screen come later, so
+// every gem found goes to the wallet; gems put straight into the vault are kept there (stored
+// under "gemsInVault"). Both kinds of call are recorded in order.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace Vorn::Save {
+class SaveValueBool;
+class SaveValueInt;
+class SaveValueString;
+}  // namespace Vorn::Save
+
+class Vault : public engine::Behaviour {
+    VORN_CLASS(Vault, engine::Behaviour)
+
+public:
+    struct GemsAdded {
+        int count = 0;
+        std::string sourceId;  // empty for gems put straight into the vault
+        std::string itemType;
+    };
+
+    static Vault* Instance();
+
+    void AddGems(int count, std::string_view sourceId, std::string_view itemType);
+    void AddGemsToVault(int count);
+
+    int GemsInVault() const;
+    const std::vector<GemsAdded>& Calls() const { return calls; }
+
+    // Filled by the save registry; the vault's own screen uses the others.
+    Vorn::Save::SaveValueInt* saveGemsInVault = nullptr;      // "VaultGemsInVault", legacy key "gemsInVault"
+    Vorn::Save::SaveValueInt* saveClaims = nullptr;           // "VaultClaims"
+    Vorn::Save::SaveValueInt* saveGemsToday = nullptr;        // "VaultGemsToday"
+    Vorn::Save::SaveValueString* saveToday = nullptr;         // "VaultToday"
+    Vorn::Save::SaveValueString* saveClaimTime = nullptr;     // "VaultClaimTime"
+    Vorn::Save::SaveValueString* saveTenClaimTime = nullptr;  // "VaultTenClaimTime"
+    Vorn::Save::SaveValueBool* saveAllowClaimWithAd = nullptr;  // "VaultAllowClaimWithAd"
+
+private:
+    std::vector<GemsAdded> calls;
+};
