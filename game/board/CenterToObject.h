@@ -24,6 +24,7 @@
 namespace engine {
 class Image;
 class MeshRenderer;
+class OutlineEffect;
 class Transform;
 }  // namespace engine
 
@@ -123,6 +124,7 @@ public:
     void SetLocked(bool isLocked);
     // The marker of an item that can never merge.
     void SetAppendixNotification(bool value);
+    // The drag highlight: the marker behind the tile and the item's outline.
     void Highlight(bool active);
     void SetPopoffs(Popoff* popoff, MultPopoff* mult);
     // The synced pop-off of a payment, shown only while the tile holds an item.
@@ -154,6 +156,7 @@ private:
     void SetItemIndex(int level);
     void ApplyItemMaterial();
     engine::MeshRenderer* Renderer();
+    engine::OutlineEffect* Outline();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();
     void HighlightSelectedIndex(int level);
@@ -179,5 +182,6 @@ private:
     Popoff* associatedPopoff = nullptr;
     MultPopoff* associatedMult = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
+    engine::OutlineEffect* outlineComponent = nullptr;  // on mainObj, found on first use
     engine::EventHandle dragHandle, endDragHandle;
 };
