@@ -113,6 +113,20 @@ TEST_F(MergeManagerShopsTest, AStoredLevelBeyondTheLadderShowsTheLastItem) {
     EXPECT_TRUE(LogContains("beyond its ladder"));
 }
 
+TEST_F(MergeManagerShopsTest, AGiftIsStoredAsAnEmptySlotAndIsNotBackAfterARestart) {
+    Board().PauseSpawn(true);
+    SetBoard({2, -1, -1, 0});
+    Slot(2).SetupGift();
+    EXPECT_EQ(BoardText().substr(0, 9), "2#-1#-1#0");
+    Restart();
+    EXPECT_EQ(Slot(0).ItemIndex(), 2);
+    EXPECT_TRUE(Slot(0).IsActive());
+    EXPECT_EQ(Slot(1).State(), TileState::Empty);
+    EXPECT_EQ(Slot(2).State(), TileState::Empty);
+    EXPECT_TRUE(Slot(3).IsActive());
+    EXPECT_EQ(Board().GetEmptySlots(), 10);
+}
+
 TEST_F(MergeManagerShopsTest, ARestartShowsEveryShopAsItWasLeft) {
     struct Stored {
         std::string board, slotLevels, runes, lockedSlots;
