@@ -103,6 +103,7 @@ public:
 
     // ---- Runes: three sockets, each empty or holding one rune.
     std::optional<Rune> GetRune(int index) const;
+    const std::array<std::optional<Rune>, SocketCount>& GetRunes() const { return currentRunes; }
     void SetRune(int index, const Rune& rune);
     void RemoveRune(int index);
     bool GetHasRune() const;

@@ -104,6 +104,13 @@ TEST_F(CenterToObjectTest, RuneTextKeepsTheSocketsInOrderAndLoadingKeepsSocketsW
     EXPECT_FALSE(slot.GetHasRune());
 }
 
+TEST_F(CenterToObjectTest, TheSocketsAreGivenInOrderWithTheEmptyOnes) {
+    Slot(1).LoadRunes("2|0#1|2#");
+    const std::array<std::optional<Rune>, 3> sockets{Rune(RuneEffect::Fortune, Tier::Common),
+                                                     Rune(RuneEffect::Haste, Tier::Rare), std::nullopt};
+    EXPECT_EQ(Slot(1).GetRunes(), sockets);
+}
+
 TEST_F(CenterToObjectTest, RuneIconsArePackedAndFollowTheShowRunesOption) {
     CenterToObject& slot = Slot(0);
     ASSERT_EQ(slot.runeDisplays.size(), 3u);
