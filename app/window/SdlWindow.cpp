@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/view/WindowFit.h"
 #include "app/window/ImGuiPainter.h"
 #include "app/window/SdlInput.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,12 @@ constexpr SDL_Color BackgroundColour{28, 31, 38, 255};
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+WindowSize UsableDisplaySize() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {};
+    return {bounds.w, bounds.h};
 }
 
 }  // namespace
@@ -46,7 +53,8 @@ bool SdlWindow::Open(const char* title, int width, int height) {
         return false;
     }
     sdlStarted = true;
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const WindowSize size = FitWindow({width, height}, UsableDisplaySize());
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("could not open a window: ") + SDL_GetError();
