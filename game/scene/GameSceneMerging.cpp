@@ -14,12 +14,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/AutoMerger.h"
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
+#include "game/localisation/LocaliseText.h"
 #include "game/progression/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/SimpleTutorial.h"
@@ -71,8 +73,16 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
 
 void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
     engine::GameObject* button = ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
+    engine::GameObject* label = Part("Label", button);
+    label->AddComponent<engine::Text>();
+    label->AddComponent<LocaliseText>()->id = "qm_title";
     board.quickMergeText = Label("QuickMergeText", &canvas);
-    board.quickMergeCooldown = Part("QuickMergeCooldown", button)->AddComponent<engine::Image>();
+    engine::GameObject* cooldown = Part("QuickMergeCooldown", button);
+    // Over the whole button, a shade that empties as the cooldown runs out.
+    cooldown->AddComponent<engine::RectTransform>()->StretchToParent();
+    board.quickMergeCooldown = cooldown->AddComponent<engine::Image>();
+    board.quickMergeCooldown->color = {0, 0, 0, 0.5f};
+    board.quickMergeCooldown->raycastTarget = false;
     board.quickMergeCooldown->SetFillAmount(0);
 }
 
