@@ -86,9 +86,12 @@ void SdlWindow::LoadFont() {
         return;
     }
     static const ImWchar latinExtended[] = {0x0100, 0x024F, 0};
+    // Dashes, quotes and the ellipsis; letterlike signs such as the numero sign.
+    static const ImWchar punctuation[] = {0x2010, 0x205E, 0x2100, 0x214F, 0};
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     builder.AddRanges(latinExtended);
+    builder.AddRanges(punctuation);
     builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());
     builder.BuildRanges(&glyphRanges);
     font = io.Fonts->AddFontFromFileTTF(FontPath, FontBakeSize, nullptr, glyphRanges.Data);

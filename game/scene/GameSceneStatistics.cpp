@@ -38,6 +38,9 @@ void BuildRow(engine::GameObject& row) {
     engine::GameObject* claim = engine::GameObject::Create("Claim", &row);
     slot->claimButton = claim->AddComponent<engine::Button>();
     slot->claimButton->targetGraphic = claim->AddComponent<engine::Image>();
+    engine::GameObject* label = engine::GameObject::Create("Label", claim);
+    label->AddComponent<engine::Text>();
+    label->AddComponent<LocaliseText>()->id = "ach_claim";
     slot->claimButton->onClick.Add([slot] { slot->Claim(); });
     uilayout::PlaceListRow(row, static_cast<int>(row.GetParent() ? row.GetParent()->ChildCount() - 1 : 0), RowHeight);
 }

@@ -30,6 +30,7 @@ using Upgrade = UpgradeController::Upgrade;
 constexpr float ItemHeight = 120;
 constexpr float ListViewHeight = 480;
 constexpr float BarHeight = 110;
+constexpr float IconSize = 72;
 constexpr float Gap = 10;
 
 struct RowLook {
@@ -122,6 +123,10 @@ void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
     store.currencyObject = engine::GameObject::Create("Amount", popup);
     store.currencyText = AddText("Text", store.currencyObject);
     store.currencyIcon = engine::GameObject::Create("Icon", store.currencyObject)->AddComponent<engine::Image>();
+    // A small square at the amount's right end, not a cell as wide as the amount's text.
+    auto* icon = store.currencyIcon->GetGameObject()->AddComponent<engine::RectTransform>();
+    icon->anchorMin = icon->anchorMax = icon->pivot = {1, 0.5f};
+    icon->sizeDelta = {IconSize, IconSize};
     store.goldIcon = "gold";
     store.gemIcon = "gem";
     store.costText = AddText("Cost", popup);

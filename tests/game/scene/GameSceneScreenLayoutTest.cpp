@@ -13,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "game/board/MergeManager.h"
+#include "game/localisation/LocalisationManager.h"
+#include "game/localisation/LocaliseText.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
@@ -149,6 +152,21 @@ TEST_F(GameSceneScreenLayoutTest, EveryTextAndControlOfAScreenHasAPlaceInsideIt)
             EXPECT_LE(rect.YMax(), panel.YMax() + 0.5f);
         }
     }
+}
+
+TEST_F(GameSceneScreenLayoutTest, EveryButtonOfTheHudAndItsScreensSaysWhatItDoes) {
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true)) {
+        const GameObject* object = button->GetGameObject();
+        if (object->Name() == "ForgeButton") continue;  // the forge's tile shows what it makes
+        EXPECT_FALSE(object->GetComponentsInChildren<engine::Text>(true).empty()) << object->Name();
+    }
+}
+
+TEST_F(GameSceneScreenLayoutTest, EveryLabelHasItsTranslation) {
+    LocalisationManager* texts = LocalisationManager::Instance();
+    ASSERT_NE(texts, nullptr);
+    for (LocaliseText* label : engine::FindObjectsOfType<LocaliseText>(true))
+        EXPECT_NE(texts->GetLocalisedString(label->id), "Not Localised") << label->id;
 }
 
 }  // namespace
