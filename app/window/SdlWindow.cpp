@@ -48,6 +48,8 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Open(const char* title, int width, int height) {
     // The player handles SIGTERM itself, as the app going away.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Glyphs are baked larger than most texts are drawn: smoothed, small texts keep every stroke.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;

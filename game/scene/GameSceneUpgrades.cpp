@@ -31,6 +31,8 @@ constexpr float ItemHeight = 120;
 constexpr float ListViewHeight = 480;
 constexpr float BarHeight = 110;
 constexpr float IconSize = 72;
+// Title, level, cost, description, buy, notify: the words get the room.
+const std::vector<float> RowWeights{2.2f, 0.6f, 1.2f, 3.0f, 1.6f, 0.8f};
 constexpr float Gap = 10;
 
 struct RowLook {
@@ -197,6 +199,8 @@ void LayOutUpgradeScreen(UpgradeController& controller, engine::GameObject& clos
     for (engine::GameObject* part : {controller.standardButton->GetGameObject(), controller.epicButton->GetGameObject(),
                                      &closeButton, controller.standardPanel})
         uilayout::LayOut(*part);
+    for (const RowLook& look : RowLooks)
+        if (engine::GameObject* row = controller.standardPanel->Find(look.name)) uilayout::SpreadRow(*row, RowWeights);
 }
 
 }  // namespace

@@ -117,6 +117,21 @@ void LayOutRow(GameObject& row) {
     }
 }
 
+void SpreadRow(GameObject& row, const std::vector<float>& weights) {
+    auto weight = [&weights](std::size_t i) { return i < weights.size() ? weights[i] : 1.0f; };
+    std::vector<engine::RectTransform*> parts;
+    for (std::size_t i = 0; i < row.ChildCount(); ++i)
+        if (auto* rect = row.GetChild(i)->GetComponent<engine::RectTransform>()) parts.push_back(rect);
+    float total = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) total += weight(i);
+    float left = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->anchorMin.x = left / total;
+        left += weight(i);
+        parts[i]->anchorMax.x = left / total;
+    }
+}
+
 void PlaceListRow(GameObject& row, int index, float height) {
     auto* rect = row.GetComponent<engine::RectTransform>();
     if (!rect) rect = row.AddComponent<engine::RectTransform>();

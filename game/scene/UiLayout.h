@@ -3,6 +3,8 @@
 // the top, each band's parts side by side, and controls with a face of their own so they show
 // and take taps. Parts already placed keep their place.
 
+#include <vector>
+
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ void MakePanel(engine::GameObject& screen);
 void LayOutPanel(engine::GameObject& screen);
 // Its parts side by side, over its whole rectangle.
 void LayOutRow(engine::GameObject& row);
+// A laid out row's parts take the widths of their weights instead (missing weights count 1).
+void SpreadRow(engine::GameObject& row, const std::vector<float>& weights);
 // The `index`th row of a list that grows downwards from its top, each row `height` tall.
 void PlaceListRow(engine::GameObject& row, int index, float height);
 // Placed between its parent's anchors `min` and `max`, its lower-left and upper-right corners
