@@ -1,6 +1,7 @@
 #include "game/scene/GameSceneStatistics.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int StarsPerRow = 3;
 constexpr float RowHeight = 130.0f;
 constexpr float CloseHeight = 120.0f;
+// Description, progress, reward, the stars, claim: the words get the room.
+const std::vector<float> RowWeights{3.0f, 1.4f, 0.8f, 0.4f, 0.4f, 0.4f, 1.4f};
 
 engine::Text* RowText(const char* name, engine::GameObject& row) {
     return engine::GameObject::Create(name, &row)->AddComponent<engine::Text>();
@@ -43,6 +46,7 @@ void BuildRow(engine::GameObject& row) {
     label->AddComponent<LocaliseText>()->id = "ach_claim";
     slot->claimButton->onClick.Add([slot] { slot->Claim(); });
     uilayout::PlaceListRow(row, static_cast<int>(row.GetParent() ? row.GetParent()->ChildCount() - 1 : 0), RowHeight);
+    uilayout::SpreadRow(row, RowWeights);
 }
 
 // The list above a close button along the panel's bottom edge.
