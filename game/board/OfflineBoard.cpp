@@ -44,7 +44,7 @@ int OfflineBoard::Run(int spawns, int merges) {
     int cycles = 0;
     while (spawns > 0 || merges > 0) {
         bool acted = false;
-        while (TryAddItem()) {
+        while (AddItem()) {
             acted = true;
             if (--spawns <= 0) break;
         }
@@ -56,12 +56,17 @@ int OfflineBoard::Run(int spawns, int merges) {
         if (!acted) break;
         if (++cycles > MaxCycles) break;
     }
-    engine::Random::SkipValues(rollsOwed);
-    rollsOwed = 0;
+    UseOwedRolls();
     return cycles;
 }
 
 bool OfflineBoard::TryAddItem() {
+    const bool added = AddItem();
+    UseOwedRolls();
+    return added;
+}
+
+bool OfflineBoard::AddItem() {
     const bool oneHigher = RollsHigher();
     const int empty = emptySlots.First();
     if (empty == BitRow::None) return false;
@@ -100,6 +105,11 @@ bool OfflineBoard::RollsHigher() {
     if (RollCanRaiseALevel()) return engine::Random::Value() < rules.higherChance;
     ++rollsOwed;
     return false;
+}
+
+void OfflineBoard::UseOwedRolls() {
+    engine::Random::SkipValues(rollsOwed);
+    rollsOwed = 0;
 }
 
 bool OfflineBoard::IsCandidate(const Slot& slot) const {

@@ -63,6 +63,8 @@ private:
     bool IsCandidate(const Slot& slot) const;
     bool RollCanRaiseALevel() const;
     bool RollsHigher();
+    bool AddItem();
+    void UseOwedRolls();
     void Index(int slot, int level);
     void Unindex(int slot, int level);
 
