@@ -168,7 +168,9 @@ void TimeSinceAwayHandler::ShowMultiplied(double factor, const std::string& text
     Show(collectButton, true);
 }
 
+// Pays only while the offer stands: the button can be tapped again while the screen closes.
 void TimeSinceAwayHandler::Collect() {
+    if (!isOpening) return;
     isOpening = false;
     if (screen) screen->Close();
     CurrencyController* wallet = CurrencyController::Instance();
