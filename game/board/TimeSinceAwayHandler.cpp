@@ -148,9 +148,10 @@ void TimeSinceAwayHandler::DoubleUp() {
 
 void TimeSinceAwayHandler::ProcessDoubleEarnings() { ShowMultiplied(2, "return_doubled"); }
 
+// Like collecting, only while the offer stands: gems spent on a closing screen would buy nothing.
 void TimeSinceAwayHandler::TripleEarnings() {
     CurrencyController* wallet = CurrencyController::Instance();
-    if (!wallet || wallet->currentGems < TripleCost) return;
+    if (!isOpening || !wallet || wallet->currentGems < TripleCost) return;
     wallet->AddCurrency(Currency::Gems, -TripleCost);
     ProcessTripleEarnings();
 }

@@ -172,6 +172,15 @@ TEST_F(OfflineProgressTest, CollectingTwicePaysTheOfferOnce) {
     EXPECT_DOUBLE_EQ(Wallet().currentGold - gold, 100);
 }
 
+// So is the triple button: gems spent then would buy nothing.
+TEST_F(OfflineProgressTest, TriplingAfterCollectingSpendsNoGems) {
+    SetGems(20);
+    Offer(100);
+    Away().Collect();
+    Away().TripleEarnings();
+    EXPECT_EQ(Wallet().currentGems, 20);
+}
+
 TEST_F(OfflineProgressTest, FewerThanFifteenGemsCannotTriple) {
     SetGems(14);
     Offer(100);
