@@ -70,9 +70,10 @@ bool OfflineBoard::AddItem() {
     const bool oneHigher = RollsHigher();
     const int empty = emptySlots.First();
     if (empty == BitRow::None) return false;
-    emptySlots.Reset(empty);
     Slot& slot = slots[static_cast<std::size_t>(empty)];
     slot.level = oneHigher ? std::min(rules.forgeLevel + 1, rules.lastLevel) : rules.forgeLevel;
+    // A shop without items makes no item: the slot stays empty.
+    if (slot.level >= 0) emptySlots.Reset(empty);
     if (IsCandidate(slot)) Index(empty, slot.level);
     ++itemsAdded;
     return true;

@@ -95,6 +95,7 @@ const BoardCase Boards[] = {
     {"a merge boost and a chance of higher items", {{1}, {}, {}, {1}, {}, {}, {6}, {}}, {1, 12, 2, 0.3f}},
     {"a forge at the last level", {{7}, {}, {}, {7}, {}}, {7, 7, 0, 0.5f}},
     {"a short ladder soon full", std::vector<Slot>(6), {0, 4, 1, 0.1f}},
+    {"a shop without items", std::vector<Slot>(3), {-1, -1, 0, 0}},
     {"a board that outcounts the cycle cap", std::vector<Slot>(20), {0, 1'000'000'000, 0, 0}},
 };
 
