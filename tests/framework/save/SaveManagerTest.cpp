@@ -80,6 +80,19 @@ TEST_F(SaveManagerTest, StaticFieldsAreBoundAtStartAndInstanceFieldsAtTheFirstSc
     EXPECT_EQ(late->saveGold, nullptr);
 }
 
+TEST_F(SaveManagerTest, TheFactoryHandsOutTheManagedValueAndRefusesItUnderAnotherType) {
+    StartGame();
+    SaveValue<>* found = nullptr;
+    EXPECT_TRUE(SaveValue<>::TryGetManagedInstance(engine::TypeOf<SaveValueInt>(), "KindsOwnerGold", found));
+    EXPECT_EQ(found, Kinds().saveGold);
+    EXPECT_EQ(SaveValue<>::CreateInstance<SaveValueInt>("KindsOwnerGold"), Kinds().saveGold);
+    EXPECT_FALSE(SaveValue<>::TryGetManagedInstance(engine::TypeOf<SaveValueInt>(), "NotManaged", found));
+
+    EXPECT_EQ(SaveValue<>::CreateInstance<SaveValueString>("KindsOwnerGold"), nullptr);
+    EXPECT_TRUE(LogContains("Tried to get a SaveValue instance of type: SaveValueString but the SaveKey: "
+                            "KindsOwnerGold returned a type of: SaveValueInt"));
+}
+
 TEST_F(SaveManagerTest, EveryHolderOfAKeySharesOneValueAcrossScenes) {
     StartGame();
     SaveValueInt* gold = Kinds().saveGold;
