@@ -136,6 +136,22 @@ TEST_F(SaveManagerTest, AfterTheQuitNoticeLeavingASceneSavesNothing) {
     EXPECT_FALSE(PlayerPrefs::HasKey("KindsOwnerGold"));
 }
 
+TEST_F(SaveManagerTest, InactiveObjectsAndThePersistentSceneAreBoundToo) {
+    GoldReader* hidden = nullptr;
+    GoldReader* kept = nullptr;
+    AddScene("Game", [&](engine::Scene&) {
+        GameObject* object = GameObject::Create("Hidden");
+        hidden = object->AddComponent<GoldReader>();
+        object->SetActive(false);
+        GameObject* persistent = GameObject::Create("Kept");
+        kept = persistent->AddComponent<GoldReader>();
+        persistent->KeepAcrossSceneLoads();
+    });
+    LoadNow("Game");
+    ASSERT_NE(hidden->saveGold, nullptr);
+    EXPECT_EQ(kept->saveGold, hidden->saveGold);
+}
+
 TEST_F(SaveManagerTest, EveryHolderOfAKeySharesOneValueAcrossScenes) {
     StartGame();
     SaveValueInt* gold = Kinds().saveGold;

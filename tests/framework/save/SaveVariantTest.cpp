@@ -91,5 +91,20 @@ TEST_F(SaveVariantTest, AKeyResolvesUnderTheFirstRecordedBaseKeyItStartsWith) {
     EXPECT_EQ(made, nullptr);
 }
 
+TEST_F(SaveVariantTest, TheVariantFactoryAppendsTheOwnersIdAndRegistersIt) {
+    StartWith({"z"});
+    const VariantOwner& owner = Owner("z");
+    EXPECT_EQ(SaveValue<>::CreateInstanceVariant<SaveValueInt>("VariantScore", owner), owner.saveScore);
+
+    SaveValueInt* loose = SaveValue<>::CreateInstanceVariant<SaveValueInt>("Loose", owner);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->SaveKey(), "Loosez");
+    std::string variant;
+    EXPECT_TRUE(loose->TryGetSaveVariantId(variant));
+    EXPECT_EQ(variant, "z");
+    EXPECT_FALSE(owner.saveScore->TryGetSaveVariantId(variant));
+    EXPECT_EQ(StoredIds(), "{\"VariantOwner\":{\"collection\":[\"z\"]}}");
+}
+
 }  // namespace
 }  // namespace save_test
