@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/general/BoundedCurveAttribute.h"
+#include "framework/general/DailyRewardState.h"
 #include "framework/general/DataGameEntity.h"
 #include "framework/general/DropdownVariable.h"
 #include "framework/general/ExampleDataUILookupButton.h"
@@ -63,6 +64,10 @@ void RegisterRecords(engine::TypeRegistry& registry) {
     registry.Class<BoundedCurveAttribute>("Vorn.General.BoundedCurveAttribute")
         .Field("bounds", &BoundedCurveAttribute::bounds)
         .Field("height", &BoundedCurveAttribute::height);
+    registry.Class<DailyRewardState>("Vorn.General.DailyRewardState")
+        .ZeroConstructed()
+        .Field("nextClaimDate", &DailyRewardState::nextClaimDate)
+        .Field("collectStreak", &DailyRewardState::collectStreak);
     registry.Class<ReadOnlyAttribute>("Vorn.General.ReadOnlyAttribute");
     registry.Class<RemoteConfig::RemoteValueComponent>("Vorn.RemoteConfig.RemoteValueComponent").Abstract();
     registry.Class<Data::Example::ExampleDataUILookupButton>("Vorn.Data.Example.ExampleDataUILookupButton");

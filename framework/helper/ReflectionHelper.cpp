@@ -48,10 +48,15 @@ ReflectionHelper::FieldList ReflectionHelper::GetFieldInfosIncludingBaseClasses(
     if (type.Base() == stopSearchingAtParentType) return own;
     std::unordered_set<const engine::MemberInfo*, FieldInfoComparer, FieldInfoComparer> seen;
     FieldList fields;
-    for (const engine::TypeInfo* t = &type; t && t != stopSearchingAtParentType; t = t->Base()) {
-        for (const engine::MemberInfo* field : t == &type ? own : GetFields(*t, flags))
+    auto addUnseen = [&](const FieldList& more) {
+        for (const engine::MemberInfo* field : more)
             if (seen.insert(field).second) fields.push_back(field);
-    }
+    };
+    addUnseen(own);
+    // A stop type that is the type itself still leaves the type's own fields.
+    if (&type == stopSearchingAtParentType) return fields;
+    for (const engine::TypeInfo* t = type.Base(); t && t != stopSearchingAtParentType; t = t->Base())
+        addUnseen(GetFields(*t, flags));
     return fields;
 }
 

@@ -96,13 +96,13 @@ std::vector<BoardRecords::RuneRecord> BoardRecords::ParseRunes(std::string_view 
     std::vector<RuneRecord> records;
     if (text.empty()) return records;
     for (std::string_view record : Split(text, '?')) {
-        const std::size_t equals = record.find('=');
-        const std::optional<int> slot = equals == std::string_view::npos ? std::nullopt : ParseInt(record.substr(0, equals));
+        const std::vector<std::string_view> halves = Split(record, '=');
+        const std::optional<int> slot = halves.size() < 2 ? std::nullopt : ParseInt(halves[0]);
         if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= slotCount) {
             engine::Log::Warning("Skipped a runes record that names no slot of the board: \"" + std::string(record) + "\"");
             continue;
         }
-        records.push_back({*slot, std::string(record.substr(equals + 1))});
+        records.push_back({*slot, std::string(halves[1])});
     }
     return records;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/board/BoardRecords.h"
@@ -99,6 +100,11 @@ engine::MeshRenderer* CenterToObject::Renderer() {
     return meshRenderer;
 }
 
+engine::OutlineEffect* CenterToObject::Outline() {
+    if (!outlineComponent && mainObj) outlineComponent = mainObj->GetGameObject()->GetComponent<engine::OutlineEffect>();
+    return outlineComponent;
+}
+
 // ---- Showing items
 
 void CenterToObject::SetItemIndex(int level) {
@@ -147,6 +153,7 @@ void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
         Setup(mesh, profile, level, scaleIn);
         SetupMaterial(currentProfile);
     }
+    if (board && board->UseOldMaterial()) Refresh();
 }
 
 void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
@@ -404,6 +411,7 @@ void CenterToObject::SetAppendixNotification(bool value) {
 
 void CenterToObject::Highlight(bool active) {
     if (highlightBack) highlightBack->SetActive(active);
+    if (engine::OutlineEffect* outline = Outline()) outline->SetEnabled(active);
 }
 
 void CenterToObject::HighlightSelectedIndex(int level) {

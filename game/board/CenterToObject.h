@@ -24,6 +24,7 @@
 namespace engine {
 class Image;
 class MeshRenderer;
+class OutlineEffect;
 class Transform;
 }  // namespace engine
 
@@ -102,6 +103,7 @@ public:
 
     // ---- Runes: three sockets, each empty or holding one rune.
     std::optional<Rune> GetRune(int index) const;
+    const std::array<std::optional<Rune>, SocketCount>& GetRunes() const { return currentRunes; }
     void SetRune(int index, const Rune& rune);
     void RemoveRune(int index);
     bool GetHasRune() const;
@@ -123,6 +125,7 @@ public:
     void SetLocked(bool isLocked);
     // The marker of an item that can never merge.
     void SetAppendixNotification(bool value);
+    // The drag highlight: the marker behind the tile and the item's outline.
     void Highlight(bool active);
     void SetPopoffs(Popoff* popoff, MultPopoff* mult);
     // The synced pop-off of a payment, shown only while the tile holds an item.
@@ -154,6 +157,7 @@ private:
     void SetItemIndex(int level);
     void ApplyItemMaterial();
     engine::MeshRenderer* Renderer();
+    engine::OutlineEffect* Outline();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();
     void HighlightSelectedIndex(int level);
@@ -179,5 +183,6 @@ private:
     Popoff* associatedPopoff = nullptr;
     MultPopoff* associatedMult = nullptr;
     engine::MeshRenderer* meshRenderer = nullptr;
+    engine::OutlineEffect* outlineComponent = nullptr;  // on mainObj, found on first use
     engine::EventHandle dragHandle, endDragHandle;
 };

@@ -189,6 +189,10 @@ public:
     int HighestThisRound() const { return highestThisRound; }
     // The mesh and colours of an item level; false (logged) for a level beyond the ladder.
     bool GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const;
+    ColourProfile GetColourProfile(ItemColour mainColour, SecondaryColour bandingColour) const;
+    ColourProfile GetColourProfile(const ItemData& itemData) const;
+    // The all-zero profile past the current ladder.
+    ColourProfile GetProfileAtIndex(int index) const;
     engine::Vector3 GetRotation(int level) const;
 
     // ---- Slots

@@ -405,6 +405,16 @@ bool MergeManager::GetData(int level, engine::MeshPtr& mesh, ColourProfile& prof
     return visuals.GetData(allItems(), level, profile, mesh);
 }
 
+ColourProfile MergeManager::GetColourProfile(ItemColour mainColour, SecondaryColour bandingColour) const {
+    return visuals.GetColourProfile(mainColour, bandingColour);
+}
+
+ColourProfile MergeManager::GetColourProfile(const ItemData& itemData) const { return visuals.GetColourProfile(itemData); }
+
+ColourProfile MergeManager::GetProfileAtIndex(int index) const {
+    return allForgeShops.empty() ? ColourProfile{} : visuals.GetProfileAtIndex(allItems(), index);
+}
+
 engine::Vector3 MergeManager::GetRotation(int level) const {
     return allForgeShops.empty() ? engine::Vector3() : visuals.GetRotation(allItems(), level);
 }

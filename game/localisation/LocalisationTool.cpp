@@ -83,6 +83,13 @@ int Import(std::span<const std::string> args, std::ostream& out, std::ostream& e
         return Failed;
     }
     const std::filesystem::path target = SheetPath(args, 2);
+    if (std::filesystem::exists(target)) {
+        if (std::optional<LocCollection> previous = TranslationSheet::Read(target, &error))
+            TranslationSheet::KeepColumnsNotImported(*sheet, *previous);
+        else
+            err << "the sheet being replaced could not be read, so only the spreadsheet's columns are kept: "
+                << error << "\n";
+    }
     if (!TranslationSheet::Write(target, *sheet, &error)) {
         err << "cannot write " << target.string() << ": " << error << "\n";
         return Failed;

@@ -1,5 +1,7 @@
 #include "game/localisation/TranslationSheet.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/device/SystemLanguage.h"
@@ -41,6 +43,11 @@ std::string WithLineBreaks(std::string_view cell) {
     for (char& c : text)
         if (c == LocalisationManager::SpreadsheetLineBreak) c = '\n';
     return text;
+}
+
+bool IsImported(SystemLanguage language) {
+    const auto& imported = LocalisationManager::ImportedLanguages;
+    return std::find(imported.begin(), imported.end(), language) != imported.end();
 }
 
 }  // namespace
@@ -115,4 +122,17 @@ std::optional<LocCollection> TranslationSheet::ParseSpreadsheet(std::string_view
         for (std::size_t i = 0; i < columns.size(); ++i) *row.Column(columns[i]) = WithLineBreaks(cells[i + 1]);
     }
     return sheet;
+}
+
+void TranslationSheet::KeepColumnsNotImported(LocCollection& imported, const LocCollection& previous) {
+    std::unordered_map<std::string, const LocalisationItem*> previousRows;
+    for (const LocalisationItem& row : previous.Translations) previousRows.try_emplace(row.Key, &row);
+    for (LocalisationItem& row : imported.Translations) {
+        auto found = previousRows.find(row.Key);
+        if (found == previousRows.end()) continue;
+        for (SystemLanguage language : LocalisationItem::Languages()) {
+            std::string& text = *row.Column(language);
+            if (!IsImported(language) && text.empty()) text = *found->second->Column(language);
+        }
+    }
 }

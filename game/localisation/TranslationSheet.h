@@ -32,4 +32,7 @@ public:
 
     // The header names the columns: "Key", then languages by their system-language names.
     static std::optional<LocCollection> ParseSpreadsheet(std::string_view text, std::string* error = nullptr);
+    // The spreadsheet has no room for the columns the game does not import: an empty cell of
+    // such a column takes the text of the same key in the sheet being replaced.
+    static void KeepColumnsNotImported(LocCollection& imported, const LocCollection& previous);
 };

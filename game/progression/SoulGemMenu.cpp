@@ -116,6 +116,7 @@ engine::Routine SoulGemMenu::ResetRoutine(double target) {
 
 void SoulGemMenu::BeginReset() {
     resetting() = true;
+    resetRunning = true;
     SetShown(resetOverlay, true);
     SetShown(particles, true);
     BlockBack(true);
@@ -142,6 +143,13 @@ void SoulGemMenu::EndReset() {
     SetShown(particles, false);
     CloseInstant();
     resetting() = false;
+    resetRunning = false;
+}
+
+// A scene unloaded in mid-reset ends the routine before its last step; the flag outlives the
+// scene and would hold back every pop-up of the next one.
+void SoulGemMenu::OnDestroy() {
+    if (resetRunning) resetting() = false;
 }
 
 UpgradeController* SoulGemMenu::Upgrades() {

@@ -59,6 +59,9 @@ public:
 
     Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;  // "SoulGemMenuLeaveRunes", legacy "leaveRunes"
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::Routine ResetRoutine(double target);
     void BeginReset();
@@ -66,4 +69,6 @@ private:
     void EndReset();
     void ShowBoost(double soulGems);
     UpgradeController* Upgrades();
+
+    bool resetRunning = false;
 };

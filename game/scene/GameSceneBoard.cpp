@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -54,6 +55,7 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
     tile->GetTransform()->SetLocalPosition(position);
     engine::GameObject* main = engine::GameObject::Create("Main", tile);
     engine::GameObject* item = engine::GameObject::Create("Item", main);
+    main->AddComponent<engine::OutlineEffect>()->SetEnabled(false);  // on while a drag highlights the item
     auto* slot = tile->AddComponent<CenterToObject>();
     slot->meshFilter = item->AddComponent<engine::MeshFilter>();
     item->AddComponent<engine::MeshRenderer>()->raycastTarget = false;

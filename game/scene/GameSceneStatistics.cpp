@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LocaliseText.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
@@ -35,11 +36,24 @@ void BuildRow(engine::GameObject& row) {
     slot->claimButton->onClick.Add([slot] { slot->Claim(); });
 }
 
+// The HUD button that opens the achievements screen.
+void BuildOpenButton(engine::GameObject& canvas) {
+    engine::GameObject* object = engine::GameObject::Create("AchievementsButton", &canvas);
+    object->AddComponent<engine::Button>()->onClick.Add([] {
+        if (AchievementController* controller = AchievementController::Instance()) controller->OpenScreen();
+    });
+    engine::GameObject* label = engine::GameObject::Create("Label", object);
+    label->AddComponent<engine::Text>();
+    label->AddComponent<LocaliseText>()->id = "ach_title";
+}
 
 }  // namespace
 
 // A refused table is logged and leaves its part empty.
-void BuildStatistics(GameSceneParts& /*parts*/) { BuildStatistics(AchievementTuning::Load()); }
+void BuildStatistics(GameSceneParts& parts) {
+    BuildStatistics(AchievementTuning::Load());
+    BuildOpenButton(*parts.canvas);
+}
 
 void BuildStatistics(const AchievementTuning& tuning) {
     engine::GameObject::Create("StatTracker")->AddComponent<StatTracker>()->allIDs = tuning.trackedStats;

@@ -7,6 +7,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/general/BoundedCurveAttribute.h"
+#include "framework/general/DailyRewardState.h"
 #include "framework/general/DataGameEntity.h"
 #include "framework/general/DropdownVariable.h"
 #include "framework/general/ExampleDataUILookupButton.h"
@@ -15,6 +16,7 @@
 #include "framework/general/ReadOnlyAttribute.h"
 #include "framework/general/RemoteValueComponent.h"
 #include "framework/general/ReplaceRule.h"
+#include "framework/serialization/Serializer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -95,6 +97,25 @@ TEST_F(HelperRecordsTest, LookupButtonShowsItsTitleAndReportsItsId) {
     EXPECT_EQ(pressed, std::vector<int>{42});
 }
 
+TEST_F(HelperRecordsTest, DailyRewardStateStoresItsDateAsARecordAndItsStreak) {
+    using Vorn::General::DailyRewardState;
+    using Vorn::Serialization::Serializer;
+    DailyRewardState state(engine::DateTime(2024, 5, 1, 13, 4, 9), 3);
+    EXPECT_EQ(state.CollectStreak(), 3);
+    EXPECT_EQ(state.NextClaimDate(), engine::DateTime(2024, 5, 1, 13, 4, 9));
+    const auto text = Serializer::Serialize(state);
+    ASSERT_TRUE(text) << text.Error();
+    EXPECT_EQ(text.Value(),
+              "{\"nextClaimDate\":{\"year\":2024,\"month\":5,\"day\":1,\"hour\":13,\"minute\":4,\"second\":9},"
+              "\"collectStreak\":3}");
+
+    auto empty = Serializer::Deserialize<DailyRewardState>("{}");
+    ASSERT_TRUE(empty) << empty.Error();
+    DailyRewardState read = std::move(empty).Value();
+    EXPECT_EQ(read.CollectStreak(), 0);
+    EXPECT_EQ(read.NextClaimDate(), engine::DateTime(1, 1, 1, 0, 0, 0));
+}
+
 // The records are written by type name and field, so their registration is part of the data.
 TEST_F(HelperRecordsTest, RecordsAreRegisteredWithTheirNamesAndFields) {
     const engine::TypeRegistry& registry = *engine::CurrentTypeRegistry();
@@ -106,6 +127,7 @@ TEST_F(HelperRecordsTest, RecordsAreRegisteredWithTheirNamesAndFields) {
         {"Vorn.General.ReplaceRule", {"replace", "replaceWith"}},
         {"Vorn.General.BoundedCurveAttribute", {"bounds", "height"}},
         {"Vorn.General.ReadOnlyAttribute", {}},
+        {"Vorn.General.DailyRewardState", {"nextClaimDate", "collectStreak"}},
     };
     for (const auto& [name, fields] : records) {
         const engine::TypeInfo* type = registry.FindByFullName(name);

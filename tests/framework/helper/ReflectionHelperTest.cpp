@@ -92,6 +92,11 @@ TEST_F(ReflectionHelperTest, FieldsOfTheTypeComeFirstThenEachAncestorsUpToTheSto
     EXPECT_EQ(Names(toRoot).back(), "StopBase.stopField");
 }
 
+TEST_F(ReflectionHelperTest, AStopAtTheTypeItselfLeavesItsOwnFields) {
+    const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all, &engine::TypeOf<Leaf>());
+    EXPECT_EQ(Names(fields), (std::vector<std::string>{"Leaf.leafField", "Leaf.sharedName", "Leaf.Count"}));
+}
+
 TEST_F(ReflectionHelperTest, InheritedPublicFieldsAreListedOnceWithoutDeclaredOnly) {
     const BindingFlags inherited = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
     const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), inherited, &engine::TypeOf<StopBase>());

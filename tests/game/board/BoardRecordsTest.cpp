@@ -67,6 +67,13 @@ TEST_F(BoardRecordsTest, BadRunesRecordsAreSkippedWithALogLine) {
     EXPECT_TRUE(BoardRecords::RuneTextsOf("3=?4").empty());
 }
 
+TEST_F(BoardRecordsTest, ARunesRecordsSocketsEndAtItsNextEqualsSign) {
+    const auto records = BoardRecords::ParseRunes("1=0|2#=x#1|1", 12);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].sockets, "0|2#");
+    EXPECT_EQ(BoardRecords::RuneTextsOf("1=0|2#=x#1|1"), (std::vector<std::string>{"0|2"}));
+}
+
 TEST_F(BoardRecordsTest, DateTextRoundTripsWithoutLeadingZerosOrFractions) {
     EXPECT_EQ(BoardRecords::SaveDateTime(DateTime(2024, 3, 5, 7, 8, 9)), "2024:3:5:7:8:9");
     EXPECT_EQ(BoardRecords::SaveDateTime(DateTime(2023, 12, 31, 23, 59, 5, 750)), "2023:12:31:23:59:5");

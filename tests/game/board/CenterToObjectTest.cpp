@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "engine/random/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/board/ColourHelper.h"
@@ -102,6 +104,13 @@ TEST_F(CenterToObjectTest, RuneTextKeepsTheSocketsInOrderAndLoadingKeepsSocketsW
     EXPECT_FALSE(slot.GetHasRune());
 }
 
+TEST_F(CenterToObjectTest, TheSocketsAreGivenInOrderWithTheEmptyOnes) {
+    Slot(1).LoadRunes("2|0#1|2#");
+    const std::array<std::optional<Rune>, 3> sockets{Rune(RuneEffect::Fortune, Tier::Common),
+                                                     Rune(RuneEffect::Haste, Tier::Rare), std::nullopt};
+    EXPECT_EQ(Slot(1).GetRunes(), sockets);
+}
+
 TEST_F(CenterToObjectTest, RuneIconsArePackedAndFollowTheShowRunesOption) {
     CenterToObject& slot = Slot(0);
     ASSERT_EQ(slot.runeDisplays.size(), 3u);
@@ -146,6 +155,22 @@ TEST_F(CenterToObjectTest, AMeshIsCentredOnItsTile) {
     EXPECT_NEAR(centre.y, tile.y, 1e-4f);
 }
 
+TEST_F(CenterToObjectTest, WithTheOldShaderAnItemThatCannotBeShownIsRepaintedInItsLastColours) {
+    CenterToObject& slot = Slot(0);
+    slot.SetupAtIndex(2, false);
+    Board().SetUseOldShader(true);
+    ColourProfile last;
+    last.mainColour = engine::Color::Black();
+    slot.Setup(gamescenetest::Cube(1), last, 2, false);  // colours taken, not yet painted
+    slot.SetupAtIndex(Board().GetMaxIndex() + 1, false);
+    engine::Color painted;
+    const auto* renderer = slot.meshFilter->GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(renderer->GetPropertyBlock().TryGetColor("_BlueFilter", painted));
+    EXPECT_EQ(painted, engine::Color::Black());
+    EXPECT_TRUE(LogContains("Failed to get data for index: "));
+    Board().SetUseOldShader(false);
+}
+
 TEST_F(CenterToObjectTest, AGiftIsSavedAsAnEmptySlotAndATapClearsIt) {
     Slot(0).SetupAtIndex(3, false);
     Slot(1).SetupGift();
@@ -186,6 +211,24 @@ TEST_F(CenterToObjectDragTest, DraggingHighlightsTheItemsOfTheSameLevelUntilTheD
     Slot(0).OnEndDrag(pointer);
     EXPECT_FALSE(Slot(1).highlightBack->ActiveSelf());
     EXPECT_FALSE(Slot(0).highlightBack->ActiveSelf());
+}
+
+TEST_F(CenterToObjectDragTest, DraggingOutlinesTheItemsOfTheSameLevelUntilTheDrop) {
+    SetBoard({2, 2, 3});
+    Board().SetDisplayIndex(2);
+    auto outlined = [](const CenterToObject& tile) {
+        const auto* outline = tile.MainTransform()->GetGameObject()->GetComponent<engine::OutlineEffect>();
+        return outline && outline->Enabled();
+    };
+    engine::PointerEventData pointer;
+    Slot(0).OnBeginDrag(pointer);
+    EXPECT_TRUE(outlined(Slot(0)));
+    EXPECT_TRUE(outlined(Slot(1)));
+    EXPECT_FALSE(outlined(Slot(2)));
+    EXPECT_FALSE(outlined(*Board().displayObj)) << "the forge display never highlights";
+    Slot(0).OnEndDrag(pointer);
+    EXPECT_FALSE(outlined(Slot(0)));
+    EXPECT_FALSE(outlined(Slot(1)));
 }
 
 TEST_F(CenterToObjectDragTest, ADropDecidesByTheTileUnderThePointer) {

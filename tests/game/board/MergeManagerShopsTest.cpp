@@ -43,6 +43,23 @@ TEST_F(MergeManagerShopsTest, EnteringAShopForTheFirstTimeUnlocksItAndStartsItFr
     EXPECT_EQ(ShopText("weaponDravo"), "8#8#7#-1#-1#-1#-1#-1#-1#-1#-1#-1");
 }
 
+TEST_F(MergeManagerShopsTest, ALaterVisitLoadsTheShopsBoardAndCatchesUpOnTheTimeSinceItWasLeft) {
+    Board().PauseSpawn(true);
+    Board().SelectShop(1, false);
+    SetBoard({3});
+    Board().SelectShop(0, false);
+    EXPECT_EQ(ShopText("shop1Left"), "2024:1:1:12:0:0");
+    Board().SelectShop(1, false);
+    EXPECT_EQ(Board().GetEmptySlots(), 11) << "no time away, nothing new";
+
+    Board().SelectShop(0, false);
+    clock->Advance(engine::TimeSpan::FromHours(1));
+    Board().SelectShop(1, false);
+    EXPECT_TRUE(Slot(0).IsActive());
+    EXPECT_LT(Board().GetEmptySlots(), 11);
+    EXPECT_TRUE(LogContains("Offline progress: new items"));
+}
+
 TEST_F(MergeManagerShopsTest, AShopIsUnlockableFromTheRequiredShopsHighestOfTheRound) {
     struct Case {
         int requiredHighest;
@@ -94,6 +111,20 @@ TEST_F(MergeManagerShopsTest, AStoredLevelBeyondTheLadderShowsTheLastItem) {
     EXPECT_TRUE(Slot(1).IsActive());
     EXPECT_EQ(Slot(2).State(), TileState::Empty);
     EXPECT_TRUE(LogContains("beyond its ladder"));
+}
+
+TEST_F(MergeManagerShopsTest, AGiftIsStoredAsAnEmptySlotAndIsNotBackAfterARestart) {
+    Board().PauseSpawn(true);
+    SetBoard({2, -1, -1, 0});
+    Slot(2).SetupGift();
+    EXPECT_EQ(BoardText().substr(0, 9), "2#-1#-1#0");
+    Restart();
+    EXPECT_EQ(Slot(0).ItemIndex(), 2);
+    EXPECT_TRUE(Slot(0).IsActive());
+    EXPECT_EQ(Slot(1).State(), TileState::Empty);
+    EXPECT_EQ(Slot(2).State(), TileState::Empty);
+    EXPECT_TRUE(Slot(3).IsActive());
+    EXPECT_EQ(Board().GetEmptySlots(), 10);
 }
 
 TEST_F(MergeManagerShopsTest, ARestartShowsEveryShopAsItWasLeft) {

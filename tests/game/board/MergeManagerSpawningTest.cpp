@@ -120,6 +120,65 @@ TEST_F(MergeManagerSpawningTest, ForgeTapsFillTheTimerAFifteenthAtATimeAtMostTen
     EXPECT_EQ(Items(), 1);
 }
 
+TEST_F(MergeManagerSpawningTest, FillsAddItemsInSlotOrderAndTheSelectedFillStopsAtItsCount) {
+    struct Case {
+        int count;
+        bool selected;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {2, true, "0#5#0#-1#5#5#5#5#5#5#5#5"},
+        {2, false, "0#5#0#-1#5#5#5#5#5#5#5#5"},
+        {12, true, "0#5#0#0#5#5#5#5#5#5#5#5"},  // one try a slot, however many are asked for
+    };
+    for (const Case& c : cases) {
+        SetBoard({-1, 5, -1, -1, 5, 5, 5, 5, 5, 5, 5, 5});
+        if (c.selected)
+            Board().FillSelectedSlots(c.count);
+        else
+            Board().FillSlots(c.count);
+        EXPECT_EQ(BoardText(), c.after) << c.count << (c.selected ? " selected" : "");
+    }
+}
+
+TEST_F(MergeManagerSpawningTest, TheNextSlotToFillIsMarkedAndGivesTheSpawnRate) {
+    SetBoard({0, -1, -1});
+    Board().RefreshSpawnRate();
+    EXPECT_TRUE(Slot(1).highlight->ActiveSelf());
+    Slot(1).SetupAtIndex(0, false);
+    Board().RefreshSpawnRate();
+    EXPECT_FALSE(Slot(1).highlight->ActiveSelf());
+    EXPECT_TRUE(Slot(2).highlight->ActiveSelf());
+    FillBoard();
+    Board().RefreshSpawnRate();
+    EXPECT_FALSE(Slot(2).highlight->ActiveSelf());
+}
+
+TEST_F(MergeManagerSpawningTest, TheForgeLevelStopsAtTheLastItemAndTheDisplayShowsIt) {
+    Board().LoadForgeLevel(8);
+    EXPECT_EQ(Board().displayObj->State(), TileState::Display);
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 8);
+    EXPECT_EQ(Slot(0).ItemIndex(), 8) << "an empty slot shows the forge's next item";
+    EXPECT_TRUE(Board().IncreaseForgeLevel());
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 9);
+    EXPECT_FALSE(Board().IncreaseForgeLevel());
+    EXPECT_EQ(Board().currentStartIndex, 9);
+    Board().SetDisplayIndex(3);
+    Board().ResetDisplayObject();
+    EXPECT_EQ(Board().displayObj->ItemIndex(), 9);
+}
+
+TEST_F(MergeManagerSpawningTest, ASpeedBoostBelowOneCountsAsNone) {
+    Board().SetSpeedMultiplier(0.25f);
+    float before = Board().CurrentTime();
+    Step(0.25f);
+    EXPECT_NEAR(Board().CurrentTime() - before, 0.25f, 1e-5);
+    Board().SetSpeedMultiplier(2);
+    before = Board().CurrentTime();
+    Step(0.25f);
+    EXPECT_NEAR(Board().CurrentTime() - before, 0.5f, 1e-5);
+}
+
 TEST_F(MergeManagerSpawningTest, AHasteRuneOnTheNextSlotFillsTheTimerFaster) {
     RuneManager& runes = *RuneManager::Instance();
     runes.allRunes = {{RuneEffect::Haste, "", "", {5, 10, 20}, "", "", ""}};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,28 @@ TEST_F(LocalisationToolTest, ExportThenImportGivesBackTheSameSheet) {
     EXPECT_EQ(out.str(), "wrote 3 rows to " + PathOf("back.json") + "\n");
     EXPECT_EQ(TranslationSheet::Read(PathOf("back.json")), ValidSheet());
     EXPECT_EQ(TextOf("back.json"), TextOf("sheet.json"));
+}
+
+// The spreadsheet carries only the languages the game imports; the sheet's other columns
+// must survive a translator's round trip.
+TEST_F(LocalisationToolTest, ImportKeepsTheColumnsTheSpreadsheetLeavesOut) {
+    LocCollection sheet = ValidSheet();
+    sheet.Translations[0].Japanese = "こんにちは";
+    sheet.Translations[1].Korean = "{1}의 {0}";
+    WriteSheet("sheet.json", sheet);
+    ASSERT_EQ(Run({"export", PathOf("sheet.json"), PathOf("sheet.tsv")}), 0) << err.str();
+
+    ASSERT_EQ(Run({"import", PathOf("sheet.tsv"), PathOf("sheet.json")}), 0) << out.str() << err.str();
+    EXPECT_EQ(TranslationSheet::Read(PathOf("sheet.json")), sheet);
+
+    WriteText("new.tsv", "Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\tJapanese\n"
+                         "greeting\tHi\tHola\tHallo\tПривет\tCiao\tSalut\tOlá\tやあ\n");
+    ASSERT_EQ(Run({"import", PathOf("new.tsv"), PathOf("sheet.json")}), 0) << out.str() << err.str();
+    std::optional<LocCollection> replaced = TranslationSheet::Read(PathOf("sheet.json"));
+    ASSERT_TRUE(replaced);
+    ASSERT_EQ(replaced->Translations.size(), 1u);  // rows are the spreadsheet's
+    EXPECT_EQ(replaced->Translations[0].Japanese, "やあ");
+    EXPECT_EQ(replaced->Translations[0].English, "Hi");
 }
 
 TEST_F(LocalisationToolTest, ExportWithoutAFileWritesTheSpreadsheetOut) {

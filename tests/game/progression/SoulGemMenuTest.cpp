@@ -220,6 +220,16 @@ TEST_F(SoulGemMenuTest, ASecondConfirmWhileResettingIsIgnored) {
     EXPECT_EQ(wallet->soulGems, 33);
 }
 
+TEST_F(SoulGemMenuTest, ASceneLoadedInMidResetDoesNotHoldBackThePopUpsOfTheNext) {
+    PlayARound(33);
+    Confirm(false);
+    AdvanceSeconds(1);
+    ASSERT_TRUE(SoulGemMenu::resetting());
+
+    LoadNow(GameScene::Name);
+    EXPECT_FALSE(SoulGemMenu::resetting());
+}
+
 TEST_F(SoulGemMenuTest, TheResetFollowsTheToggleAsThePlayerLeftIt) {
     board->SelectShop(1, false);
     menu->OpenPopup();

@@ -6,12 +6,15 @@
 
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/board/CurrencyController.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneTest.h"
+#include "game/screens/UIScreen.h"
 
 namespace {
 
@@ -36,6 +39,24 @@ TEST_F(GameSceneStatisticsTest, EveryShippedAchievementHasItsRow) {
     const auto rows = engine::FindObjectsOfType<AchievementSlot>(true);
     ASSERT_EQ(rows.size(), shipped.achievements.size());
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->ID, shipped.achievements[i].id);
+}
+
+TEST_F(GameSceneStatisticsTest, TheHudButtonOpensTheAchievementsWithFreshRows) {
+    StatTracker::Instance()->SetStat("merges", 150);
+    engine::Button* open = nullptr;
+    for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true))
+        if (button->GetGameObject()->Name() == "AchievementsButton") open = button;
+    ASSERT_NE(open, nullptr);
+
+    open->Press();
+    EXPECT_TRUE(AchievementController::Instance()->achievementScreen->IsOpen());
+    const auto rows = engine::FindObjectsOfType<AchievementSlot>(true);
+    const auto merges = std::find_if(rows.begin(), rows.end(), [](const AchievementSlot* row) { return row->ID == "merges"; });
+    ASSERT_NE(merges, rows.end());
+    EXPECT_EQ((*merges)->current->text, "150/100");
+    EXPECT_TRUE((*merges)->claimButton->interactable);
+    Step();
+    EXPECT_EQ(open->GetComponentInChildren<engine::Text>()->text, "Achievements");
 }
 
 TEST_F(GameSceneStatisticsTest, StatisticsAndClaimedTiersSurviveARestartOfTheGame) {

@@ -1,0 +1,55 @@
+// The wallet as the game scene wires it: its damaged-save screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/board/CurrencyController.h"
+#include "game/progression/SoulGemMenu.h"
+#include "game/scene/GameSceneTest.h"
+#include "game/screens/UIScreen.h"
+#include "platform/savefile/TaggedSaveFile.h"
+
+namespace {
+
+class GameSceneWalletTest : public gamescenetest::GameSceneTest {
+protected:
+    // The player leaves, and the game starts again over a save file that holds only `record`.
+    void StartOver(const std::string& record) {
+        Leave();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path() / "Dravo1");
+        platform::TaggedSaveFile file(folder.Path() / "Dravo1" / "saveData.txt");
+        file.Write("CurrencyData", record);
+        ASSERT_TRUE(file.Commit().Ok());
+        StartAgain();
+    }
+};
+
+TEST_F(GameSceneWalletTest, DamagedStoredAmountsOpenTheDamagedSaveScreen) {
+    SoulGemMenu::resetting() = false;
+    StartOver("NaN;10;50;50;0;0");
+
+    UIScreen* screen = Wallet().bugScreen;
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsOpen());
+    EXPECT_TRUE(SoulGemMenu::resetting());
+    Step();
+    engine::GameObject* message = screen->GetGameObject()->Find("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::Text>()->text,
+              "Your save data is damaged: some amounts could not be read.");
+}
+
+TEST_F(GameSceneWalletTest, SoundAmountsLeaveTheDamagedSaveScreenClosed) {
+    StartOver("1234.5;10;1234.5;5000;0;0");
+
+    ASSERT_NE(Wallet().bugScreen, nullptr);
+    EXPECT_FALSE(Wallet().bugScreen->IsOpen());
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_DOUBLE_EQ(Wallet().currentGold, 1234.5);
+}
+
+}  // namespace
