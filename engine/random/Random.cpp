@@ -84,6 +84,12 @@ float Random::Range(float min, float max) {
     return TakeQueued(state.queuedFloats, value) ? value : std::lerp(min, max, DrawUnit(state));
 }
 
+void Random::SkipValues(long long count) {
+    auto& state = State();
+    for (; count > 0 && !state.queuedFloats.empty(); --count) state.queuedFloats.pop_front();
+    for (; count > 0; --count) state.generator.Next();
+}
+
 void Random::QueueInts(std::initializer_list<int> values) {
     auto& queue = State().queuedInts;
     queue.insert(queue.end(), values);

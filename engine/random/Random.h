@@ -15,6 +15,9 @@ public:
     static float Value();                         // [0, 1], both ends included
     static int Range(int min, int maxExclusive);  // [min, maxExclusive); min when maxExclusive <= min
     static float Range(float min, float max);     // [min, max], both ends included
+    // Uses up the next `count` Value() draws without making them, for callers whose outcome
+    // does not depend on them but whose later draws must match.
+    static void SkipValues(long long count);
 
     // Results for the next Range(int, int) draws, in order.
     static void QueueInts(std::initializer_list<int> values);

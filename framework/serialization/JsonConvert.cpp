@@ -57,9 +57,13 @@ JsonResult<float> ToFloat(const JsonValue& value) {
     JsonResult<double> number = ToDouble(value);
     if (!number) return JsonError{number.Error()};
     const double wide = number.Value();
-    if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<float>::max()) {
-        const float infinity = std::numeric_limits<float>::infinity();
-        return std::signbit(wide) ? -infinity : infinity;
+    // Rounded to the nearest float: the largest float's own stored text lies a little above it
+    // and must read back as that float; only half a step beyond it is infinity.
+    constexpr float largest = std::numeric_limits<float>::max();
+    const double overflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    if (std::isfinite(wide) && std::fabs(wide) > largest) {
+        const float bound = std::fabs(wide) >= overflow ? std::numeric_limits<float>::infinity() : largest;
+        return std::signbit(wide) ? -bound : bound;
     }
     return static_cast<float>(wide);
 }

@@ -30,14 +30,21 @@ OfflineCounts OfflineBoard::Counts(double awaySeconds, float spawnTime, float of
     return counts;
 }
 
-OfflineBoard::OfflineBoard(std::vector<Slot> slots, Rules rules)
-    : slots(std::move(slots)), candidateLevels(this->slots.size()), rules(rules) {}
+OfflineBoard::OfflineBoard(std::vector<Slot> slots, Rules rules) : slots(std::move(slots)), rules(rules) {
+    for (std::size_t i = 0; i < this->slots.size(); ++i) {
+        const Slot& slot = this->slots[i];
+        if (slot.level < 0 && !slot.blocked)
+            emptySlots.Set(static_cast<int>(i));
+        else if (IsCandidate(slot))
+            Index(static_cast<int>(i), slot.level);
+    }
+}
 
 int OfflineBoard::Run(int spawns, int merges) {
     int cycles = 0;
     while (spawns > 0 || merges > 0) {
         bool acted = false;
-        while (TryAddItem()) {
+        while (AddItem()) {
             acted = true;
             if (--spawns <= 0) break;
         }
@@ -49,28 +56,76 @@ int OfflineBoard::Run(int spawns, int merges) {
         if (!acted) break;
         if (++cycles > MaxCycles) break;
     }
+    UseOwedRolls();
     return cycles;
 }
 
 bool OfflineBoard::TryAddItem() {
-    const bool oneHigher = engine::Random::Value() < rules.higherChance;
-    const auto empty = std::find_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.level < 0 && !slot.blocked; });
-    if (empty == slots.end()) return false;
-    empty->level = oneHigher ? std::min(rules.forgeLevel + 1, rules.lastLevel) : rules.forgeLevel;
+    const bool added = AddItem();
+    UseOwedRolls();
+    return added;
+}
+
+bool OfflineBoard::AddItem() {
+    const bool oneHigher = RollsHigher();
+    const int empty = emptySlots.First();
+    if (empty == BitRow::None) return false;
+    Slot& slot = slots[static_cast<std::size_t>(empty)];
+    slot.level = oneHigher ? std::min(rules.forgeLevel + 1, rules.lastLevel) : rules.forgeLevel;
+    // A shop without items makes no item: the slot stays empty.
+    if (slot.level >= 0) emptySlots.Reset(empty);
+    if (IsCandidate(slot)) Index(empty, slot.level);
     ++itemsAdded;
     return true;
 }
 
+// The highest level that holds two mergeable items; its first slot takes the merged item.
 bool OfflineBoard::MergeOnce() {
-    std::transform(slots.begin(), slots.end(), candidateLevels.begin(), [](const Slot& slot) {
-        return slot.blocked || slot.locked || slot.level < 0 ? MergePairs::NotCandidate : slot.level;
-    });
-    const auto pair = MergePairs::Find(candidateLevels, rules.lastLevel);
-    if (!pair) return false;
-    Slot& to = slots[static_cast<std::size_t>(pair->to)];
-    to.level = MergePairs::MergedLevel(to.level, rules.mergeBoost, rules.lastLevel);
-    slots[static_cast<std::size_t>(pair->from)].level = -1;
+    const int level = pairLevels.Last();
+    if (level == BitRow::None) return false;
+    const BitRow& holders = levels[static_cast<std::size_t>(level)].slots;
+    const int toIndex = holders.First();
+    const int fromIndex = holders.NextAfter(toIndex);
+    Unindex(toIndex, level);
+    Unindex(fromIndex, level);
+    slots[static_cast<std::size_t>(fromIndex)].level = -1;
+    emptySlots.Set(fromIndex);
+    Slot& to = slots[static_cast<std::size_t>(toIndex)];
+    to.level = MergePairs::MergedLevel(level, rules.mergeBoost, rules.lastLevel);
+    if (IsCandidate(to)) Index(toIndex, to.level);
     highestMerged = std::max(highestMerged, to.level);
     ++mergesDone;
     return true;
+}
+
+bool OfflineBoard::RollCanRaiseALevel() const {
+    return rules.higherChance > 0 && rules.forgeLevel < rules.lastLevel;
+}
+
+bool OfflineBoard::RollsHigher() {
+    if (RollCanRaiseALevel()) return engine::Random::Value() < rules.higherChance;
+    ++rollsOwed;
+    return false;
+}
+
+void OfflineBoard::UseOwedRolls() {
+    engine::Random::SkipValues(rollsOwed);
+    rollsOwed = 0;
+}
+
+bool OfflineBoard::IsCandidate(const Slot& slot) const {
+    return !slot.blocked && !slot.locked && slot.level >= 0 && slot.level < rules.lastLevel;
+}
+
+void OfflineBoard::Index(int slot, int level) {
+    const auto at = static_cast<std::size_t>(level);
+    if (at >= levels.size()) levels.resize(at + 1);
+    levels[at].slots.Set(slot);
+    if (++levels[at].count == 2) pairLevels.Set(level);
+}
+
+void OfflineBoard::Unindex(int slot, int level) {
+    Level& entry = levels[static_cast<std::size_t>(level)];
+    entry.slots.Reset(slot);
+    if (--entry.count == 1) pairLevels.Reset(level);
 }

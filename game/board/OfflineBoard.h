@@ -1,13 +1,16 @@
 #pragma once
 // The board's catch-up for time away, worked out on item levels alone: the forge's share of
 // the items it would have made, and instant merges while the automatic merging of the soul-gem
-// shop covers the time. The tiles take the result once, so the cost does not grow with the
-// items made and merged on the way.
+// shop covers the time. The tiles take the result once, and the board keeps an index of its
+// empty slots and of the slots of each level, so each item made or merged on the way costs the
+// same on a board of any size: a long absence costs no more than filling the board for good.
 //
 //   OfflineBoard board(slots, rules);
 //   int cycles = board.Run(counts.spawns, counts.merges);
 
 #include <vector>
+
+#include "game/board/BitRow.h"
 
 struct OfflineCounts {
     int spawns = 0;
@@ -37,9 +40,10 @@ public:
 
     OfflineBoard(std::vector<Slot> slots, Rules rules);
 
-    // The cycles of spawning and merging; returns the number of cycles counted.
+    // The cycles of spawning and merging; returns the number of cycles counted. The random draws
+    // it uses are used up by its end.
     int Run(int spawns, int merges);
-    // One new item in the first empty slot. The higher-item roll is drawn even when none is empty.
+    // One new item in the first empty slot. The higher-item roll is used even when none is empty.
     bool TryAddItem();
     // One instant merge of the pair the board would choose.
     bool MergeOnce();
@@ -51,9 +55,27 @@ public:
     int HighestMerged() const { return highestMerged; }
 
 private:
+    struct Level {
+        BitRow slots;
+        int count = 0;
+    };
+
+    bool IsCandidate(const Slot& slot) const;
+    bool RollCanRaiseALevel() const;
+    bool RollsHigher();
+    bool AddItem();
+    void UseOwedRolls();
+    void Index(int slot, int level);
+    void Unindex(int slot, int level);
+
     std::vector<Slot> slots;
-    std::vector<int> candidateLevels;
     Rules rules;
+    BitRow emptySlots;
+    // Only the levels that may still merge (below the last one) are indexed.
+    std::vector<Level> levels;
+    BitRow pairLevels;
+    // Rolls that cannot change a new item are only counted, and used up in one go.
+    long long rollsOwed = 0;
     int itemsAdded = 0;
     int mergesDone = 0;
     int highestMerged = -1;

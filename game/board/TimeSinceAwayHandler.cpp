@@ -148,9 +148,10 @@ void TimeSinceAwayHandler::DoubleUp() {
 
 void TimeSinceAwayHandler::ProcessDoubleEarnings() { ShowMultiplied(2, "return_doubled"); }
 
+// Like collecting, only while the offer stands: gems spent on a closing screen would buy nothing.
 void TimeSinceAwayHandler::TripleEarnings() {
     CurrencyController* wallet = CurrencyController::Instance();
-    if (!wallet || wallet->currentGems < TripleCost) return;
+    if (!isOpening || !wallet || wallet->currentGems < TripleCost) return;
     wallet->AddCurrency(Currency::Gems, -TripleCost);
     ProcessTripleEarnings();
 }
@@ -168,7 +169,9 @@ void TimeSinceAwayHandler::ShowMultiplied(double factor, const std::string& text
     Show(collectButton, true);
 }
 
+// Pays only while the offer stands: the button can be tapped again while the screen closes.
 void TimeSinceAwayHandler::Collect() {
+    if (!isOpening) return;
     isOpening = false;
     if (screen) screen->Close();
     CurrencyController* wallet = CurrencyController::Instance();

@@ -9,7 +9,7 @@
 void RegisterRewardServiceTypes(engine::TypeRegistry& registry) {
     using Vorn::Save::ManagedSaveValueAttribute;
     registry.Class<Vault>("Vault")
-        .Field("saveClaims", &Vault::saveClaims)
+        .Field("saveVaultClaims", &Vault::saveVaultClaims)
         .Attr(ManagedSaveValueAttribute{"VaultClaims"})
         .Field("saveGemsToday", &Vault::saveGemsToday)
         .Attr(ManagedSaveValueAttribute{"VaultGemsToday"})

@@ -35,7 +35,7 @@ public:
 
     // Filled by the save registry; the vault's own screen uses the others.
     Vorn::Save::SaveValueInt* saveGemsInVault = nullptr;      // "VaultGemsInVault", legacy key "gemsInVault"
-    Vorn::Save::SaveValueInt* saveClaims = nullptr;           // "VaultClaims"
+    Vorn::Save::SaveValueInt* saveVaultClaims = nullptr;      // "VaultClaims"
     Vorn::Save::SaveValueInt* saveGemsToday = nullptr;        // "VaultGemsToday"
     Vorn::Save::SaveValueString* saveToday = nullptr;         // "VaultToday"
     Vorn::Save::SaveValueString* saveClaimTime = nullptr;     // "VaultClaimTime"

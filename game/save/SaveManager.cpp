@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
+#include "game/core/PathHelper.h"
 #include "game/save/SaveBridgeHooks.h"
 
 namespace {
@@ -106,6 +107,7 @@ void SaveManager::AddChange(std::string_view key, platform::SaveTagValue value) 
 }
 
 bool SaveManager::LoadData(std::string_view file) {
+    PathHelper::Instance()->LoadPath();
     // A damaged or foreign file is moved aside by the load: the game goes on as if there were none.
     platform::SaveFileLoad load = SaveFile(file).LoadOrMoveAside();
     if (load.status == platform::SaveFileStatus::Failed)

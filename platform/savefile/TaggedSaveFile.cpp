@@ -77,6 +77,10 @@ SaveFileLoad TaggedSaveFile::LoadOrMoveAside() const {
 
 bool TaggedSaveFile::HasTag(std::string_view tag) const { return Load().tags.Has(tag); }
 
+double TaggedSaveFile::ReadDouble(std::string_view tag, double defaultValue) const {
+    return Load().tags.GetDouble(tag, defaultValue);
+}
+
 // ---- writing ------------------------------------------------------------------------------
 
 SaveFileResult TaggedSaveFile::Commit() {

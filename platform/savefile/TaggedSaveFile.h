@@ -40,6 +40,9 @@ public:
     SaveFileLoad LoadOrMoveAside() const;
     // False also when the file is missing or damaged.
     bool HasTag(std::string_view tag) const;
+    // One tag as a double; the default when the file or tag is missing, or the tag is of
+    // another kind (logged, as every typed read).
+    double ReadDouble(std::string_view tag, double defaultValue = 0.0) const;
 
     // ---- writing
     // Queues a value under a tag; a later write of the same tag in the batch wins.

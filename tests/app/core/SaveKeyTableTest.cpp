@@ -1,5 +1,5 @@
 // The stored keys are a contract with every installed game: each marked save value of the
-// program must stand in this table with its owner, kind and binding, and every row whose owner
+// program must stand in this table with its owner, field, kind and binding, and every row whose owner
 // the program has must be marked. Classes not written yet simply have no rows checked.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ namespace {
 struct KeyRow {
     std::string owner;
     std::string key;
+    std::string field;
     std::string kind;
     bool isStatic = false;
 
@@ -36,70 +37,70 @@ const char* const DateTime = "SaveValueDateTime";
 
 const std::vector<KeyRow>& KeyTable() {
     static const std::vector<KeyRow> rows = {
-        {"AchievementController", "AchievementControllerTiers", IntMap},
-        {"AutoMerger", "AutoMergerTime", String},
-        {"BonusManager", "BonusManagerFillCooldown", String},
-        {"BonusManager", "BonusManagerDoubleTime", String},
-        {"BoostController", "BoostControllerSuperCooldown", IntMap},
-        {"CheatCodes", "CheatCodesUsed", String},
-        {"CurrencyController", "CurrencyControllerNewUser", Int},
-        {"CurrencyController", "CurrencyControllerOldCurrencyData", String},
-        {"CurrencyController", "CurrencyControllerTotalEver", Double},
-        {"CurrencyController", "CurrencyControllerNewCurrencyData", DoubleMap},
-        {"DailyReward", "DailyRewardLastClaim", Int},
-        {"DailyReward", "DailyRewardClaimTime", String},
-        {"PersistentSaveLoad", "PersistentSaveLoadNewUser", Int},
-        {"EpicUpgradeController", "EpicUpgradeControllerStarterEnd", String},
-        {"InGameNotifications", "InGameNotificationsUsedNotifications", String},
-        {"InGameNotifications", "InGameNotificationsNotificationBar", String},
-        {"LuckyBoxManager", "LuckyBoxManagerBoxQueue", String},
-        {"MergeManager", "MergeManagerShopGoldPerSecond", DoubleMap},
-        {"MergeManager", "MergeManagerOptionData", IntMap},
-        {"MergeManager", "MergeManagerHighestShopItem", IntMap},
-        {"MergeManager", "MergeManagerHighestShopItemThisRound", IntMap},
-        {"MergeManager", "MergeManagerShopUnlocked", IntMap},
-        {"MergeManager", "MergeManagerHighestShopEver", Int},
-        {"MergeManager", "MergeManagerNeedsReset", Int},
-        {"MergeManager", "MergeManagerGlobalMult", Int},
-        {"MergeManager", "MergeManagerMaxOffline", Int},
-        {"MergeManager", "MergeManagerLastShop", Int},
-        {"MergeManager", "MergeManagerLastTrackedDay", Int},
-        {"MergeManager", "MergeManagerFirstOpen", String},
-        {"MergeManager", "MergeManagerTimeLeft", String},
-        {"MergeManager", "MergeManagerShopsSlotLevels", StringMap},
-        {"MergeManager", "MergeManagerShopData", StringMap},
-        {"MergeManager", "MergeManagerShopsRunes", StringMap},
-        {"MergeManager", "MergeManagerShopsLockedSlots", StringMap},
-        {"MergeManager", "MergeManagerShopsTimeLeft", StringMap},
-        {"MergeManager", "MergeManagerLockLowQuality", Bool},
-        {"NewItemDisplay", "NewItemDisplayHasPesteredReview", Bool},
-        {"RuneManager", "RuneManagerInventory", String},
-        {"SoulGemMenu", "SoulGemMenuLeaveRunes", Int},
-        {"SoulGemShop", "SoulGemShopUpgrades", IntMap},
-        {"StatTracker", "StatTrackerStats", StringMap},
-        {"UpgradeController", "UpgradeControllerUpgradeLevels", IntMap},
-        {"UpgradeController", "UpgradeControllerNotifications", Int},
-        {"Vault", "VaultClaims", Int},
-        {"Vault", "VaultGemsToday", Int},
-        {"Vault", "VaultGemsInVault", Int},
-        {"Vault", "VaultToday", String},
-        {"Vault", "VaultClaimTime", String},
-        {"Vault", "VaultTenClaimTime", String},
-        {"Vault", "VaultAllowClaimWithAd", Bool},
-        {"VaultBonus", "VaultBonusHasClaimed", Bool},
-        {"VaultBonus", "VaultBonusCountToNext", Int},
-        {"GDPRManager", "GDPRHasGivenConsentSaveKey", Bool, true},
-        {"AppTracking", "AppTrackingHasRequestedAuthorization", Bool, true},
-        {"PlayerStatStartDate", "PlayerStatDateStartSaveKey", DateTime, true},
-        {"PlayerStatTimePlayed", "PlayerStatTimePlayedSaveKey", Double, true},
-        {"LocalNotificationManager", "LocalNotificationManagerDisableNotifications", Bool, true},
-        {"LocalNotificationServicesMobileAndroid", "SaveAndroidNotificationsHasRequestedPermission", Bool, true},
-        {"HapticManager", "HapticManagerHapticEnabled", Bool, true},
-        {"AnalyticsManager", "OneTimeUserPropertiesSet", StringList, true},
-        {"UserBasePropertiesHandler", "SetInitialUserProperties", Bool, true},
-        {"UserBasePropertiesHandler", "PropertiesDaysSinceFirstPlay", Int, true},
-        {"AttributionManager", "SavedAttributionManagerHasSentAttributionkfopeakfpoae", Bool, true},
-        {"ExampleCloudSavePlayerScore", "CloudPlayerScoreSaveKey", Int},
+        {"AchievementController", "AchievementControllerTiers", "saveAchievements", IntMap},
+        {"AutoMerger", "AutoMergerTime", "saveMergeTime", String},
+        {"BonusManager", "BonusManagerFillCooldown", "saveFillCooldown", String},
+        {"BonusManager", "BonusManagerDoubleTime", "saveDoubleTime", String},
+        {"BoostController", "BoostControllerSuperCooldown", "saveSuperCooldown", IntMap},
+        {"CheatCodes", "CheatCodesUsed", "saveUsedCodes", String},
+        {"CurrencyController", "CurrencyControllerNewUser", "saveNewUser", Int},
+        {"CurrencyController", "CurrencyControllerOldCurrencyData", "saveCurrencyData", String},
+        {"CurrencyController", "CurrencyControllerTotalEver", "saveTotalCurrencyEver", Double},
+        {"CurrencyController", "CurrencyControllerNewCurrencyData", "saveCurrencyMigrated", DoubleMap},
+        {"DailyReward", "DailyRewardLastClaim", "saveLastClaim", Int},
+        {"DailyReward", "DailyRewardClaimTime", "saveClaimTime", String},
+        {"PersistentSaveLoad", "PersistentSaveLoadNewUser", "saveNewUser", Int},
+        {"EpicUpgradeController", "EpicUpgradeControllerStarterEnd", "saveStarterEnd", String},
+        {"InGameNotifications", "InGameNotificationsUsedNotifications", "saveUsedNotifications", String},
+        {"InGameNotifications", "InGameNotificationsNotificationBar", "saveNotificationBar", String},
+        {"LuckyBoxManager", "LuckyBoxManagerBoxQueue", "saveBoxQueue", String},
+        {"MergeManager", "MergeManagerShopGoldPerSecond", "saveShopGps", DoubleMap},
+        {"MergeManager", "MergeManagerOptionData", "saveOptionData", IntMap},
+        {"MergeManager", "MergeManagerHighestShopItem", "saveHighestShopItem", IntMap},
+        {"MergeManager", "MergeManagerHighestShopItemThisRound", "saveHighestShopItemThisRound", IntMap},
+        {"MergeManager", "MergeManagerShopUnlocked", "saveShopUnlocked", IntMap},
+        {"MergeManager", "MergeManagerHighestShopEver", "saveHighestShopEver", Int},
+        {"MergeManager", "MergeManagerNeedsReset", "saveNeedsReset", Int},
+        {"MergeManager", "MergeManagerGlobalMult", "saveGlobalMult", Int},
+        {"MergeManager", "MergeManagerMaxOffline", "saveMaxOffline", Int},
+        {"MergeManager", "MergeManagerLastShop", "saveLastShop", Int},
+        {"MergeManager", "MergeManagerLastTrackedDay", "saveLastTrackedDay", Int},
+        {"MergeManager", "MergeManagerFirstOpen", "saveFirstOpen", String},
+        {"MergeManager", "MergeManagerTimeLeft", "saveTimeLeft", String},
+        {"MergeManager", "MergeManagerShopsSlotLevels", "saveShopsSlotLevels", StringMap},
+        {"MergeManager", "MergeManagerShopData", "saveShopData", StringMap},
+        {"MergeManager", "MergeManagerShopsRunes", "saveShopsRunes", StringMap},
+        {"MergeManager", "MergeManagerShopsLockedSlots", "saveShopsLockedSlots", StringMap},
+        {"MergeManager", "MergeManagerShopsTimeLeft", "saveShopsTimeLeft", StringMap},
+        {"MergeManager", "MergeManagerLockLowQuality", "saveLockedLowQuality", Bool},
+        {"NewItemDisplay", "NewItemDisplayHasPesteredReview", "saveHasPestered", Bool},
+        {"RuneManager", "RuneManagerInventory", "saveRuneInventory", String},
+        {"SoulGemMenu", "SoulGemMenuLeaveRunes", "saveLeaveRunes", Int},
+        {"SoulGemShop", "SoulGemShopUpgrades", "saveSoulUpgrades", IntMap},
+        {"StatTracker", "StatTrackerStats", "saveStats", StringMap},
+        {"UpgradeController", "UpgradeControllerUpgradeLevels", "saveUpgradeLevels", IntMap},
+        {"UpgradeController", "UpgradeControllerNotifications", "saveUpgradeNotifications", Int},
+        {"Vault", "VaultClaims", "saveVaultClaims", Int},
+        {"Vault", "VaultGemsToday", "saveGemsToday", Int},
+        {"Vault", "VaultGemsInVault", "saveGemsInVault", Int},
+        {"Vault", "VaultToday", "saveToday", String},
+        {"Vault", "VaultClaimTime", "saveClaimTime", String},
+        {"Vault", "VaultTenClaimTime", "saveTenClaimTime", String},
+        {"Vault", "VaultAllowClaimWithAd", "saveAllowClaimWithAd", Bool},
+        {"VaultBonus", "VaultBonusHasClaimed", "saveHasClaimed", Bool},
+        {"VaultBonus", "VaultBonusCountToNext", "saveCountToNext", Int},
+        {"GDPRManager", "GDPRHasGivenConsentSaveKey", "SavedHasGivenConsent", Bool, true},
+        {"AppTracking", "AppTrackingHasRequestedAuthorization", "SavedHasRequestedAuthorization", Bool, true},
+        {"PlayerStatStartDate", "PlayerStatDateStartSaveKey", "SavedDateStart", DateTime, true},
+        {"PlayerStatTimePlayed", "PlayerStatTimePlayedSaveKey", "savedTimePlayed", Double, true},
+        {"LocalNotificationManager", "LocalNotificationManagerDisableNotifications", "SavedDisableNotifications", Bool, true},
+        {"LocalNotificationServicesMobileAndroid", "SaveAndroidNotificationsHasRequestedPermission", "HasRequestedPermission", Bool, true},
+        {"HapticManager", "HapticManagerHapticEnabled", "SavedHapticEnabled", Bool, true},
+        {"AnalyticsManager", "OneTimeUserPropertiesSet", "SavedOneTimerUserPropertiesSet", StringList, true},
+        {"UserBasePropertiesHandler", "SetInitialUserProperties", "SavedHasSetInitialUserProperties", Bool, true},
+        {"UserBasePropertiesHandler", "PropertiesDaysSinceFirstPlay", "SavedDaysSinceFirstPlay", Int, true},
+        {"AttributionManager", "SavedAttributionManagerHasSentAttributionkfopeakfpoae", "SavedHasSentAttribution", Bool, true},
+        {"ExampleCloudSavePlayerScore", "CloudPlayerScoreSaveKey", "saveValueScore", Int},
     };
     return rows;
 }
@@ -115,7 +116,8 @@ std::vector<KeyRow> MarkedFieldsOfTheProgram(std::set<std::string>& owners) {
         for (const engine::MemberInfo& member : type->Members()) {
             const auto* attribute = member.GetAttribute<Vorn::Save::ManagedSaveValueAttribute>();
             if (!member.IsField() || !attribute || !member.MemberType()) continue;
-            found.push_back({type->Name(), attribute->SaveKey, member.MemberType()->Name(), member.IsStatic()});
+            found.push_back(
+                {type->Name(), attribute->SaveKey, member.Name(), member.MemberType()->Name(), member.IsStatic()});
         }
     }
     return found;
@@ -126,13 +128,14 @@ TEST(SaveKeyTableTest, EveryMarkedValueOfTheProgramIsInTheKeyTableAndNoRowOfAWri
     const std::vector<KeyRow> found = MarkedFieldsOfTheProgram(owners);
     const std::set<KeyRow> table(KeyTable().begin(), KeyTable().end());
     for (const KeyRow& row : found)
-        EXPECT_TRUE(table.count(row)) << row.owner << " marks " << row.key << " as " << row.kind
+        EXPECT_TRUE(table.count(row)) << row.owner << " marks " << row.key << " as " << row.kind << " in " << row.field
                                       << (row.isStatic ? " (static)" : "") << ", which the key table does not hold";
 
     const std::set<KeyRow> marked(found.begin(), found.end());
     for (const KeyRow& row : KeyTable()) {
         if (!owners.count(row.owner)) continue;
-        EXPECT_TRUE(marked.count(row)) << row.owner << " does not mark " << row.key << " as " << row.kind;
+        EXPECT_TRUE(marked.count(row)) << row.owner << " does not mark " << row.key << " as " << row.kind << " in "
+                                       << row.field;
     }
 }
 

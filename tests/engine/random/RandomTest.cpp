@@ -78,6 +78,17 @@ TEST_F(RandomTest, ClearedQueueIsNotUsed) {
     EXPECT_LE(Random::Value(), 1.0f);
 }
 
+TEST_F(RandomTest, SkippedValuesLeaveTheSequenceWhereTheDrawsWouldHave) {
+    Random::InitState(7);
+    Random::QueueFloats({0.25f, 0.5f});
+    for (int i = 0; i < 5; ++i) Random::Value();
+    const float drawn = Random::Value();
+    Random::InitState(7);
+    Random::QueueFloats({0.25f, 0.5f});
+    Random::SkipValues(5);
+    EXPECT_EQ(Random::Value(), drawn);
+}
+
 TEST(RandomRuntimeTest, QueueBelongsToItsRuntime) {
     engine::Runtime outer;
     Random::QueueInts({77});

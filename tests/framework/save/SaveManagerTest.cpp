@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/core/SceneLoader.h"
+#include "framework/general/BehaviourEventBroadcaster.h"
 #include "framework/save/SaveManager.h"
 
 namespace save_test {
@@ -78,6 +80,76 @@ TEST_F(SaveManagerTest, StaticFieldsAreBoundAtStartAndInstanceFieldsAtTheFirstSc
     auto* late = GameObject::Create("Late")->AddComponent<KindsOwner>();
     StepFrames(3);
     EXPECT_EQ(late->saveGold, nullptr);
+}
+
+TEST_F(SaveManagerTest, TheFactoryHandsOutTheManagedValueAndRefusesItUnderAnotherType) {
+    StartGame();
+    SaveValue<>* found = nullptr;
+    EXPECT_TRUE(SaveValue<>::TryGetManagedInstance(engine::TypeOf<SaveValueInt>(), "KindsOwnerGold", found));
+    EXPECT_EQ(found, Kinds().saveGold);
+    EXPECT_EQ(SaveValue<>::CreateInstance<SaveValueInt>("KindsOwnerGold"), Kinds().saveGold);
+    EXPECT_FALSE(SaveValue<>::TryGetManagedInstance(engine::TypeOf<SaveValueInt>(), "NotManaged", found));
+
+    EXPECT_EQ(SaveValue<>::CreateInstance<SaveValueString>("KindsOwnerGold"), nullptr);
+    EXPECT_TRUE(LogContains("Tried to get a SaveValue instance of type: SaveValueString but the SaveKey: "
+                            "KindsOwnerGold returned a type of: SaveValueInt"));
+}
+
+TEST_F(SaveManagerTest, AStaticValueIsLoadedBeforeTheFirstSceneIsBuilt) {
+    PlayerPrefs::SetString("StaticOwnerConsent", "true");
+    PlayerPrefs::Save();
+    auto restarted = Restart();
+    bool consentWhileBuilding = false;
+    bool goldBoundWhileBuilding = true;
+    AddScene("First", [&](engine::Scene&) {
+        consentWhileBuilding = StaticOwner::SavedConsent() && StaticOwner::SavedConsent()->Value();
+        goldBoundWhileBuilding = GameObject::Create("Kinds")->AddComponent<KindsOwner>()->saveGold != nullptr;
+    });
+    LoadNow("First");
+    EXPECT_TRUE(consentWhileBuilding);
+    EXPECT_FALSE(goldBoundWhileBuilding);
+    EXPECT_NE(Kinds().saveGold, nullptr);
+}
+
+TEST_F(SaveManagerTest, LeavingASceneSavesEverythingAndFlushes) {
+    StartGame();
+    int savedAll = 0;
+    SaveManager::SavedAllAction().Add([&] { ++savedAll; });
+    Kinds().saveGold->SetValue(5);
+    Vorn::SceneLoader::LoadScene("Shop");
+    Step();
+    EXPECT_EQ(savedAll, 1);
+    auto restarted = Restart();
+    EXPECT_EQ(PlayerPrefs::GetString("KindsOwnerGold"), "5");
+}
+
+TEST_F(SaveManagerTest, AfterTheQuitNoticeLeavingASceneSavesNothing) {
+    StartGame();
+    int savedAll = 0;
+    SaveManager::SavedAllAction().Add([&] { ++savedAll; });
+    Vorn::General::BehaviourEventBroadcaster::ApplicationQuitAction().Invoke();
+    EXPECT_TRUE(SaveManager::AppIsQuitting());
+    Kinds().saveGold->SetValue(6);
+    Vorn::SceneLoader::LoadScene("Shop");
+    Step();
+    EXPECT_EQ(savedAll, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("KindsOwnerGold"));
+}
+
+TEST_F(SaveManagerTest, InactiveObjectsAndThePersistentSceneAreBoundToo) {
+    GoldReader* hidden = nullptr;
+    GoldReader* kept = nullptr;
+    AddScene("Game", [&](engine::Scene&) {
+        GameObject* object = GameObject::Create("Hidden");
+        hidden = object->AddComponent<GoldReader>();
+        object->SetActive(false);
+        GameObject* persistent = GameObject::Create("Kept");
+        kept = persistent->AddComponent<GoldReader>();
+        persistent->KeepAcrossSceneLoads();
+    });
+    LoadNow("Game");
+    ASSERT_NE(hidden->saveGold, nullptr);
+    EXPECT_EQ(kept->saveGold, hidden->saveGold);
 }
 
 TEST_F(SaveManagerTest, EveryHolderOfAKeySharesOneValueAcrossScenes) {

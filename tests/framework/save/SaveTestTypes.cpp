@@ -37,6 +37,10 @@ void RegisterTestTypes(engine::TypeRegistry& registry) {
         .Field("saveLevels", &KindsOwner::saveLevels).Attr(ManagedSaveValueAttribute("KindsOwnerLevels"))
         .Field("saveByIndex", &KindsOwner::saveByIndex).Attr(ManagedSaveValueAttribute("KindsOwnerByIndex"))
         .Field("saveFirstPlay", &KindsOwner::saveFirstPlay).Attr(ManagedSaveValueAttribute("KindsOwnerFirstPlay"));
+    registry.Class<VariantOwner>("SaveTest.VariantOwner")
+        .Implements<Vorn::Save::ISaveValueVariant>()
+        .Field("saveScore", &VariantOwner::saveScore).Attr(ManagedSaveValueAttribute("VariantScore"))
+        .Field("saveScoreBonus", &VariantOwner::saveScoreBonus).Attr(ManagedSaveValueAttribute("VariantScoreBonus"));
     registry.Class<GoldReader>("SaveTest.GoldReader")
         .Field("saveGold", &GoldReader::saveGold).NonPublic().Attr(ManagedSaveValueAttribute("KindsOwnerGold"));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Owners of marked save values for the registry's tests, and the program's type list with
-// them added: a static owner, a scene component of several kinds, and a value whose kind the
-// serializer cannot write.
+// them added: a static owner, a scene component of several kinds, a value whose kind the
+// serializer cannot write, and an owner of variant values.
 
 #include <memory>
+#include <string>
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/save/ISaveValueVariant.h"
 #include "framework/save/SaveValueDateTime.h"
 #include "framework/save/SaveValueDictionaryKinds.h"
 #include "framework/save/SaveValueKinds.h"
@@ -54,6 +56,17 @@ class BrokenOwner : public engine::Behaviour {
     VORN_CLASS(BrokenOwner, engine::Behaviour)
 public:
     SaveValueUnlisted* saveBroken = nullptr;
+};
+
+// One copy of its values per variant id; its second base key starts with its first.
+class VariantOwner : public engine::Behaviour, public Vorn::Save::ISaveValueVariant {
+    VORN_CLASS(VariantOwner, engine::Behaviour)
+public:
+    std::string SaveValueVariant() const override { return variant; }
+
+    std::string variant;
+    Vorn::Save::SaveValueInt* saveScore = nullptr;       // "VariantScore"
+    Vorn::Save::SaveValueInt* saveScoreBonus = nullptr;  // "VariantScoreBonus"
 };
 
 std::shared_ptr<const engine::TypeRegistry> SaveTestTypes();

@@ -54,7 +54,18 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         {"beyond 15 digits", Sets<SaveValueDouble>(123456789012345678.0), "1.23456789012346E+17"},
         {"not a number", Sets<SaveValueDouble>(std::numeric_limits<double>::quiet_NaN()), "NaN"},
         {"infinity", Sets<SaveValueDouble>(-std::numeric_limits<double>::infinity()), "-Infinity"},
+        {"small double", Sets<SaveValueDouble>(0.00001), "1E-05"},
+        {"negative double", Sets<SaveValueDouble>(-2.5), "-2.5"},
+        {"fifteen whole digits", Sets<SaveValueDouble>(123456789012345.0), "123456789012345.0"},
+        {"sixteen whole digits", Sets<SaveValueDouble>(1e15), "1E+15"},
         {"float", Sets<SaveValueFloat>(0.1f), "0.1"},
+        {"negative float", Sets<SaveValueFloat>(-0.1f), "-0.1"},
+        {"float third", Sets<SaveValueFloat>(1.0f / 3.0f), "0.3333333"},
+        {"float of eight digits keeps seven", Sets<SaveValueFloat>(16777216.0f), "16777220.0"},
+        {"largest float", Sets<SaveValueFloat>(std::numeric_limits<float>::max()), "3.40282346638529E+38"},
+        {"lowest float", Sets<SaveValueFloat>(std::numeric_limits<float>::lowest()), "-3.40282346638529E+38"},
+        {"float not a number", Sets<SaveValueFloat>(std::numeric_limits<float>::quiet_NaN()), "NaN"},
+        {"float infinity", Sets<SaveValueFloat>(std::numeric_limits<float>::infinity()), "Infinity"},
         {"string", Sets<SaveValueString>(std::string("Forge")), "\"Forge\""},
         {"empty string", Sets<SaveValueString>(std::string()), "\"\""},
         {"escaped string", Sets<SaveValueString>(std::string("a\"b\n")), "\"a\\\"b\\n\""},
@@ -198,6 +209,38 @@ TEST_F(SaveValueTest, SaveOnChangeWritesAtOnceAndAPullFunctionFeedsTheFullSave) 
     EXPECT_TRUE(LogContains("Tried to grab save value function failed, but caught in a try/catch. Setting function "
                             "to null now. Error: gone"));
     EXPECT_EQ(PlayerPrefs::GetString("Total"), "2.5");
+}
+
+TEST_F(SaveValueTest, ReloadAndResetFollowTheBlock) {
+    SaveValueInt& gold = Make<SaveValueInt>("Gold");
+    gold.SetValue(4);
+    SaveManager::SaveAll();
+    PlayerPrefs::SetString("Gold", "8");
+    EXPECT_TRUE(gold.IsSavedValueDifferentToCurrentValue());
+
+    gold.SetBlockChanges(true);
+    gold.Load();
+    EXPECT_EQ(gold.Value(), 4);
+    gold.ResetValue();  // keeps the value in memory, loses the text and the flag
+    EXPECT_EQ(gold.Value(), 4);
+    EXPECT_FALSE(gold.IsPopulated());
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+
+    gold.SetBlockChanges(false);
+    gold.Load();  // an empty text reloads as the default, and populates
+    EXPECT_EQ(gold.Value(), 0);
+    EXPECT_TRUE(gold.IsPopulated());
+    PlayerPrefs::SetString("Gold", "8");
+    gold.Load();
+    EXPECT_EQ(gold.Value(), 8);
+    EXPECT_FALSE(gold.IsSavedValueDifferentToCurrentValue());
+}
+
+TEST_F(SaveValueTest, ADateTimeValueWithoutARecordGivesTheFirstDay) {
+    SaveValueDateTime& start = Make<SaveValueDateTime>("Start");
+    EXPECT_EQ(start.DateTime(), engine::DateTime(1, 1, 1, 0, 0, 0));
+    start.SetValue(Vorn::Serialization::SerializableDateTime(2024, 5, 1, 13, 4, 9));
+    EXPECT_EQ(start.DateTime(), engine::DateTime(2024, 5, 1, 13, 4, 9));
 }
 
 TEST_F(SaveValueTest, TheFactoryNamesTypeMismatchesAndTypesItCannotMake) {

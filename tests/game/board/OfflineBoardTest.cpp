@@ -106,6 +106,19 @@ TEST_F(OfflineBoardTest, TheHigherItemRollIsDrawnForEveryAttempt) {
     EXPECT_EQ(Levels(board), (std::vector<int>{4, 5}));
 }
 
+// The board's later draws must not depend on whether a roll could have changed an item.
+TEST_F(OfflineBoardTest, ARollThatCannotRaiseAnItemIsStillUsedUp) {
+    engine::Random::InitState(3);
+    engine::Random::Value();
+    engine::Random::Value();
+    const float third = engine::Random::Value();
+    engine::Random::InitState(3);
+    OfflineBoard board({{}}, Rules());
+    EXPECT_TRUE(board.TryAddItem());
+    EXPECT_FALSE(board.TryAddItem());
+    EXPECT_EQ(engine::Random::Value(), third);
+}
+
 TEST_F(OfflineBoardTest, ThereAreNeverMoreThanFiftyThousandCycles) {
     // One new item a cycle on twenty slots counts up in binary for about a million cycles.
     OfflineBoard board(std::vector<Slot>(20), {0, 1'000'000'000, 0, 0});

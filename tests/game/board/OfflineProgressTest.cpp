@@ -163,6 +163,24 @@ TEST_F(OfflineProgressTest, TriplingWithExactlyFifteenGemsLeavesNone) {
     EXPECT_FALSE(Away().IsOpening());
 }
 
+// The collect button stays on screen while the screen closes: a second tap must not pay again.
+TEST_F(OfflineProgressTest, CollectingTwicePaysTheOfferOnce) {
+    Offer(100);
+    const double gold = Wallet().currentGold;
+    Away().Collect();
+    Away().Collect();
+    EXPECT_DOUBLE_EQ(Wallet().currentGold - gold, 100);
+}
+
+// So is the triple button: gems spent then would buy nothing.
+TEST_F(OfflineProgressTest, TriplingAfterCollectingSpendsNoGems) {
+    SetGems(20);
+    Offer(100);
+    Away().Collect();
+    Away().TripleEarnings();
+    EXPECT_EQ(Wallet().currentGems, 20);
+}
+
 TEST_F(OfflineProgressTest, FewerThanFifteenGemsCannotTriple) {
     SetGems(14);
     Offer(100);

@@ -7,6 +7,7 @@
 #include "game/board/CurrencyController.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneTest.h"
+#include "platform/savefile/TaggedSaveFile.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ TEST_F(PauseSaveSceneTest, EveryPauseSaveReachesTheStoreAgainAfterComingBack) {
     KilledInTheBackground();
     EXPECT_DOUBLE_EQ(StatTracker::Instance()->GetStat("timePlayed"), 30);
     EXPECT_EQ(engine::PlayerPrefs::GetString("CurrencyControllerTotalEver"), "150.0");
+}
+
+TEST_F(PauseSaveSceneTest, APauseWritesThePlayTimeToTheSaveFileAndTimePausedIsNotCounted) {
+    clock->Advance(engine::TimeSpan::FromSeconds(90));
+    Leave();
+    const platform::TaggedSaveFile file(folder.Path() / "Dravo1/saveData.txt");
+    EXPECT_EQ(file.Load().tags.GetString("stattimePlayed"), "90");
+
+    clock->Advance(engine::TimeSpan::FromSeconds(1000));
+    ComeBack();
+    Step();
+    clock->Advance(engine::TimeSpan::FromSeconds(30));
+    Leave();
+    EXPECT_DOUBLE_EQ(StatTracker::Instance()->GetStat("timePlayed"), 120);
 }
 
 }  // namespace

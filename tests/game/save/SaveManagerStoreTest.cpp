@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/helper/FilePathHelper.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "tests/game/save/BridgeTest.h"
 
@@ -90,6 +91,14 @@ TEST_F(SaveManagerStoreTest, KeySetBeforeTheFirstLookupKeepsItsNewValueOverTheFi
     EXPECT_FALSE(SaveManager::Instance()->IsDataLoaded());
     EXPECT_EQ(SaveManager::GetInt("lastShop", 0), 2);
     EXPECT_EQ(SaveManager::GetInt("other", 0), 9);
+}
+
+TEST_F(SaveManagerStoreTest, OpeningTheStoreRecordsTheDataFolder) {
+    PlayerPrefs::SetString("savedDataPath", "/an/older/folder");
+    SaveManager::SetInt("k", 1);
+    EXPECT_EQ(PlayerPrefs::GetString("savedDataPath"), "/an/older/folder");
+    SaveManager::HasKey("other");
+    EXPECT_EQ(PlayerPrefs::GetString("savedDataPath"), Vorn::Helper::FilePathHelper::DataFolder());
 }
 
 TEST_F(SaveManagerStoreTest, LookupsOfMissingKeysAliasesAndOtherKinds) {

@@ -96,6 +96,9 @@ TEST_F(TaggedSaveFileTest, HasTagAndTypedReadOfALoadedFile) {
     EXPECT_TRUE(file.HasTag("totalMoneyEver"));
     EXPECT_FALSE(file.HasTag("totalMoney"));
     EXPECT_EQ(file.Load().tags.GetDouble("totalMoneyEver"), 120.0);
+    EXPECT_EQ(file.ReadDouble("totalMoneyEver"), 120.0);
+    EXPECT_EQ(file.ReadDouble("totalMoney", -1.0), -1.0);
+    EXPECT_EQ(TaggedSaveFile(PathOf("missing/saveData.txt")).ReadDouble("totalMoneyEver", 5.0), 5.0);
 }
 
 TEST_F(TaggedSaveFileTest, RawBytesCopyAFileThatLoadsElsewhere) {
