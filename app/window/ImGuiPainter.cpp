@@ -1,6 +1,11 @@
 #include "app/window/ImGuiPainter.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <string>
+#include <string_view>
+
+#include "app/view/TextFit.h"
 
 namespace app {
 
@@ -16,6 +21,16 @@ ImVec2 AnchoredPosition(const engine::Rect& box, ImVec2 size, engine::TextAnchor
     const float column = static_cast<float>(index % 3) * 0.5f;  // left, centre, right
     const float row = static_cast<float>(index / 3) * 0.5f;     // upper, middle, lower
     return {box.x + (box.width - size.x) * column, box.y + (box.height - size.y) * row};
+}
+
+// The lines' height and the widest word of a text at a size, wrapped to a width.
+TextExtent Measure(ImFont& font, const std::string& text, float size, float wrap) {
+    const char* begin = text.c_str();
+    TextExtent extent{font.CalcTextSizeA(size, FLT_MAX, wrap, begin, begin + text.size()).y, 0.0f};
+    for (std::string_view word : Words(text))
+        extent.widestWord =
+            std::max(extent.widestWord, font.CalcTextSizeA(size, FLT_MAX, 0.0f, word.data(), word.data() + word.size()).x);
+    return extent;
 }
 
 struct Painter {
@@ -38,9 +53,12 @@ struct Painter {
         const char* begin = label.text.c_str();
         const char* end = begin + label.text.size();
         const float wrap = label.box.width > 0.0f ? label.box.width : 0.0f;
-        const ImVec2 size = font.CalcTextSizeA(label.pixelSize, FLT_MAX, wrap, begin, end);
-        out.AddText(&font, label.pixelSize, AnchoredPosition(label.box, size, label.alignment), Colour(label.colour),
-                    begin, end, wrap);
+        const float pixelSize = FitTextSize(label.pixelSize, label.box, [&](float size, float width) {
+            return Measure(font, label.text, size, width);
+        });
+        const ImVec2 size = font.CalcTextSizeA(pixelSize, FLT_MAX, wrap, begin, end);
+        out.AddText(&font, pixelSize, AnchoredPosition(label.box, size, label.alignment), Colour(label.colour), begin,
+                    end, wrap);
     }
 };
 

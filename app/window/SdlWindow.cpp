@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/view/WindowFit.h"
 #include "app/window/ImGuiPainter.h"
 #include "app/window/SdlInput.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+WindowSize UsableDisplaySize() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {};
+    return {bounds.w, bounds.h};
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -41,12 +48,15 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Open(const char* title, int width, int height) {
     // The player handles SIGTERM itself, as the app going away.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Glyphs are baked larger than most texts are drawn: smoothed, small texts keep every stroke.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on: ") + SDL_GetError();
         return false;
     }
     sdlStarted = true;
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    const WindowSize size = FitWindow({width, height}, UsableDisplaySize());
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("could not open a window: ") + SDL_GetError();
@@ -78,9 +88,12 @@ void SdlWindow::LoadFont() {
         return;
     }
     static const ImWchar latinExtended[] = {0x0100, 0x024F, 0};
+    // Dashes, quotes and the ellipsis; letterlike signs such as the numero sign.
+    static const ImWchar punctuation[] = {0x2010, 0x205E, 0x2100, 0x214F, 0};
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     builder.AddRanges(latinExtended);
+    builder.AddRanges(punctuation);
     builder.AddRanges(io.Fonts->GetGlyphRangesCyrillic());
     builder.BuildRanges(&glyphRanges);
     font = io.Fonts->AddFontFromFileTTF(FontPath, FontBakeSize, nullptr, glyphRanges.Data);

@@ -1,7 +1,8 @@
 #pragma once
 // The window: SDL2 for the window and its events, Dear ImGui's draw lists drawn through
-// SDL_Renderer. Texts use DejaVu Sans with the Latin, Latin Extended and Cyrillic letters, so
-// every language of the game shows; without that font ImGui's own (Latin only) stands in.
+// SDL_Renderer. Texts use DejaVu Sans with the Latin, Latin Extended and Cyrillic letters and
+// the common punctuation, so every language of the game shows; without that font ImGui's own
+// (Latin only) stands in.
 
 #include <string>
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-// Half a phone's screen, which fits a desktop.
+// Half a phone's screen, shrunk to fit a smaller display.
 constexpr int WindowWidth = 540;
 constexpr int WindowHeight = 960;
 

@@ -14,12 +14,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/AutoMerger.h"
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
+#include "game/localisation/LocaliseText.h"
 #include "game/progression/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/SimpleTutorial.h"
@@ -33,6 +35,13 @@ engine::Text* Label(const char* name, engine::GameObject* parent) {
 }
 
 engine::GameObject* Part(const char* name, engine::GameObject* parent) { return engine::GameObject::Create(name, parent); }
+
+engine::GameObject* LocalisedLabel(const char* name, engine::GameObject* parent, const char* key) {
+    engine::GameObject* label = Part(name, parent);
+    label->AddComponent<engine::Text>();
+    label->AddComponent<LocaliseText>()->id = key;
+    return label;
+}
 
 engine::Button* ButtonTo(const char* name, engine::GameObject* parent, std::function<void()> press) {
     auto* button = Part(name, parent)->AddComponent<engine::Button>();
@@ -56,23 +65,31 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
     handler->displayText = Label("DisplayText", screenObject);
     handler->earnedText = Label("EarnedText", screenObject);
     handler->collectButton = ButtonTo("Collect", screenObject, [handler] { handler->Collect(); })->GetGameObject();
+    LocalisedLabel("Label", handler->collectButton, "away_collect");
     // "or collect": the plain collection offered beside the double and triple buttons.
     handler->orText = ButtonTo("Or", screenObject, [handler] { handler->Collect(); })->GetGameObject();
-    Label("OrText", handler->orText);
+    LocalisedLabel("OrText", handler->orText, "away_collect");
     handler->doubleButton = ButtonTo("Double", screenObject, [handler] { handler->DoubleUp(); });
     engine::GameObject* doubleObject = handler->doubleButton->GetGameObject();
-    handler->adButtonDoubleText = Label("DoubleText", doubleObject)->GetGameObject();
-    handler->adButtonWatchText = Label("WatchText", doubleObject)->GetGameObject();
-    handler->loadingText = Label("LoadingText", doubleObject)->GetGameObject();
+    handler->adButtonDoubleText = LocalisedLabel("DoubleText", doubleObject, "away_double");
+    handler->adButtonWatchText = LocalisedLabel("WatchText", doubleObject, "away_watch");
+    handler->loadingText = LocalisedLabel("LoadingText", doubleObject, "away_loading");
     handler->spinner = Part("Spinner", doubleObject);
     handler->tripleButton = ButtonTo("Triple", screenObject, [handler] { handler->TripleEarnings(); });
+    LocalisedLabel("Label", handler->tripleButton->GetGameObject(), "away_triple");
     return handler;
 }
 
 void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
     engine::GameObject* button = ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
+    LocalisedLabel("Label", button, "qm_title");
     board.quickMergeText = Label("QuickMergeText", &canvas);
-    board.quickMergeCooldown = Part("QuickMergeCooldown", button)->AddComponent<engine::Image>();
+    engine::GameObject* cooldown = Part("QuickMergeCooldown", button);
+    // Over the whole button, a shade that empties as the cooldown runs out.
+    cooldown->AddComponent<engine::RectTransform>()->StretchToParent();
+    board.quickMergeCooldown = cooldown->AddComponent<engine::Image>();
+    board.quickMergeCooldown->color = {0, 0, 0, 0.5f};
+    board.quickMergeCooldown->raycastTarget = false;
     board.quickMergeCooldown->SetFillAmount(0);
 }
 

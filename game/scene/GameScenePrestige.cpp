@@ -36,9 +36,11 @@ void LocalisedLabel(const char* name, engine::GameObject* parent, const char* ke
     object->AddComponent<LocaliseText>()->id = key;
 }
 
-engine::Button* Button(const std::string& name, engine::GameObject* parent, std::function<void()> onClick) {
+engine::Button* Button(const std::string& name, engine::GameObject* parent, std::function<void()> onClick,
+                       const char* labelKey = nullptr) {
     auto* button = engine::GameObject::Create(name, parent)->AddComponent<engine::Button>();
     button->onClick.Add(std::move(onClick));
+    if (labelKey) LocalisedLabel("Label", button->GetGameObject(), labelKey);
     return button;
 }
 
@@ -49,8 +51,8 @@ UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
     menu.leaveRunesToggle = engine::GameObject::Create("LeaveRunes", object)->AddComponent<engine::Toggle>();
     menu.leaveRunesToggle->onValueChanged.Add([&menu](bool value) { menu.ToggleLeaveRunes(value); });
     LocalisedLabel("LeaveRunesLabel", menu.leaveRunesToggle->GetGameObject(), "soul_keepRunes");
-    Button("ConfirmButton", object, [&menu] { menu.KickOffReset(); });
-    Button("CancelButton", object, [&menu] { menu.ClosePopup(); });
+    Button("ConfirmButton", object, [&menu] { menu.KickOffReset(); }, "soul_reset");
+    Button("CancelButton", object, [&menu] { menu.ClosePopup(); }, "store_close");
     return confirm;
 }
 
@@ -59,16 +61,18 @@ SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
     auto* menu = object->AddComponent<SoulGemMenu>();
     menu->currentSoulGems = Label("CurrentSoulGems", object);
     menu->resetSoulGems = Label("ResetSoulGems", object);
-    menu->resetButton = Button("ResetButton", object, [menu] { menu->OpenPopup(); });
+    menu->resetButton = Button("ResetButton", object, [menu] { menu->OpenPopup(); }, "soul_reset");
     menu->meetRequirement = engine::GameObject::Create("MeetRequirement", object);
     LocalisedLabel("RequirementLabel", menu->meetRequirement, "soul_requirement");
     menu->upgradesButton = engine::GameObject::Create("UpgradesButton", object);
+    LocalisedLabel("Label", menu->upgradesButton, "upgrade_title");
+    Button("CloseButton", object, [menu] { menu->Close(); }, "store_close");
     menu->areYouSure = Confirmation(*menu, &canvas);
     menu->resetOverlay = Hidden("ResetOverlay", &canvas);
     menu->soulGemBoostText = Label("SoulGemBoost", menu->resetOverlay);
     menu->particles = Hidden("ResetParticles", &canvas);
     menu->particles->AddComponent<engine::ParticleSystem>();
-    Button("PrestigeButton", &canvas, [menu] { menu->Open(); });
+    Button("PrestigeButton", &canvas, [menu] { menu->Open(); }, "soul_title");
     return menu;
 }
 
@@ -81,7 +85,7 @@ SoulUpgradeSlot* Row(SoulUpgrade type, engine::GameObject* parent) {
     row->description = Label("Description", object);
     row->cost = Label("Cost", object);
     row->level = Label("Level", object);
-    row->buyButton = Button("BuyButton", object, [row] { row->Buy(); });
+    row->buyButton = Button("BuyButton", object, [row] { row->Buy(); }, "store_buy");
     return row;
 }
 
@@ -94,7 +98,7 @@ void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulS
     shop->currentGemText = Label("SoulGems", screen);
     for (SoulUpgrade type : {SoulUpgrade::AutoMerge, SoulUpgrade::OfflineEarnings, SoulUpgrade::OfflineForge})
         shop->soulUpgradeSlots.push_back(Row(type, screen));
-    Button("CloseButton", screen, [shop] { shop->Close(); });
+    Button("CloseButton", screen, [shop] { shop->Close(); }, "store_close");
     menu->upgradesButton->AddComponent<engine::Button>()->onClick.Add([shop] { shop->Open(); });
 }
 

@@ -1,4 +1,8 @@
+#include <iterator>
+#include <limits>
+
 #include "engine/anim/Animator.h"
+#include "engine/scene/ObjectSearch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -11,6 +15,9 @@
 #include "game/board/Pulsar.h"
 #include "game/scene/GameSceneLayout.h"
 #include "game/scene/GameSceneParts.h"
+#include "game/scene/UiLayout.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIScreen.h"
 
 namespace {
 
@@ -18,12 +25,19 @@ using engine::Vector2;
 
 // In the canvas's reference pixels (1080 x 1920), measured from the top edge.
 constexpr float HudMargin = 40.0f;
+constexpr float UiGap = 6.0f;
 constexpr Vector2 AmountSize{480.0f, 100.0f};
 constexpr int AmountFontSize = 64;
 constexpr int IncomeFontSize = 40;
 // Just under the forge display, above the first row of tiles.
 constexpr float CountdownTop = 603.0f;
 constexpr Vector2 CountdownSize{400.0f, 24.0f};
+// The HUD's buttons in a bar along the bottom edge, below the board; a button's text stands
+// above it when it is not its own.
+constexpr const char* BarButtons[] = {"ForgeUpgradesButton", "PrestigeButton", "AchievementsButton", "QuickMerge",
+                                      "IncomeStyle"};
+constexpr float BarHeight = 150.0f;
+constexpr float BarTextHeight = 60.0f;
 
 // Pins an element by its `corner` (0..1 per axis) to the same corner of the screen.
 engine::RectTransform* Pin(engine::GameObject* object, Vector2 corner, Vector2 size, Vector2 offset) {
@@ -58,6 +72,43 @@ void BuildForgeButton(MergeManager& board) {
     board.forgeButton = forge->AddComponent<engine::Animator>();
 }
 
+void LayOutButtonBar(engine::GameObject& canvas) {
+    constexpr float count = static_cast<float>(std::size(BarButtons));
+    for (std::size_t i = 0; i < std::size(BarButtons); ++i) {
+        engine::GameObject* button = canvas.Find(BarButtons[i]);
+        if (!button) continue;
+        auto* rect = button->GetComponent<engine::RectTransform>();
+        if (!rect) rect = button->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {static_cast<float>(i) / count, 0};
+        rect->anchorMax = {static_cast<float>(i + 1) / count, 0};
+        rect->pivot = {0.5f, 0};
+        rect->sizeDelta = {-2 * UiGap, BarHeight};
+        rect->anchoredPosition = {0, HudMargin};
+        uilayout::GiveFace(*button);
+        uilayout::LayOutRow(*button);
+    }
+}
+
+void PlaceQuickMergeText(engine::GameObject& canvas) {
+    engine::GameObject* text = canvas.Find("QuickMergeText");
+    if (!text) return;
+    Pin(text, {0.5f, 0}, {1000.0f, BarTextHeight}, {0, HudMargin + BarHeight + UiGap});
+    text->GetComponent<engine::Text>()->alignment = engine::TextAnchor::MiddleCenter;
+    text->GetComponent<engine::Text>()->fontSize = IncomeFontSize;
+}
+
+// Every modal screen, on whichever canvas it stands.
+void LayOutModalScreens() {
+    for (UIScreen* screen : engine::FindObjectsOfType<UIScreen>(true)) uilayout::LayOutPanel(*screen->GetGameObject());
+}
+
+// Last of what the canvas holds now, so that it dims every HUD part; an opened screen moves
+// after it.
+void PutBackingOverHud(engine::GameObject& canvas) {
+    if (auto* manager = canvas.GetComponent<UIManager>(); manager && manager->panelBacking)
+        manager->panelBacking->GetGameObject()->SetSiblingIndex(std::numeric_limits<std::size_t>::max());
+}
+
 }  // namespace
 
 void LayOutScreen(GameSceneParts& parts) {
@@ -65,6 +116,10 @@ void LayOutScreen(GameSceneParts& parts) {
     if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
     PlaceText(canvas->Find("GoldText"), {0, 1}, {HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleLeft);
     PlaceText(canvas->Find("GemsText"), {1, 1}, {-HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleRight);
+    LayOutButtonBar(*canvas);
+    PlaceQuickMergeText(*canvas);
+    LayOutModalScreens();
+    PutBackingOverHud(*canvas);
     if (!parts.board) return;
     MergeManager& board = *parts.board;
     if (board.incomeDisplay)

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/GameSceneParts.h"
+#include "game/scene/UiLayout.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -29,5 +30,8 @@ engine::GameObject* ScreenObject(const char* name, engine::GameObject* canvas) {
     engine::GameObject* object = engine::GameObject::Create(name, canvas);
     object->SetActive(false);
     object->AddComponent<engine::Animator>();
+    // Placed from the start, so that what is built inside it knows its size.
+    if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
+    uilayout::MakePanel(*object);
     return object;
 }

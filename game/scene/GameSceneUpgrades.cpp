@@ -20,6 +20,7 @@
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameSceneParts.h"
+#include "game/scene/UiLayout.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -28,6 +29,11 @@ using Upgrade = UpgradeController::Upgrade;
 
 constexpr float ItemHeight = 120;
 constexpr float ListViewHeight = 480;
+constexpr float BarHeight = 110;
+constexpr float IconSize = 72;
+// Title, level, cost, description, buy, notify: the words get the room.
+const std::vector<float> RowWeights{2.2f, 0.6f, 1.2f, 3.0f, 1.6f, 0.8f};
+constexpr float Gap = 10;
 
 struct RowLook {
     Upgrade upgrade;
@@ -119,6 +125,10 @@ void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
     store.currencyObject = engine::GameObject::Create("Amount", popup);
     store.currencyText = AddText("Text", store.currencyObject);
     store.currencyIcon = engine::GameObject::Create("Icon", store.currencyObject)->AddComponent<engine::Image>();
+    // A small square at the amount's right end, not a cell as wide as the amount's text.
+    auto* icon = store.currencyIcon->GetGameObject()->AddComponent<engine::RectTransform>();
+    icon->anchorMin = icon->anchorMax = icon->pivot = {1, 0.5f};
+    icon->sizeDelta = {IconSize, IconSize};
     store.goldIcon = "gold";
     store.gemIcon = "gem";
     store.costText = AddText("Cost", popup);
@@ -135,16 +145,24 @@ void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
 // One button per item in a list taller than its view, so that the store's positions scroll it.
 void BuildList(EpicUpgradeController& store, engine::GameObject* panel, const std::vector<EpicUpgradeRow>& rows) {
     engine::RectTransform* view = AddBox("List", panel, ListViewHeight);
+    // Across the panel's width from its top; the items stand from the content's top down.
+    view->anchorMin = {0, 1};
+    view->anchorMax = view->pivot = {1, 1};
+    view->sizeDelta.x = 0;
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     const float contentHeight = std::max(ListViewHeight, ItemHeight * static_cast<float>(rows.size()));
     scroll->content = AddBox("Content", view->GetGameObject(), contentHeight);
+    scroll->content->anchorMin = {0, 1};
+    scroll->content->anchorMax = scroll->content->pivot = {1, 1};
+    scroll->content->sizeDelta.x = 0;
     store.content = scroll;
     for (const EpicUpgradeRow& row : rows) {
         EpicUpgrade& item = store.epicUpgrades.emplace_back(row.item);
         item.OnPurchase.Add([grant = row.grant] { grant.Apply(); });
         engine::Button* button = AddButton(item.id.c_str(), scroll->content->GetGameObject(), row.title);
         AddText("Price", button->GetGameObject())->text = CurrencyController::FormatToString(item.gemCost);
+        uilayout::PlaceListRow(*button->GetGameObject(), static_cast<int>(store.epicUpgrades.size()) - 1, ItemHeight);
         button->onClick.Add([target = engine::WeakRef<EpicUpgradeController>(&store), id = item.id] {
             if (target) target->Select(id);
         });
@@ -171,6 +189,19 @@ void BuildTabs(UpgradeController& controller, engine::GameObject* screen) {
     controller.epicButton->onClick.Add(Call(&controller, &UpgradeController::SelectEpic));
 }
 
+// The tabs along the top, the close button along the bottom, either panel between them.
+void LayOutUpgradeScreen(UpgradeController& controller, engine::GameObject& closeButton) {
+    uilayout::Place(*controller.standardButton->GetGameObject(), {0, 1}, {0.5f, 1}, {0, -BarHeight}, {-Gap, 0});
+    uilayout::Place(*controller.epicButton->GetGameObject(), {0.5f, 1}, {1, 1}, {Gap, -BarHeight}, {0, 0});
+    uilayout::Place(closeButton, {0, 0}, {1, 0}, {0, 0}, {0, BarHeight});
+    for (engine::GameObject* panel : {controller.standardPanel, controller.epicPanel, controller.gemsDisplay})
+        uilayout::Place(*panel, {0, 0}, {1, 1}, {0, BarHeight + Gap}, {0, -BarHeight - Gap});
+    for (engine::GameObject* part : {controller.standardButton->GetGameObject(), controller.epicButton->GetGameObject(),
+                                     &closeButton, controller.standardPanel})
+        uilayout::LayOut(*part);
+    for (const RowLook& look : RowLooks)
+        if (engine::GameObject* row = controller.standardPanel->Find(look.name)) uilayout::SpreadRow(*row, RowWeights);
+}
 
 }  // namespace
 
@@ -182,7 +213,9 @@ void BuildUpgrades(GameSceneParts& parts) {
     BuildTabs(*controller, screen);
     BuildStandardPanel(*controller, screen);
     BuildEpicPanel(*controller, screen, canvas);
-    AddButton("Close", screen, "store_close")->onClick.Add(Call(controller->upgradeScreen, &UIScreen::Close));
+    engine::Button* close = AddButton("Close", screen, "store_close");
+    close->onClick.Add(Call(controller->upgradeScreen, &UIScreen::Close));
+    LayOutUpgradeScreen(*controller, *close->GetGameObject());
 
     engine::Button* open = AddButton("ForgeUpgradesButton", &canvas, "upgrade_title");
     open->onClick.Add([controller = engine::WeakRef<UpgradeController>(controller)] {
