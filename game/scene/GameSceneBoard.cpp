@@ -110,7 +110,6 @@ void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCo
 
 void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.backgroundImage = CanvasPart<engine::Image>("Background", canvas);
-    board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", canvas);
     board.forgeButton = CanvasPart<engine::Animator>("ForgeButton", canvas);
     board.globalMod = CanvasPart<engine::Text>("GlobalMult", canvas);
     board.offlineTime = CanvasPart<engine::Text>("OfflineTime", canvas);
@@ -137,5 +136,7 @@ void BuildBoard(GameSceneParts& parts) {
     board.secondaryWrappers = parts.tuning.secondaryWrappers;
     board.maxSpawnTime = parts.tuning.maxSpawnTime;
     BuildBoardHud(board, parts.canvas);
+    // Among the tiles, not on the HUD: it is placed in the board's space.
+    board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", parts.boardObject);
     BuildTiles(board, *parts.boardObject, parts.tuning.slotCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Where the board's tiles sit: rows of four, the forge display above them.
+// Where the board's tiles sit: rows of four, the forge display above them and the forge's
+// countdown in the gap between the two.
 
 #include "engine/math/Vector3.h"
 
@@ -19,4 +20,10 @@ public:
     }
     static engine::Vector3 ForgePosition() { return {TileSpacing * 1.5f, TileSpacing, 0}; }
     static engine::Vector3 BoardCentre() { return {TileSpacing * 1.5f, -TileSpacing, 0}; }
+    // Half the gap between the forge and the first row, so a sliver of it stays on either side.
+    static constexpr float CountdownHeight = (TileSpacing - TileSize) * 0.5f;
+    static constexpr float CountdownWidth = TileSpacing * 2;
+    static engine::Vector3 CountdownPosition() {
+        return {ForgePosition().x, (ForgePosition().y + TilePosition(0).y) * 0.5f, 0};
+    }
 };

@@ -36,6 +36,13 @@ void LocalisedLabel(const char* name, engine::GameObject* parent, const char* ke
     object->AddComponent<LocaliseText>()->id = key;
 }
 
+// An amount beside the caption that says what it counts, the two side by side in a row.
+engine::Text* CaptionedAmount(const std::string& name, engine::GameObject* parent, const char* captionKey) {
+    engine::GameObject* row = engine::GameObject::Create(name + "Row", parent);
+    LocalisedLabel("Caption", row, captionKey);
+    return Label(name, row);
+}
+
 engine::Button* Button(const std::string& name, engine::GameObject* parent, std::function<void()> onClick,
                        const char* labelKey = nullptr) {
     auto* button = engine::GameObject::Create(name, parent)->AddComponent<engine::Button>();
@@ -59,8 +66,8 @@ UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
 SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
     engine::GameObject* object = ScreenObject("SoulGemMenu", &canvas);
     auto* menu = object->AddComponent<SoulGemMenu>();
-    menu->currentSoulGems = Label("CurrentSoulGems", object);
-    menu->resetSoulGems = Label("ResetSoulGems", object);
+    menu->currentSoulGems = CaptionedAmount("CurrentSoulGems", object, "soul_held");
+    menu->resetSoulGems = CaptionedAmount("ResetSoulGems", object, "soul_gain");
     menu->resetButton = Button("ResetButton", object, [menu] { menu->OpenPopup(); }, "soul_reset");
     menu->meetRequirement = engine::GameObject::Create("MeetRequirement", object);
     LocalisedLabel("RequirementLabel", menu->meetRequirement, "soul_requirement");

@@ -29,9 +29,6 @@ constexpr float UiGap = 6.0f;
 constexpr Vector2 AmountSize{480.0f, 100.0f};
 constexpr int AmountFontSize = 64;
 constexpr int IncomeFontSize = 40;
-// Just under the forge display, above the first row of tiles.
-constexpr float CountdownTop = 603.0f;
-constexpr Vector2 CountdownSize{400.0f, 24.0f};
 // The HUD's buttons in a bar along the bottom edge, below the board; a button's text stands
 // above it when it is not its own.
 constexpr const char* BarButtons[] = {"ForgeUpgradesButton", "PrestigeButton", "AchievementsButton", "QuickMerge",
@@ -70,6 +67,17 @@ void BuildForgeButton(MergeManager& board) {
     button->targetGraphic = image;
     button->onClick.Subscribe([&board] { board.AccelerateForge(); }).Release();
     board.forgeButton = forge->AddComponent<engine::Animator>();
+}
+
+// The countdown stands in the board's own space, so the game camera keeps it between the forge
+// and the first row whatever the window's shape.
+void PlaceCountdown(engine::Slider& countdown) {
+    engine::GameObject* object = countdown.GetGameObject();
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    if (!rect) rect = object->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {GameSceneLayout::CountdownWidth, GameSceneLayout::CountdownHeight};
+    object->GetTransform()->SetPosition(GameSceneLayout::CountdownPosition());
+    object->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
 }
 
 void LayOutButtonBar(engine::GameObject& canvas) {
@@ -125,6 +133,6 @@ void LayOutScreen(GameSceneParts& parts) {
     if (board.incomeDisplay)
         PlaceText(board.incomeDisplay->GetGameObject(), {0, 1}, {HudMargin, -HudMargin - AmountSize.y}, IncomeFontSize,
                   engine::TextAnchor::MiddleLeft);
-    if (board.countdownSlider) Pin(board.countdownSlider->GetGameObject(), {0.5f, 1}, CountdownSize, {0, -CountdownTop});
+    if (board.countdownSlider) PlaceCountdown(*board.countdownSlider);
     BuildForgeButton(board);
 }

@@ -9,11 +9,16 @@
 #include "app/core/StatusReport.h"
 #include "app/view/BoardPainter.h"
 #include "app/view/BoardView.h"
+#include "app/view/ElementPainter.h"
 #include "app/view/LayoutReport.h"
+#include "app/view/WindowFit.h"
 #include "app/view/WindowSpace.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
 #include "game/board/MergeManager.h"
 #include "support/TemporaryFolder.h"
 
@@ -159,6 +164,41 @@ TEST_F(BoardOnScreenTest, LayoutNamesEveryTileWithItsCentreAndColours) {
               std::string::npos);
     EXPECT_NE(layout.find("state=Active item=" + std::to_string(tile.itemIndex)), std::string::npos);
     EXPECT_EQ(layout.substr(layout.size() - 4), "end\n");
+}
+
+// The window can be resized to any shape; the countdown's track must stay between the forge and
+// the first row of tiles in all of them.
+TEST_F(BoardOnScreenTest, TheForgeCountdownClearsEveryTileAtAnyWindowShape) {
+    const app::WindowSize shapes[] = {{540, 960}, {1080, 1920}, {1920, 1080}, {1280, 720}, {900, 900}, {2400, 600}};
+    const engine::GameObject& countdown = *MergeManager::Instance()->countdownSlider->GetGameObject();
+    for (const app::WindowSize& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        engine::Screen::SetResolution(shape.width, shape.height);
+        player.Step(kFrame);
+
+        app::DrawList list;
+        app::ElementPainter(list, *countdown.GetComponent<engine::Canvas>()).Paint(countdown);
+        ASSERT_FALSE(list.commands.empty());
+        const auto* track = std::get_if<app::FilledQuad>(&list.commands.front());
+        ASSERT_NE(track, nullptr);
+        const engine::Rect box = app::BoundingBox(track->corners);
+        EXPECT_GT(box.width, 0);
+        EXPECT_GT(box.height, 0);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.XMax(), static_cast<float>(shape.width));
+        EXPECT_LE(box.YMax(), static_cast<float>(shape.height));
+
+        const auto board = app::ReadBoardView();
+        ASSERT_TRUE(board && board->forge);
+        EXPECT_FALSE(box.Overlaps(board->forge->box));
+        EXPECT_GT(box.y, board->forge->box.YMax());
+        for (const TileView& tile : board->slots) {
+            SCOPED_TRACE(tile.slotIndex);
+            EXPECT_FALSE(box.Overlaps(tile.box));
+            EXPECT_LT(box.YMax(), tile.box.y);
+        }
+    }
 }
 
 TEST(HexColourTest, RoundsAsTheWindowDrawsAndClamps) {

@@ -154,6 +154,41 @@ TEST_F(GameSceneScreenLayoutTest, EveryTextAndControlOfAScreenHasAPlaceInsideIt)
     }
 }
 
+// The prestige screen's two amounts are bare numbers: each stands beside a caption that says
+// what it counts, inside the panel and clear of the other texts.
+TEST_F(GameSceneScreenLayoutTest, ThePrestigeAmountsStandBesideTheirCaptions) {
+    Tap(*Named("PrestigeButton"));
+    SoulGemMenu* menu = engine::FindObjectOfType<SoulGemMenu>(true);
+    ASSERT_TRUE(menu->IsOpen());
+    const engine::Rect panel = ScreenRect(*menu->GetGameObject());
+    const struct {
+        engine::Text* amount;
+        const char* captionKey;
+    } amounts[] = {{menu->currentSoulGems, "soul_held"}, {menu->resetSoulGems, "soul_gain"}};
+    std::vector<engine::Rect> placed;
+    for (const auto& [amount, key] : amounts) {
+        SCOPED_TRACE(key);
+        GameObject* caption = amount->GetGameObject()->GetParent()->Find("Caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetComponent<LocaliseText>()->id, key);
+        const std::string shown = caption->GetComponent<engine::Text>()->text;
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown, LocalisationManager::Instance()->GetLocalisedString(key));
+        for (const GameObject* part : {caption, amount->GetGameObject()}) {
+            const engine::Rect rect = ScreenRect(*part);
+            EXPECT_GT(rect.width, 0);
+            EXPECT_GE(rect.x, panel.x);
+            EXPECT_LE(rect.XMax(), panel.XMax());
+            EXPECT_GE(rect.y, panel.y);
+            EXPECT_LE(rect.YMax(), panel.YMax());
+            for (const engine::Rect& other : placed) EXPECT_FALSE(rect.Overlaps(other));
+            placed.push_back(rect);
+        }
+        // Read left to right: the caption, then its amount.
+        EXPECT_LT(ScreenRect(*caption).x, ScreenRect(*amount->GetGameObject()).x);
+    }
+}
+
 TEST_F(GameSceneScreenLayoutTest, EveryButtonOfTheHudAndItsScreensSaysWhatItDoes) {
     for (engine::Button* button : engine::FindObjectsOfType<engine::Button>(true)) {
         const GameObject* object = button->GetGameObject();
