@@ -11,10 +11,6 @@ namespace {
 
 using Json = TuningFile::Json;
 
-std::string Indexed(std::string_view list, std::size_t index) {
-    return std::string(list) + "[" + std::to_string(index) + "]";
-}
-
 ItemData ReadItem(TuningFile& file, const Json& json, const std::string& entry) {
     ItemData item;
     item.itemName = file.String(json, "itemName", entry);
@@ -63,26 +59,18 @@ ItemMeshes ReadItemMeshesEntry(TuningFile& file, const Json& json, const std::st
     return entryMeshes;
 }
 
-template <class Record, class ReadOne>
-std::vector<Record> ReadList(TuningFile& file, std::string_view key, ReadOne readOne) {
-    std::vector<Record> records;
-    const Json& list = file.Array(file.Root(), key, key);
-    for (std::size_t i = 0; i < list.size(); ++i) records.push_back(readOne(file, list[i], Indexed(key, i)));
-    return records;
-}
-
 }  // namespace
 
 std::vector<ForgeShop> BoardTuningReader::ReadShops(TuningFile& file) {
-    return ReadList<ForgeShop>(file, "shops", ReadShop);
+    return file.ReadList<ForgeShop>("shops", ReadShop);
 }
 
 std::vector<ItemMeshes> BoardTuningReader::ReadItemMeshes(TuningFile& file) {
-    return ReadList<ItemMeshes>(file, "itemMeshes", ReadItemMeshesEntry);
+    return file.ReadList<ItemMeshes>("itemMeshes", ReadItemMeshesEntry);
 }
 
 std::vector<ItemColourWrapper> BoardTuningReader::ReadColourWrappers(TuningFile& file) {
-    return ReadList<ItemColourWrapper>(file, "colourWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
+    return file.ReadList<ItemColourWrapper>("colourWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
         ItemColourWrapper wrapper;
         wrapper.colourID = f.Enum<ItemColour>(json, "colourID", entry, ItemColourNames);
         wrapper.mainColour = f.Colour(json, "mainColour", entry);
@@ -94,14 +82,13 @@ std::vector<ItemColourWrapper> BoardTuningReader::ReadColourWrappers(TuningFile&
 }
 
 std::vector<SecondaryColourWrapper> BoardTuningReader::ReadSecondaryWrappers(TuningFile& file) {
-    return ReadList<SecondaryColourWrapper>(
-        file, "secondaryWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
-            SecondaryColourWrapper wrapper;
-            wrapper.colourID = f.Enum<SecondaryColour>(json, "colourID", entry, SecondaryColourNames);
-            wrapper.colour = f.Colour(json, "colour", entry);
-            wrapper.bandingValue = f.Float(json, "bandingValue", entry);
-            return wrapper;
-        });
+    return file.ReadList<SecondaryColourWrapper>("secondaryWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
+        SecondaryColourWrapper wrapper;
+        wrapper.colourID = f.Enum<SecondaryColour>(json, "colourID", entry, SecondaryColourNames);
+        wrapper.colour = f.Colour(json, "colour", entry);
+        wrapper.bandingValue = f.Float(json, "bandingValue", entry);
+        return wrapper;
+    });
 }
 
 void BoardTuningReader::ReadBoard(TuningFile& file, BoardTuning& tuning) {

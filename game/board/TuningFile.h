@@ -50,6 +50,16 @@ public:
     int IntAt(const Json& list, std::size_t index, std::string_view entry);
     engine::Vector3 VectorAt(const Json& list, std::size_t index, std::string_view entry);
 
+    // Every element of the root's list `key`, each read by readOne(file, element, "key[i]").
+    template <class Record, class ReadOne>
+    std::vector<Record> ReadList(std::string_view key, ReadOne readOne) {
+        std::vector<Record> records;
+        const Json& list = Array(root, key, key);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            records.push_back(readOne(*this, list[i], std::string(key) + "[" + std::to_string(i) + "]"));
+        return records;
+    }
+
     template <class E, std::size_t N>
     E Enum(const Json& object, std::string_view key, std::string_view entry,
            const std::array<std::string_view, N>& names) {

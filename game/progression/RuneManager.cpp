@@ -42,10 +42,7 @@ RuneManager* RuneManager::Instance() {
 }
 
 std::vector<RuneTemplate> RuneManager::ReadTemplates(TuningFile& file) {
-    std::vector<RuneTemplate> templates;
-    const TuningFile::Json& list = file.Array(file.Root(), "runes", "runes");
-    for (std::size_t i = 0; i < list.size(); ++i)
-        templates.push_back(ReadTemplate(file, list[i], "runes[" + std::to_string(i) + "]"));
+    std::vector<RuneTemplate> templates = file.ReadList<RuneTemplate>("runes", ReadTemplate);
     if (file.LogProblems()) return templates;
     engine::Log::Error("RuneManager: " + file.Label() + " refused; every rune is worth 0 until it is mended");
     return {};

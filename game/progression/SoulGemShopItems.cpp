@@ -40,10 +40,7 @@ std::vector<SoulShopItem> SoulGemShopItems::Load() {
 }
 
 std::vector<SoulShopItem> SoulGemShopItems::Read(TuningFile& file) {
-    std::vector<SoulShopItem> items;
-    const TuningFile::Json& list = file.Array(file.Root(), "items", "items");
-    for (std::size_t i = 0; i < list.size(); ++i)
-        items.push_back(ReadItem(file, list[i], "items[" + std::to_string(i) + "]"));
+    std::vector<SoulShopItem> items = file.ReadList<SoulShopItem>("items", ReadItem);
     if (file.LogProblems()) return items;
     engine::Log::Error("SoulGemShop: " + file.Label() +
                        " refused; the soul-gem shop sells nothing until it is mended");
