@@ -17,7 +17,11 @@ Runtime* current = nullptr;
 Runtime::Runtime() : previous(current) { current = this; }
 
 Runtime::~Runtime() {
-    while (!statesInCreationOrder.empty()) statesInCreationOrder.pop_back();
+    // A state's destructor that looks for a state already gone finds none.
+    while (!statesInCreationOrder.empty()) {
+        stateByType.erase(statesInCreationOrder.back().type);
+        statesInCreationOrder.pop_back();
+    }
     stateByType.clear();
     if (current == this) current = previous;
 }

@@ -35,11 +35,16 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+bool SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int saved = errno;
     ::close(fd);
+    errno = saved;
+    return synced;
 }
 
 }  // namespace
@@ -66,43 +71,64 @@ std::optional<std::string> ReadFileText(const fs::path& path, std::string* error
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view content, std::string* error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view content, std::string* error, int* errorNumber) {
+    auto fail = [&](std::string text, int number) {
+        SetError(error, std::move(text));
+        if (errorNumber) *errorNumber = number;
+        return false;
+    };
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) {
-        SetError(error, "cannot create folder " + folder.string() + ": " + ec.message());
-        return false;
-    }
+    if (ec) return fail("cannot create folder " + folder.string() + ": " + ec.message(), ec.value());
     fs::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid());
+    temporary += std::string(kTemporaryMark) + std::to_string(::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error, Errno("cannot create", temporary));
-        return false;
-    }
+    if (fd < 0) return fail(Errno("cannot create", temporary), errno);
     bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    int failedNumber = errno;
     std::string failure = ok ? "" : Errno("cannot write", temporary);
     if (::close(fd) != 0 && ok) {
         ok = false;
+        failedNumber = errno;
         failure = Errno("cannot close", temporary);
     }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         ok = false;
+        failedNumber = errno;
         failure = Errno("cannot replace", path);
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        SetError(error, failure);
-        return false;
+        return fail(failure, failedNumber);
     }
-    SyncFolder(folder);
+    // The new content is in place but not yet durable: a later write has to try again.
+    if (!SyncFolder(folder)) return fail(Errno("cannot flush the folder of", path), errno);
     return true;
 }
 
-bool WriteFileAtomically(const fs::path& path, const Bytes& content, std::string* error) {
+bool WriteFileAtomically(const fs::path& path, const Bytes& content, std::string* error, int* errorNumber) {
     return WriteFileAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), error);
+        path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), error, errorNumber);
+}
+
+namespace {
+
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark + kTemporaryMark.size() == name.size()) return false;
+    return name.find_first_not_of("0123456789", mark + kTemporaryMark.size()) == std::string::npos;
+}
+
+}  // namespace
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && IsTemporaryName(it->path().filename().string())) leftovers.push_back(it->path());
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path, std::string* error) {

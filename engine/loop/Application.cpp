@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/SceneRegistry.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -39,10 +40,25 @@ void SetPaused(bool paused) {
     ForEachBehaviour([&](Behaviour& b) { detail::Lifecycle::Pause(b, paused); });
 }
 
-void DeliverQuitRequest() {
-    State().quitDelivered = true;
-    SetFocus(false);
-    SetPaused(true);
+// What the focus loss and the pause saved is written once, after the last handler, and is on
+// disk (or the wait timed out) before the app can be killed in the background.
+void GoAway() {
+    {
+        SaveWriter::DeferScope oneHandOff;
+        SetFocus(false);
+        SetPaused(true);
+    }
+    SaveWriter::Drain();
+}
+
+// The quit's save is the last thing that changes state: no frame runs after it.
+void FinishQuitting() {
+    ApplicationState& s = State();
+    s.quitDelivered = true;
+    GoAway();
+    ForEachBehaviour([](Behaviour& b) { detail::Lifecycle::Quit(b); });
+    SaveWriter::Drain();
+    s.shouldExit = true;
 }
 
 }  // namespace
@@ -50,13 +66,11 @@ void DeliverQuitRequest() {
 bool Application::IsFocused() { return State().focused; }
 bool Application::IsPaused() { return State().paused; }
 
-void Application::GoToBackground() {
-    SetFocus(false);
-    SetPaused(true);
-}
+void Application::GoToBackground() { GoAway(); }
 
 void Application::ComeBack() {
     if (State().quitting) return;
+    SaveWriter::DeferScope oneHandOff;
     SetPaused(false);
     SetFocus(true);
 }
@@ -65,7 +79,7 @@ void Application::Quit() {
     ApplicationState& s = State();
     if (s.quitting) return;
     s.quitting = true;
-    if (!FrameLoop::IsInFrame()) DeliverQuitRequest();
+    if (!FrameLoop::IsInFrame()) FinishQuitting();
 }
 
 bool Application::IsQuitting() { return State().quitting; }
@@ -78,13 +92,7 @@ void Application::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds;
 
 void Application::EndFrame() {
     ApplicationState& s = State();
-    if (!s.quitting || s.shouldExit) return;
-    if (!s.quitDelivered) {
-        DeliverQuitRequest();
-        return;
-    }
-    ForEachBehaviour([](Behaviour& b) { detail::Lifecycle::Quit(b); });
-    s.shouldExit = true;
+    if (s.quitting && !s.quitDelivered) FinishQuitting();
 }
 
 }  // namespace engine

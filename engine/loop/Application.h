@@ -3,10 +3,11 @@
 // display settings the window player reads.
 //
 // Going to the background delivers OnApplicationFocus(false) then OnApplicationPause(true) to
-// every enabled, active behaviour; coming back delivers OnApplicationPause(false) then
-// OnApplicationFocus(true). Quit() delivers focus loss and pause (unless already in the
-// background) at the end of the current frame (at once between frames), lets one more frame
-// run, then delivers OnApplicationQuit and reports ShouldExit().
+// every enabled, active behaviour, then hands what they saved to the save writer at once and
+// waits (bounded) until it is on disk; coming back delivers OnApplicationPause(false) then
+// OnApplicationFocus(true). Quit() does the same at the end of the current frame (at once
+// between frames), then delivers OnApplicationQuit and reports ShouldExit(): no frame runs
+// after the quit's save.
 //
 // The device-facing requests (background, links) are recorded for the front ends to act on; on
 // this machine no browser is ever started.

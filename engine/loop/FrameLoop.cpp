@@ -15,6 +15,7 @@
 #include "engine/scene/detail/Guard.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/SceneRegistry.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -39,18 +40,15 @@ void Phase(Test&& wants, Call&& call) {
         if (wants(*behaviour)) call(*behaviour);
 }
 
-}  // namespace
-
-void FrameLoop::Step(float deltaSeconds) {
+void RunFrame(float deltaSeconds) {
     using detail::Lifecycle;
-    if (Application::ShouldExit()) return;
     FrameLoopState& state = State();
     state.inFrame = true;
-
-    Time::BeginFrame(SanitisedDelta(deltaSeconds));
+    Time::BeginFrame(deltaSeconds);
     SceneManager::ProcessRequests();
-    // Finished transfers are seen by this frame's Update.
+    // Finished transfers are seen by this frame's Update, and so are finished saves.
     Http::Poll();
+    SaveWriter::Pump();
     // Input fed since the last frame: polled state, then pointer events, before Start and Update.
     EventSystem::Process();
     Phase(Lifecycle::WantsStart, Lifecycle::Start);
@@ -59,8 +57,18 @@ void FrameLoop::Step(float deltaSeconds) {
     Phase([](const Behaviour&) { return true; }, Lifecycle::TickRoutines);
     Phase(Lifecycle::IsRunning, Lifecycle::LateUpdate);
     FlushDestroyedObjects();
-
     state.inFrame = false;
+}
+
+}  // namespace
+
+void FrameLoop::Step(float deltaSeconds) {
+    if (Application::ShouldExit()) return;
+    {
+        // Saves asked for during the frame are handed to the writer once, at its end.
+        SaveWriter::DeferScope oneHandOff;
+        RunFrame(SanitisedDelta(deltaSeconds));
+    }
     Application::EndFrame();
 }
 

@@ -8,6 +8,7 @@
 //                  (OnDisable/OnDestroy of old objects, unloaded notifications, Awake/OnEnable
 //                  of the new scene's objects, loaded notification; see SceneManager.h)
 //      http        finished transfers are completed (Http::Poll)
+//      saves       outcomes of finished durable writes are reported (SaveWriter::Pump)
 //      input       input fed since the last frame is taken and pointer events dispatched
 //                  (EventSystem::Process)
 //   3. start       Start of every behaviour that is enabled and has not started yet
@@ -15,8 +16,9 @@
 //   5. routines    routines whose wait is over are resumed
 //   6. late update LateUpdate of every started behaviour
 //   7. destroys    the destroys asked for during the frame (OnDisable, OnDestroy, free)
-//   8. quitting    after a quit request: focus lost and pause (if not yet), then, one frame
-//                  later, OnApplicationQuit and ShouldExit()
+//      hand-off    what the frame saved goes to the save writer, as one batch
+//   8. quitting    after a quit request: focus lost and pause (if not yet), their saves on
+//                  disk, OnApplicationQuit and ShouldExit(); no frame follows
 // Behaviours are visited scene by scene (the persistent scene last), depth first; a behaviour
 // added during a phase waits for the next frame's phase. A behaviour whose destroy was asked
 // for gets no further callbacks but OnDisable and OnDestroy. Focus and pause changes arrive

@@ -2,13 +2,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
+#include "engine/loop/Application.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PreferenceDatabase.h"
+#include "engine/storage/SaveProblem.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 
@@ -16,11 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Written = std::function<void(bool)>;
+
 struct PlayerPrefsState {
     bool opened = false;
-    std::unique_ptr<PreferenceDatabase> database;  // null: in memory only
+    fs::path file;                                 // empty: no data folder, in memory only
+    std::shared_ptr<PreferenceDatabase> database;  // null: cannot be written now
     PreferenceMap values;                          // what reads see: stored rows with pending changes applied
     PreferenceChanges pending;
+    std::vector<Written> waiting;  // told when the next hand-off is on disk
+    bool failing = false;          // the last open or write failed; logged once until one succeeds
+    bool writerSource = false;
 };
 
 // ---- Opening ----------------------------------------------------------------------------
@@ -46,17 +58,41 @@ bool MoveDamagedStoreAside(const fs::path& file, const std::string& reason) {
     return true;
 }
 
-void KeepInMemory(const fs::path& folder, const std::string& reason) {
-    Log::Error("PlayerPrefs: cannot open the preference store in " + folder.string() + " (" + reason +
-               "); preferences are kept in memory only");
+void ReportFailure(PlayerPrefsState& state, const std::string& line) {
+    if (!state.failing) Log::Error("PlayerPrefs: " + line);
+    state.failing = true;
 }
 
-void Adopt(PlayerPrefsState& state, PreferenceDatabase::OpenResult& result, const fs::path& file) {
+void ReportSuccess(PlayerPrefsState& state) {
+    if (state.failing) Log::Info("PlayerPrefs: saving works again");
+    state.failing = false;
+}
+
+// Values already in memory are this run's and newer; the file adds what memory lacks.
+void Adopt(PlayerPrefsState& state, PreferenceDatabase::OpenResult& result) {
     if (result.skippedRows > 0)
         Log::Warning("PlayerPrefs: ignored " + std::to_string(result.skippedRows) + " unreadable rows in " +
-                     file.string());
+                     state.file.string());
+    for (auto& [key, value] : result.values)
+        if (!state.pending.deleteAll && !state.pending.keyed.contains(key)) state.values.try_emplace(key, std::move(value));
     state.database = std::move(result.database);
-    state.values = std::move(result.values);
+}
+
+std::optional<SaveWriter::Job> TakeCommit(PlayerPrefsState& state);
+
+void OpenFile(PlayerPrefsState& state) {
+    auto result = PreferenceDatabase::Open(state.file);
+    if (result.failure == PreferenceDatabase::OpenFailure::Damaged && MoveDamagedStoreAside(state.file, result.error))
+        result = PreferenceDatabase::Open(state.file);
+    Adopt(state, result);
+    if (!state.database) {
+        ReportFailure(state, SaveFailureLine(SaveProblemFromSqlite(result.errorCode),
+                                             "cannot open " + state.file.string() + ": " + result.error));
+        return;
+    }
+    if (state.writerSource) return;
+    state.writerSource = true;
+    SaveWriter::AddSource({.rank = 0, .take = [&state] { return TakeCommit(state); }, .prepare = {}});
 }
 
 void Open(PlayerPrefsState& state) {
@@ -64,20 +100,61 @@ void Open(PlayerPrefsState& state) {
     const fs::path folder = DataFolders::Persistent();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return KeepInMemory(folder, ec.message());
-
-    const fs::path file = folder / "prefs.sqlite";
-    auto result = PreferenceDatabase::Open(file);
-    if (result.failure == PreferenceDatabase::OpenFailure::Damaged && MoveDamagedStoreAside(file, result.error))
-        result = PreferenceDatabase::Open(file);
-    if (result.database) return Adopt(state, result, file);
-    KeepInMemory(folder, result.error);
+    if (!fs::is_directory(folder)) {
+        Log::Error("PlayerPrefs: cannot make the data folder " + folder.string() + " (" + ec.message() +
+                   "); preferences are kept in memory only");
+        return;
+    }
+    state.file = folder / "prefs.sqlite";
+    OpenFile(state);
 }
 
 PlayerPrefsState& State() {
     auto& state = Runtime::Current().State<PlayerPrefsState>();
     if (!state.opened) Open(state);
     return state;
+}
+
+// ---- Writing ----------------------------------------------------------------------------
+
+// Changes that did not reach the disk go back under the ones made since.
+void KeepUnder(PreferenceChanges& pending, PreferenceChanges&& older) {
+    if (pending.deleteAll) return;
+    for (auto& [key, value] : older.keyed) pending.keyed.try_emplace(key, std::move(value));
+    pending.deleteAll = older.deleteAll;
+}
+
+void Tell(std::vector<Written>& waiting, bool written) {
+    for (Written& w : std::exchange(waiting, {}))
+        if (w) w(written);
+}
+
+// The pending changes as one transaction for the writer. Inside a background transition the
+// log is not folded back, so an app that may be killed next waits on one flush only.
+std::optional<SaveWriter::Job> TakeCommit(PlayerPrefsState& state) {
+    if (!state.database || (state.pending.Empty() && state.waiting.empty())) return std::nullopt;
+    auto changes = std::make_shared<PreferenceChanges>(std::exchange(state.pending, {}));
+    auto waiting = std::make_shared<std::vector<Written>>(std::exchange(state.waiting, {}));
+    const bool mayCheckpoint = !Application::IsPaused();
+    SaveWriter::Job job;
+    job.work = [database = state.database, changes, mayCheckpoint](std::string& error) {
+        if (!database->Commit(*changes, &error)) {
+            error = SaveFailureLine(SaveProblemFromSqlite(database->LastErrorCode()), error);
+            return false;
+        }
+        if (mayCheckpoint) database->CheckpointIfLarge();
+        return true;
+    };
+    job.done = [&state, changes, waiting](const SaveWriter::Outcome& outcome) {
+        if (outcome.ok) {
+            ReportSuccess(state);
+        } else {
+            KeepUnder(state.pending, std::move(*changes));
+            ReportFailure(state, outcome.error);
+        }
+        Tell(*waiting, outcome.ok);
+    };
+    return job;
 }
 
 // ---- Reading and changing ---------------------------------------------------------------
@@ -91,6 +168,8 @@ const T* Find(std::string_view key) {
 
 void Set(std::string_view key, PreferenceValue value) {
     auto& state = State();
+    // Reads already see this value, so writing it again would only cost the disk.
+    if (auto it = state.values.find(key); it != state.values.end() && it->second == value) return;
     state.pending.keyed.insert_or_assign(std::string(key), value);
     state.values.insert_or_assign(std::string(key), std::move(value));
 }
@@ -134,19 +213,17 @@ void PlayerPrefs::DeleteAll() {
     state.pending.deleteAll = true;
 }
 
-bool PlayerPrefs::Save() {
+bool PlayerPrefs::Save(std::function<void(bool written)> written) {
     auto& state = State();
+    // A store that could not be written is tried again at every save.
+    if (!state.database && !state.file.empty()) OpenFile(state);
     if (!state.database) {
-        state.pending.Clear();
+        if (written) written(false);
         return false;
     }
-    std::string error;
-    if (!state.database->Commit(state.pending, &error)) {
-        Log::Error("PlayerPrefs: saving the preferences failed (" + error + "); the changes stay pending");
-        return false;
-    }
-    state.pending.Clear();
-    return true;
+    if (written) state.waiting.push_back(std::move(written));
+    SaveWriter::Request();
+    return !state.failing;
 }
 
 bool PlayerPrefs::IsPersistent() { return State().database != nullptr; }

@@ -14,18 +14,22 @@ namespace {
 // Stored kinds; the numbers are part of the file format.
 enum Kind : int { KindString = 0, KindInt = 1, KindFloat = 2 };
 
-// A file that exists but fails for these reasons is not damaged: another process holds it or
-// the machine is out of memory or disk, and moving it aside would lose good data.
-bool IsPassingTrouble(int errorCode) {
+// Only these mean the file itself is bad (not a database, damaged, or a database whose table is
+// not the store's); every other failure (a full disk, permissions, a read-only folder, a lock)
+// is passing, and moving the store aside would lose good data.
+bool IsDamage(int errorCode) {
     switch (errorCode & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT: return true;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
+        case SQLITE_MISMATCH:
+        case SQLITE_FORMAT: return true;
         default: return false;
     }
 }
+
+// Folded back into the file past this many pages (about 4 MiB), outside urgent saves.
+constexpr int kCheckpointPages = 1000;
 
 bool ReadValue(sqlite3_stmt* row, int kind, PreferenceValue& value) {
     const int column = 2;
@@ -64,9 +68,16 @@ fs::path PreferenceDatabase::WriteAheadLog(const fs::path& file) { return fs::pa
 fs::path PreferenceDatabase::SharedMemory(const fs::path& file) { return fs::path(file) += "-shm"; }
 
 PreferenceDatabase::OpenResult PreferenceDatabase::Open(const fs::path& file) {
+    OpenResult result = OpenForWriting(file);
+    if (result.failure != OpenFailure::Unavailable) return result;
+    // Reading may still work (a read-only folder): the game then plays on what is stored.
+    OpenResult read = OpenForReading(file);
+    if (read.failure == OpenFailure::None) result.values = std::move(read.values);
+    return result;
+}
+
+PreferenceDatabase::OpenResult PreferenceDatabase::OpenForWriting(const fs::path& file) {
     OpenResult result;
-    std::error_code ec;
-    const bool existed = fs::exists(file, ec);
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase());
     std::string error;
     const int rc = sqlite3_open_v2(file.c_str(), &database->connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -77,16 +88,41 @@ PreferenceDatabase::OpenResult PreferenceDatabase::Open(const fs::path& file) {
         error = database->connection ? sqlite3_errmsg(database->connection) : sqlite3_errstr(rc);
     }
     // The file is read before the switch to the log, so a file that is not ours stays as it was.
-    ok = ok && database->Prepare(&error) && database->LoadAll(result.values, result.skippedRows, &error) &&
-         database->Execute("PRAGMA journal_mode=WAL", &error);
+    ok = ok && database->Prepare(&error) && database->CheckIntegrity(&error) &&
+         database->LoadAll(result.values, result.skippedRows, &error) &&
+         database->Execute("PRAGMA journal_mode=WAL", &error) &&
+         database->Execute("PRAGMA wal_autocheckpoint=0", &error);
     if (ok) {
+        sqlite3_wal_hook(
+            database->connection,
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<PreferenceDatabase*>(self)->pagesInLog = pages;
+                return SQLITE_OK;
+            },
+            database.get());
         result.database = std::move(database);
         return result;
     }
     result.values.clear();
+    result.errorCode = database->lastErrorCode;
     result.error = std::move(error);
-    result.failure = existed && !IsPassingTrouble(database->lastErrorCode) ? OpenFailure::Damaged
-                                                                           : OpenFailure::Unavailable;
+    result.failure = IsDamage(database->lastErrorCode) ? OpenFailure::Damaged : OpenFailure::Unavailable;
+    return result;
+}
+
+PreferenceDatabase::OpenResult PreferenceDatabase::OpenForReading(const fs::path& file) {
+    OpenResult result;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return result;
+    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase());
+    std::string error;
+    // Immutable: nothing beside the file can be made in a read-only folder, and nothing writes it.
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &database->connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK || !database->LoadAll(result.values, result.skippedRows, &error)) {
+        result.values.clear();
+        result.failure = OpenFailure::Unavailable;
+    }
     return result;
 }
 
@@ -112,6 +148,29 @@ bool PreferenceDatabase::Prepare(std::string* error) {
         }
     }
     return true;
+}
+
+bool PreferenceDatabase::CheckIntegrity(std::string* error) {
+    sqlite3_stmt* check = nullptr;
+    lastErrorCode = sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &check, nullptr);
+    if (lastErrorCode != SQLITE_OK) {
+        if (error) *error = sqlite3_errmsg(connection);
+        return false;
+    }
+    std::string problems;
+    while ((lastErrorCode = sqlite3_step(check)) == SQLITE_ROW) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        const std::string line = text ? text : "";
+        if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    }
+    const bool stepped = lastErrorCode == SQLITE_DONE;
+    if (!stepped && error) *error = sqlite3_errmsg(connection);
+    sqlite3_finalize(check);
+    if (!stepped) return false;
+    if (problems.empty()) return true;
+    lastErrorCode = SQLITE_CORRUPT;
+    if (error) *error = "integrity check failed: " + problems;
+    return false;
 }
 
 bool PreferenceDatabase::LoadAll(PreferenceMap& values, std::size_t& skippedRows, std::string* error) {
@@ -181,6 +240,13 @@ bool PreferenceDatabase::Commit(const PreferenceChanges& changes, std::string* e
     ok = ok && Execute("COMMIT", error);
     if (!ok && !sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
     return ok;
+}
+
+void PreferenceDatabase::CheckpointIfLarge() {
+    if (pagesInLog < kCheckpointPages) return;
+    // Passive: a reader elsewhere only delays it to a later save.
+    if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK)
+        pagesInLog = 0;
 }
 
 }  // namespace engine

@@ -263,8 +263,10 @@ void SaveManager::SaveAll() {
         if (Serialization::JsonStatus written = value->ProcessSave(); !written)
             engine::Log::Error("Could not save save value: " + value->SaveKey() + ". Error: " + written.Error());
     }
-    engine::PlayerPrefs::Save();
-    state.savedAllAction.Invoke();
+    // Raised once the store is on disk, and not when writing it failed.
+    engine::PlayerPrefs::Save([](bool written) {
+        if (written) State().savedAllAction.Invoke();
+    });
 }
 
 void SaveManager::BlockAllChanges(bool block) {

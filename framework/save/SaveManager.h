@@ -61,15 +61,16 @@ public:
     // ---- Events
     static engine::Event<>& InitializedAction();
     static engine::Event<>& PreSaveAction();
-    // After every full save, once the store was flushed.
+    // After every full save, once the store is on disk (on the main thread, when the writer
+    // reports it); not raised when the store could not be written.
     static engine::Event<>& SavedAllAction();
 
     // ---- Operations
     // Load initialiser: the start-up scan.
     static void RuntimeInitializeOnLoad();
     static void Initialize(bool forceInitialize = false);
-    // Writes every value and flushes the store. A value that cannot be written is logged and
-    // the others are still written.
+    // Writes every value and hands the store to the save writer. A value that cannot be written
+    // is logged and the others are still written.
     static void SaveAll();
     static void BlockAllChanges(bool block);
     // Every value back to its default, unpopulated, its key deleted (flushed with the next save).

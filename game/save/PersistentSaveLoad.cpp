@@ -2,7 +2,6 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
-#include "framework/save/SaveManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
@@ -24,18 +23,17 @@ void PersistentSaveLoad::Start() {
     sessionStart = engine::Clock::ResistantNow();
 }
 
-// The registry's full save ran at the focus loss that comes before every pause, so what the
-// wallet, the board and this component write at pause would reach the preference store only at
-// the next focus loss, and an app killed in the background would start from older values. The
-// engine hands the pause to the scene's objects in creation order, then to the persistent ones,
-// and no frame need follow; this component is made by the board's start and kept in the
-// persistent scene, so it hears the pause after the other writers and saves everything again.
+// The bridge's save brings both stores to one moment after the last pause handler.
 void PersistentSaveLoad::OnApplicationPause(bool paused) {
     if (paused) {
         AddPlayTime();
         SaveManager::Save();
-        Vorn::Save::SaveManager::SaveAll();
     }
+    sessionStart = engine::Clock::ResistantNow();
+}
+
+void PersistentSaveLoad::CountPlayTime() {
+    AddPlayTime();
     sessionStart = engine::Clock::ResistantNow();
 }
 
@@ -45,8 +43,7 @@ void PersistentSaveLoad::AddPlayTime() {
 }
 
 double PersistentSaveLoad::GetTotalTimePlayed() {
-    AddPlayTime();
-    sessionStart = engine::Clock::ResistantNow();
+    CountPlayTime();
     StatTracker* stats = StatTracker::Instance();
     return stats ? stats->GetStat(kTimePlayed) : 0.0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Kept across scene loads: when the app pauses it adds the play time since the last pause or
-// resume to the statistic "timePlayed", writes the save file and then every save value (see
-// OnApplicationPause). Time spent paused is not counted.
+// Kept across scene loads: when the app pauses, and at every autosave of the save bridge, it
+// adds the play time since it last counted to the statistic "timePlayed"; at pause it also
+// saves. Time spent paused is not counted.
 
 #include <string_view>
 
@@ -24,6 +24,8 @@ public:
     double GetTotalTimePlayed();
     bool NewUser() const { return newUser; }
     bool CheckIsAround() const { return true; }
+    // Adds the play time since the last count to "timePlayed" and starts counting again.
+    void CountPlayTime();
 
     Vorn::Save::SaveValueInt* saveNewUser = nullptr;  // "PersistentSaveLoadNewUser"
 

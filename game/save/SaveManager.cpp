@@ -3,14 +3,22 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveProblem.h"
 #include "engine/time/Clock.h"
+#include "framework/save/SaveManager.h"
 #include "game/core/PathHelper.h"
+#include "game/save/PersistentSaveLoad.h"
 #include "game/save/SaveBridgeHooks.h"
+#include "platform/savefile/SaveFileFormat.h"
 
 namespace {
 
 constexpr float kAutosaveSeconds = 5;
+// After the preference store in every hand-off, so the file is never ahead of the store in force.
+constexpr int kFileRank = 1;
 
 }  // namespace
 
@@ -59,35 +67,102 @@ bool SaveManager::Initialised() { return Instance()->initialised; }
 // ---- The store --------------------------------------------------------------------------------
 
 bool SaveManager::SaveChanges() {
-    if (changes.Empty() || lockSaving) return true;
-    platform::TaggedSaveFile file = SaveFile(filename);
-    for (const auto& [key, value] : changes.Entries()) file.Write(key, value);
-    if (platform::SaveFileResult result = file.Commit(); !result.Ok()) {
-        engine::Log::Error("Failed to write the save file, keeping the changes for the next save: " + result.error);
-        return false;
-    }
-    changes.Clear();
-    return true;
+    if (lockSaving) return false;
+    JoinWriter();
+    saveRequested = true;
+    engine::SaveWriter::Request();
+    return !fileDirty;
 }
 
 void SaveManager::WaitSave() {
     if (!saveQueued) StartCoroutine(QueueSave());
 }
 
+// The legacy keys' deletion and the save values holding their values reach the preference
+// store in one transaction, and the file after it.
 engine::Routine SaveManager::QueueSave() {
     saveQueued = true;
     co_await engine::NextFrame{};
-    // The legacy keys are deleted for good only once the file holds their values; otherwise a
-    // crash would bring the old value back over a newer one at the next start.
-    if (SaveChanges()) engine::PlayerPrefs::Save();
+    SaveChanges();
     saveQueued = false;
 }
 
 engine::Routine SaveManager::Autosave(float seconds) {
     for (;;) {
         co_await engine::WaitForSeconds{seconds};
+        BringOwnersUpToDate();
         SaveChanges();
     }
+}
+
+void SaveManager::BringOwnersUpToDate() {
+    const SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    if (hooks.saveCurrentCurrency) hooks.saveCurrentCurrency(false);
+    if (hooks.saveLevel) hooks.saveLevel(false);
+    if (auto* playTime = engine::FindObjectOfType<PersistentSaveLoad>()) playTime->CountPlayTime();
+}
+
+// ---- Handing over to the writer ----------------------------------------------------------------
+
+// The writer may ask after this bridge is gone; it then has nothing to give.
+void SaveManager::JoinWriter() {
+    if (writerSource) return;
+    std::weak_ptr<SaveManager*> weak = self;
+    writerSource = engine::SaveWriter::AddSource({
+        .rank = kFileRank,
+        .take = [weak]() -> std::optional<engine::SaveWriter::Job> {
+            if (auto bridge = weak.lock()) return (*bridge)->TakeFileJob();
+            return std::nullopt;
+        },
+        .prepare = [weak] {
+            if (auto bridge = weak.lock()) (*bridge)->PrepareSave();
+        },
+    });
+}
+
+void SaveManager::OnDestroy() { engine::SaveWriter::RemoveSource(writerSource); }
+
+// Runs before any store is taken, so the registry's values join this hand-off.
+void SaveManager::PrepareSave() {
+    if (!std::exchange(saveRequested, false) || lockSaving) return;
+    Vorn::Save::SaveManager::SaveAll();
+}
+
+std::optional<engine::SaveWriter::Job> SaveManager::TakeFileJob() {
+    if (lockSaving || (changes.Empty() && !fileDirty)) return std::nullopt;
+    // The file's other tags are kept: they are read once, before the first write.
+    EnsureLoaded();
+    fileImage.Merge(changes);
+    changes.Clear();
+    std::string error;
+    std::optional<engine::Bytes> bytes = platform::SaveFileFormat::Encode(fileImage, &error);
+    if (!bytes) {
+        fileDirty = true;
+        engine::Log::Error("Failed to write the save file, keeping the changes for the next save: " + error);
+        return std::nullopt;
+    }
+    engine::SaveWriter::Job job;
+    job.work = [path = SaveFile(filename).Path(), bytes = std::move(*bytes)](std::string& failure) {
+        int errorNumber = 0;
+        if (engine::WriteFileAtomically(path, bytes, &failure, &errorNumber)) return true;
+        failure = engine::SaveFailureLine(engine::SaveProblemFromErrno(errorNumber), failure);
+        return false;
+    };
+    job.done = [self = std::weak_ptr<SaveManager*>(self)](const engine::SaveWriter::Outcome& outcome) {
+        if (auto bridge = self.lock()) (*bridge)->FileWritten(outcome);
+    };
+    return job;
+}
+
+// A write that failed, or waited on a store that failed, is made again from the image.
+void SaveManager::FileWritten(const engine::SaveWriter::Outcome& outcome) {
+    if (outcome.ok) {
+        if (fileDirty) engine::Log::Info("The save file is written again");
+        fileDirty = false;
+        return;
+    }
+    if (outcome.attempted && !fileDirty) engine::Log::Error("Failed to write the save file: " + outcome.error);
+    fileDirty = true;
 }
 
 void SaveManager::OverridePref(std::string_view key, PrefType prefType) {
@@ -102,6 +177,8 @@ void SaveManager::OverridePref(std::string_view key, PrefType prefType) {
 }
 
 void SaveManager::AddChange(std::string_view key, platform::SaveTagValue value) {
+    // The file gets it anyway; recording it again would only rewrite the file.
+    if (const platform::SaveTagValue* held = data.Find(key); held && *held == value && dataLoaded) return;
     changes.Set(std::string(key), value);
     data.Set(std::string(key), std::move(value));
 }
@@ -115,6 +192,7 @@ bool SaveManager::LoadData(std::string_view file) {
     // Values set or migrated earlier in this run are newer than the file's.
     for (const auto& [key, value] : load.tags.Entries())
         if (!data.Has(key)) data.Set(key, value);
+    fileImage = std::move(load.tags);
     if (!dataLoaded) StartCoroutine(Autosave(kAutosaveSeconds));
     dataLoaded = true;
     return load.Ok();

@@ -11,11 +11,20 @@
 // goes to the save file's change list, then into the save value. The save file
 // "Dravo1/saveData.txt" in the persistent data folder is a parallel copy of every change,
 // written one frame after a migration, every five seconds, on pause and on request.
+//
+// Every save of the file is a save of both stores at one moment: the registry's full save
+// runs with it, the preference store is written first and the file only once that succeeded,
+// so after a kill the store in force is never older than the file. The five-second autosave
+// first has the wallet, the board and the play time write what they hold, so a kill loses at
+// most that interval. Writing happens on the save writer (engine/storage/SaveWriter.h).
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/routine/Routine.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/general/Singleton.h"
 #include "platform/savefile/SaveFileResult.h"
 #include "platform/savefile/SaveTags.h"
@@ -75,8 +84,9 @@ public:
     static bool Initialised();
 
     // ---- The store
-    // Writes the changed keys unless saving is locked; false when the file refused them
-    // (they are kept for the next save).
+    // Saves both stores, the changed keys of the file among them, at the end of the frame or
+    // transition. False while saving is locked, or when the last write of the file failed
+    // (what it held is written again with the next save).
     bool SaveChanges();
     // A save in the next frame, unless one is pending.
     void WaitSave();
@@ -116,9 +126,16 @@ public:
 
 protected:
     void Start() override { initialised = true; }
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
+    // The wallet, the board and the play time write what they hold into the stores.
+    static void BringOwnersUpToDate();
+    void JoinWriter();
+    void PrepareSave();
+    std::optional<engine::SaveWriter::Job> TakeFileJob();
+    void FileWritten(const engine::SaveWriter::Outcome& outcome);
     static platform::TaggedSaveFile SaveFile(std::string_view file) {
         return platform::TaggedSaveFile::InDataFolder(std::filesystem::path(file));
     }
@@ -126,10 +143,16 @@ private:
     engine::Routine QueueSave();
     engine::Routine Autosave(float seconds);
 
-    platform::SaveTags data;     // the save file's tags and everything set or migrated in this run
-    platform::SaveTags changes;  // set since the last successful write
+    platform::SaveTags data;       // the save file's tags and everything set or migrated in this run
+    platform::SaveTags changes;    // set since the file was last handed to the writer
+    platform::SaveTags fileImage;  // what the file holds once the handed-over writes are done
     bool dataLoaded = false;
     bool lockSaving = false;
     bool initialised = false;
     bool saveQueued = false;
+    bool saveRequested = false;  // both stores are saved at the next hand-off
+    bool fileDirty = false;      // the last write of the file failed
+    int writerSource = 0;
+    // The writer reports after the frame; a bridge destroyed by then is not told.
+    std::shared_ptr<SaveManager*> self = std::make_shared<SaveManager*>(this);
 };

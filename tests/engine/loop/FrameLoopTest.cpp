@@ -77,14 +77,13 @@ TEST_F(FrameLoopTest, BackgroundAndReturnDeliverFocusAndPauseInOrder) {
     EXPECT_EQ(calls, (CallList{"R:Focus(false)", "R:Pause(true)", "R:Pause(false)", "R:Focus(true)"}));
 }
 
-TEST_F(FrameLoopTest, QuitBetweenFramesRunsOneMoreFrameThenExits) {
+// The quit's save is the last thing that changes state: no frame runs after it.
+TEST_F(FrameLoopTest, QuitBetweenFramesLeavesAndExitsAtOnce) {
     Application::Quit();
     EXPECT_TRUE(Application::IsQuitting());
-    EXPECT_FALSE(Application::ShouldExit());
-    Step();
     EXPECT_TRUE(Application::ShouldExit());
     Step();  // nothing runs after the exit
-    EXPECT_EQ(calls, (CallList{"R:Focus(false)", "R:Pause(true)", "R:Update", "R:LateUpdate", "R:Quit"}));
+    EXPECT_EQ(calls, (CallList{"R:Focus(false)", "R:Pause(true)", "R:Quit"}));
 }
 
 TEST_F(FrameLoopTest, QuitDuringAFrameIsDeliveredAtItsEnd) {
@@ -93,11 +92,9 @@ TEST_F(FrameLoopTest, QuitDuringAFrameIsDeliveredAtItsEnd) {
         Application::Quit();
     };
     Step();
-    EXPECT_FALSE(Application::ShouldExit());
-    Step();
     EXPECT_TRUE(Application::ShouldExit());
-    EXPECT_EQ(calls, (CallList{"R:Update", "R:LateUpdate", "R:Focus(false)", "R:Pause(true)",
-                               "R:Update", "R:LateUpdate", "R:Quit"}));
+    Step();
+    EXPECT_EQ(calls, (CallList{"R:Update", "R:LateUpdate", "R:Focus(false)", "R:Pause(true)", "R:Quit"}));
 }
 
 TEST_F(FrameLoopTest, QuitFromTheBackgroundDeliversNothingTwice) {
@@ -105,7 +102,7 @@ TEST_F(FrameLoopTest, QuitFromTheBackgroundDeliversNothingTwice) {
     Application::Quit();
     ComeBack();  // too late: the application is leaving
     Step();
-    EXPECT_EQ(calls, (CallList{"R:Focus(false)", "R:Pause(true)", "R:Update", "R:LateUpdate", "R:Quit"}));
+    EXPECT_EQ(calls, (CallList{"R:Focus(false)", "R:Pause(true)", "R:Quit"}));
 }
 
 TEST_F(FrameLoopTest, SettingsForTheWindowPlayerAreKept) {

@@ -15,6 +15,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -43,7 +44,10 @@ void WriteState(int n) {
     engine::DataFolders::SetPersistent(folder);
     for (int n = PlayerPrefs::GetInt("counter", 0) + 1;; ++n) {
         WriteState(n);
-        if (PlayerPrefs::Save() && ::write(acknowledgements, &n, sizeof n) != sizeof n) ::_exit(2);
+        PlayerPrefs::Save([&](bool written) {
+            if (written && ::write(acknowledgements, &n, sizeof n) != sizeof n) ::_exit(2);
+        });
+        engine::SaveWriter::Drain();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/core/ProgramLists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/core/FrameworkLoadInitialisers.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +26,8 @@ protected:
     // A runtime set up like the fixture's, current until it is destroyed: for tables whose
     // cases each need a process start.
     static std::unique_ptr<engine::Runtime> FreshRuntime() {
+        // What the app before it saved is on disk, as when a process ends.
+        engine::SaveWriter::Drain();
         auto fresh = std::make_unique<engine::Runtime>();
         engine::Log::SetSink([](const engine::LogLine&) {});
         engine::Log::SetCapture(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SaveFixture.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -118,6 +119,8 @@ TEST_F(SaveManagerTest, LeavingASceneSavesEverythingAndFlushes) {
     Kinds().saveGold->SetValue(5);
     Vorn::SceneLoader::LoadScene("Shop");
     Step();
+    EXPECT_EQ(savedAll, 0) << "raised before the store is on disk";
+    engine::SaveWriter::Drain();
     EXPECT_EQ(savedAll, 1);
     auto restarted = Restart();
     EXPECT_EQ(PlayerPrefs::GetString("KindsOwnerGold"), "5");
@@ -196,6 +199,7 @@ TEST_F(SaveManagerTest, WhileBlockedNothingIsWrittenAndUnblockingRestoresTheSnap
     StartGame();
     Kinds().saveGold->SetValue(5);
     SaveManager::SaveAll();
+    engine::SaveWriter::Drain();
     int savedAll = 0;
     SaveManager::SavedAllAction().Add([&] { ++savedAll; });
 

@@ -22,6 +22,7 @@
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace wallettest {
@@ -45,6 +46,7 @@ protected:
     }
 
     platform::SaveTags FileTags() const {
+        engine::SaveWriter::Drain();
         return platform::TaggedSaveFile(folder.Path() / "Dravo1" / "saveData.txt").Load().tags;
     }
 

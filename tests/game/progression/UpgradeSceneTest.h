@@ -19,6 +19,7 @@
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameScene.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace upgradetest {
@@ -71,6 +72,7 @@ protected:
     double Gold() const { return Wallet()->GetCurrency(Currency::Gold); }
     void SetGold(double gold) const { Wallet()->currentGold = gold; }
     platform::SaveTags FileTags() const {
+        engine::SaveWriter::Drain();
         return platform::TaggedSaveFile(folder.Path() / "Dravo1" / "saveData.txt").Load().tags;
     }
 

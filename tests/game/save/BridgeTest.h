@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolders.h"
 #include "framework/core/FrameworkTest.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace bridgetest {
@@ -19,7 +20,10 @@ protected:
     std::filesystem::path SaveFilePath() const { return folder.Path() / "Dravo1" / "saveData.txt"; }
     bool SaveFileExists() const { return std::filesystem::exists(SaveFilePath()); }
     // The tags on disk; empty when there is no readable file.
-    platform::SaveTags FileTags() const { return platform::TaggedSaveFile(SaveFilePath()).Load().tags; }
+    platform::SaveTags FileTags() const {
+        engine::SaveWriter::Drain();
+        return platform::TaggedSaveFile(SaveFilePath()).Load().tags;
+    }
     void WriteFile(const platform::SaveTags& tags) const {
         platform::TaggedSaveFile file(SaveFilePath());
         for (const auto& [tag, value] : tags.Entries()) file.Write(tag, value);

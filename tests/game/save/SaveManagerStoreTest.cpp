@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/SaveWriter.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/helper/FilePathHelper.h"
 #include "game/save/SaveBridgeHooks.h"
@@ -197,8 +198,12 @@ TEST_F(SaveManagerStoreTest, AFailedWriteKeepsTheChangesForTheNextSave) {
     fs::create_directories(SaveFilePath());
     SaveManager::SetInt("k", 1);
     SaveManager::Save();
-    EXPECT_EQ(ErrorCount(), 1u);
-    EXPECT_EQ(SaveManager::Instance()->Changes().GetInt("k"), 1);
+    engine::SaveWriter::Drain();
+    EXPECT_EQ(engine::Log::CountContaining("Saving failed: ", engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(SaveManager::Instance()->SaveChanges()) << "the failure is not reported as success";
+    engine::SaveWriter::Drain();
+    EXPECT_EQ(engine::Log::CountContaining("Saving failed: ", engine::LogLevel::Error), 1u)
+        << "logged once until it works again";
 
     fs::remove(SaveFilePath());
     SaveManager::Save();
@@ -254,6 +259,7 @@ TEST_F(SaveManagerStoreTest, MigrateFileCopiesOnceAndRefusesToOverwrite) {
     testing_support::TemporaryFolder other;
     SaveManager::SetInt("k", 1);
     SaveManager::Save();
+    engine::SaveWriter::Drain();
 
     EXPECT_TRUE(SaveManager::MigrateFile(folder.Path(), other.Path()));
     EXPECT_EQ(platform::TaggedSaveFile(other.Path() / "Dravo1/saveData.txt").Load().tags.GetInt("k"), 1);

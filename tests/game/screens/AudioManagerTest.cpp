@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/ProgramLists.h"
+#include "engine/storage/SaveWriter.h"
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,6 +28,7 @@ protected:
 
     // A process start over the same data folder: a new runtime and a new game scene.
     void Restart() {
+        engine::SaveWriter::Drain();
         restarted = std::make_unique<engine::Runtime>();
         engine::Log::SetSink([](const engine::LogLine&) {});
         engine::Log::SetCapture(true);

@@ -1,0 +1,221 @@
+#include "engine/storage/SaveWriter.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+using Work = std::function<bool(std::string& error)>;
+using Done = std::function<void(const SaveWriter::Outcome&)>;
+
+struct Finished {
+    Done done;
+    SaveWriter::Outcome outcome;
+};
+
+// The thread and what crosses to it. Only `works` and `finished` are shared, under the lock.
+class Writer {
+public:
+    Writer() : thread([this] { Run(); }) {}
+
+    ~Writer() {
+        {
+            std::lock_guard guard(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    void HandOver(std::vector<Work> batch, std::vector<Done> dones) {
+        {
+            std::lock_guard guard(lock);
+            batches.push_back({std::move(batch), std::move(dones)});
+            ++outstanding;
+        }
+        wake.notify_all();
+    }
+
+    std::vector<Finished> TakeFinished() {
+        std::lock_guard guard(lock);
+        return std::exchange(finished, {});
+    }
+
+    bool WaitIdle(std::chrono::milliseconds limit) {
+        std::unique_lock guard(lock);
+        return idle.wait_for(guard, limit, [this] { return outstanding == 0; });
+    }
+
+    bool IsIdle() {
+        std::lock_guard guard(lock);
+        return outstanding == 0;
+    }
+
+private:
+    struct Batch {
+        std::vector<Work> works;
+        std::vector<Done> dones;
+    };
+
+    void Run() {
+        for (;;) {
+            Batch batch;
+            {
+                std::unique_lock guard(lock);
+                wake.wait(guard, [this] { return stopping || !batches.empty(); });
+                if (batches.empty()) return;
+                batch = std::move(batches.front());
+                batches.pop_front();
+            }
+            std::vector<Finished> outcomes = Write(batch);
+            {
+                std::lock_guard guard(lock);
+                for (Finished& f : outcomes) finished.push_back(std::move(f));
+                --outstanding;
+            }
+            idle.notify_all();
+        }
+    }
+
+    static std::vector<Finished> Write(Batch& batch) {
+        std::vector<Finished> outcomes;
+        bool failed = false;
+        for (std::size_t i = 0; i < batch.works.size(); ++i) {
+            SaveWriter::Outcome outcome;
+            if (!failed) {
+                outcome.attempted = true;
+                try {
+                    outcome.ok = batch.works[i](outcome.error);
+                } catch (const std::exception& e) {
+                    outcome.error = e.what();
+                }
+                failed = !outcome.ok;
+            }
+            batch.works[i] = nullptr;  // its bytes go as soon as they are written
+            outcomes.push_back({std::move(batch.dones[i]), std::move(outcome)});
+        }
+        return outcomes;
+    }
+
+    std::mutex lock;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Batch> batches;
+    std::vector<Finished> finished;
+    int outstanding = 0;
+    bool stopping = false;
+    std::thread thread;  // last, so it starts after the rest is built
+};
+
+struct SaveWriterState {
+    std::map<int, SaveWriter::Source> sources;  // by id, which is the order of adding
+    int nextId = 1;
+    int deferDepth = 0;
+    bool requested = false;
+    bool flushing = false;
+    std::unique_ptr<Writer> writer;  // started at the first hand-off; joined when the runtime ends
+};
+
+SaveWriterState& State() { return Runtime::Current().State<SaveWriterState>(); }
+
+// A store's failure to prepare or hand over is its own; the others still write.
+template <class Call>
+void Guarded(Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("SaveWriter: a store failed to hand over its save: ") + e.what());
+    }
+}
+
+// Copies, so a source may add or remove sources while it runs.
+std::vector<SaveWriter::Source> SourcesByRank(const SaveWriterState& state) {
+    std::vector<SaveWriter::Source> sources;
+    for (const auto& [id, source] : state.sources) sources.push_back(source);
+    std::stable_sort(sources.begin(), sources.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+    return sources;
+}
+
+}  // namespace
+
+int SaveWriter::AddSource(Source source) {
+    SaveWriterState& state = State();
+    const int id = state.nextId++;
+    state.sources.emplace(id, std::move(source));
+    return id;
+}
+
+void SaveWriter::RemoveSource(int id) {
+    if (Runtime* runtime = Runtime::CurrentOrNull())
+        if (SaveWriterState* state = runtime->FindState<SaveWriterState>()) state->sources.erase(id);
+}
+
+void SaveWriter::Request() {
+    SaveWriterState& state = State();
+    state.requested = true;
+    if (state.deferDepth == 0 && !state.flushing) Flush();
+}
+
+void SaveWriter::Flush() {
+    SaveWriterState& state = State();
+    const std::vector<Source> sources = SourcesByRank(state);
+    // What the preparations ask for is taken below, in this same hand-off.
+    state.flushing = true;
+    for (const Source& source : sources)
+        if (source.prepare) Guarded(source.prepare);
+    state.requested = false;
+    std::vector<Work> works;
+    std::vector<Done> dones;
+    for (const Source& source : sources)
+        Guarded([&] {
+            std::optional<Job> job = source.take();
+            if (!job) return;
+            works.push_back(std::move(job->work));
+            dones.push_back(std::move(job->done));
+        });
+    state.flushing = false;
+    if (works.empty()) return;
+    if (!state.writer) state.writer = std::make_unique<Writer>();
+    state.writer->HandOver(std::move(works), std::move(dones));
+}
+
+SaveWriter::DeferScope::DeferScope() { ++State().deferDepth; }
+
+SaveWriter::DeferScope::~DeferScope() {
+    SaveWriterState& state = State();
+    if (--state.deferDepth == 0 && state.requested) Flush();
+}
+
+void SaveWriter::Pump() {
+    SaveWriterState& state = State();
+    if (!state.writer) return;
+    for (Finished& f : state.writer->TakeFinished())
+        if (f.done) Guarded([&] { f.done(f.outcome); });
+}
+
+bool SaveWriter::Drain(std::chrono::milliseconds limit) {
+    SaveWriterState& state = State();
+    const bool drained = !state.writer || state.writer->WaitIdle(limit);
+    Pump();
+    return drained;
+}
+
+bool SaveWriter::IsIdle() {
+    SaveWriterState& state = State();
+    return !state.writer || state.writer->IsIdle();
+}
+
+}  // namespace engine
