@@ -3,6 +3,7 @@
 #include "app/core/ProgramLists.h"
 #include "app/core/QuitSignal.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/RuntimePlatform.h"
@@ -14,8 +15,10 @@ namespace app {
 
 Player::Player(PlayerOptions options) : options(std::move(options)) {}
 
-void Player::Boot() {
+bool Player::Boot() {
     if (options.dataDir) engine::DataFolders::SetPersistent(*options.dataDir);
+    if (!folderLock.Acquire(engine::DataFolders::Persistent())) return false;
+    engine::RemoveLeftoverTemporaries(engine::DataFolders::Persistent());
     engine::UseTypeRegistry(ProgramTypes());
     ProgramTypes()->CheckClassMacros();
     engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
@@ -25,6 +28,7 @@ void Player::Boot() {
         [] { engine::Log::Info("Player: first valid scene \"" + engine::SceneManager::GetActiveScene().Name() + "\" is up"); });
     engine::SceneManager::SetBuildList(ProgramBuildList());
     engine::SceneManager::LoadScene(0);
+    return true;
 }
 
 void Player::Step(float deltaSeconds) {
@@ -37,10 +41,9 @@ void Player::RunFrames(int count) {
 }
 
 int Player::Run() {
-    Boot();
+    if (!Boot()) return 1;
     RunFrames(options.frames.value_or(DefaultFrames));
     engine::Application::Quit();
-    while (!engine::Application::ShouldExit()) Step(options.frameStep);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/core/DataFolderLock.h"
 #include "app/core/PlayerOptions.h"
 #include "engine/core/Runtime.h"
 
@@ -16,14 +17,17 @@ public:
 
     explicit Player(PlayerOptions options);
 
-    // Prepares the runtime and asks for build index 0; the first frame loads it.
-    void Boot();
+    // Takes the data folder's lock, removes what interrupted writes left there, prepares the
+    // runtime and asks for build index 0; the first frame loads it. False (with BootError())
+    // when another player holds the data folder.
+    bool Boot();
+    const std::string& BootError() const { return folderLock.Error(); }
     // One frame of `deltaSeconds`, then the after-frame hook.
     void Step(float deltaSeconds);
     // Fixed steps of the options' frame step; stops early once the application should exit.
     void RunFrames(int count);
-    // Boots, runs the asked-for frames, then quits cleanly (focus loss, pause, a last frame).
-    // A quit signal ends the run early the same way. Returns the process exit code.
+    // Boots, runs the asked-for frames, then quits cleanly (focus loss and pause, their saves on
+    // disk). A quit signal ends the run early the same way. Returns the process exit code.
     int Run();
 
     // Called after every frame, for the front ends' reports.
@@ -34,6 +38,7 @@ public:
 
 private:
     PlayerOptions options;
+    DataFolderLock folderLock;  // before the runtime, so it is released after the last write
     engine::Runtime runtime;
     std::function<void()> afterFrame;
 };

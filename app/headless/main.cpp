@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     app::PlayerReports reports(*parsed.options);
     player.SetAfterFrame([&] { reports.AfterFrame(); });
     const int exitCode = player.Run();
+    if (exitCode != 0) std::fprintf(stderr, "forge_headless: %s\n", player.BootError().c_str());
     reports.Finish();
     return exitCode;
 }

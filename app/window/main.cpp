@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     }
     app::InstallQuitSignalHandlers();
     app::Player player(*parsed.options);
+    if (!player.Boot()) {
+        std::fprintf(stderr, "forge_window: %s\n", player.BootError().c_str());
+        return 1;
+    }
     app::SdlWindow window;
     if (!window.Open("Forge Shops", WindowWidth, WindowHeight)) {
         std::fprintf(stderr, "forge_window: %s\n", window.Error().c_str());
@@ -40,7 +44,6 @@ int main(int argc, char** argv) {
     }
     app::PlayerReports reports(*parsed.options);
     player.SetAfterFrame([&] { reports.AfterFrame(); });
-    player.Boot();
     app::FramePacer pacer;
     for (int framesRun = 0; !engine::Application::ShouldExit(); ++framesRun) {
         const bool closeAsked = window.FeedEvents();
