@@ -25,7 +25,8 @@ ApplicationState& State() { return Runtime::Current().State<ApplicationState>();
 
 template <class F>
 void ForEachBehaviour(F&& call) {
-    for (Behaviour* behaviour : detail::SceneRegistry::Get().AllBehaviours()) call(*behaviour);
+    const auto all = detail::SceneRegistry::Get().AllBehaviours();
+    for (Behaviour* behaviour : *all) call(*behaviour);
 }
 
 void SetFocus(bool focused) {

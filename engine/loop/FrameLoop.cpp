@@ -36,7 +36,8 @@ float SanitisedDelta(float deltaSeconds) {
 
 template <class Test, class Call>
 void Phase(Test&& wants, Call&& call) {
-    for (Behaviour* behaviour : detail::SceneRegistry::Get().AllBehaviours())
+    const auto all = detail::SceneRegistry::Get().AllBehaviours();
+    for (Behaviour* behaviour : *all)
         if (wants(*behaviour)) call(*behaviour);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/detail/SceneRegistry.h"
 
 namespace engine {
 
@@ -12,7 +13,9 @@ const std::string& Component::Name() const { return gameObject->Name(); }
 
 void Component::DestroyNow() {
     // Frees this component: nothing may touch it afterwards.
-    std::erase_if(gameObject->components, [this](const auto& c) { return c.get() == this; });
+    GameObject* owner = gameObject;
+    std::erase_if(owner->components, [this](const auto& c) { return c.get() == this; });
+    detail::SceneRegistry::Get().TreeChanged();
 }
 
 }  // namespace engine

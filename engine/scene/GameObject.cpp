@@ -40,8 +40,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         registry.builtObjects.push_back(object);
     }
     if (parent) {
-        object->parent = parent;
-        parent->children.push_back(std::move(owned));
+        parent->AdoptChild(std::move(owned));
     } else {
         registry.AddRoot(registry.TargetForNewObjects(), std::move(owned));
     }
@@ -82,8 +81,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     std::unique_ptr<GameObject> owned = DetachSelf();
     if (newParent) {
-        parent = newParent;
-        newParent->children.push_back(std::move(owned));
+        newParent->AdoptChild(std::move(owned));
     } else {
         detail::SceneRecord* record = registry.FindKnown(scene.Handle());
         registry.AddRoot(record ? *record : registry.TargetForNewObjects(), std::move(owned));
@@ -116,6 +114,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     auto first = siblings.begin();
     if (from < to) std::rotate(first + from, first + from + 1, first + to + 1);
     if (to < from) std::rotate(first + to, first + from, first + from + 1);
+    if (from != to) detail::SceneRegistry::Get().TreeChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -159,6 +158,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;
     components.push_back(std::move(component));
+    detail::SceneRegistry::Get().TreeChanged();
     if (auto* behaviour = raw->AsBehaviour()) detail::Lifecycle::Sync(*behaviour);
     return raw;
 }
@@ -175,7 +175,14 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
     siblings.erase(it);
     parent = nullptr;
     sceneHandle = 0;
+    detail::SceneRegistry::Get().TreeChanged();
     return owned;
+}
+
+void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
+    child->parent = this;
+    children.push_back(std::move(child));
+    detail::SceneRegistry::Get().TreeChanged();
 }
 
 }  // namespace engine

@@ -87,6 +87,7 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachSelf();
+    void AdoptChild(std::unique_ptr<GameObject> child);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     std::string name;

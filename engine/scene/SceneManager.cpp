@@ -73,6 +73,7 @@ void UnloadScenes(const std::vector<int>& handles) {
         registry.unloading.push_back(std::move(*it));
         registry.loaded.erase(it);
     }
+    registry.TreeChanged();
     for (int handle : handles)
         detail::Guard([&] { registry.sceneUnloaded.Invoke(Scene(handle)); },
                       [] { return "a scene-unloaded handler"; });
@@ -112,6 +113,7 @@ void RunLoad(const SceneRequest& request) {
     owned->isLoaded = true;
     SceneRecord& record = *owned;
     registry.loaded.push_back(std::move(owned));
+    registry.TreeChanged();
     Scene scene(record.handle);
     if (request.mode == LoadSceneMode::Single || !registry.Find(registry.activeHandle)) ChangeActive(scene);
     Build(record);

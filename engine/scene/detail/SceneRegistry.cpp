@@ -63,6 +63,7 @@ SceneRecord& SceneRegistry::AddLoaded(std::string name, int buildIndex) {
     record->buildIndex = buildIndex;
     record->isLoaded = true;
     loaded.push_back(std::move(record));
+    TreeChanged();
     return *loaded.back();
 }
 
@@ -70,6 +71,7 @@ void SceneRegistry::AddRoot(SceneRecord& scene, std::unique_ptr<GameObject> obje
     object->parent = nullptr;
     object->sceneHandle = scene.handle;
     scene.roots.push_back(std::move(object));
+    TreeChanged();
 }
 
 void SceneRegistry::MoveRoot(GameObject& root, SceneRecord& scene) {
@@ -77,13 +79,15 @@ void SceneRegistry::MoveRoot(GameObject& root, SceneRecord& scene) {
     AddRoot(scene, root.DetachSelf());
 }
 
-std::vector<Behaviour*> SceneRegistry::AllBehaviours() const {
-    std::vector<Behaviour*> all;
+SceneRegistry::BehaviourList SceneRegistry::AllBehaviours() {
+    if (behaviours) return behaviours;
+    auto all = std::make_shared<std::vector<Behaviour*>>();
     for (const auto& scene : loaded)
-        for (const auto& root : scene->roots) CollectBehaviours(*root, all);
+        for (const auto& root : scene->roots) CollectBehaviours(*root, *all);
     if (persistent)
-        for (const auto& root : persistent->roots) CollectBehaviours(*root, all);
-    return all;
+        for (const auto& root : persistent->roots) CollectBehaviours(*root, *all);
+    behaviours = std::move(all);
+    return behaviours;
 }
 
 BuildScope::BuildScope() { ++SceneRegistry::Get().buildDepth; }

@@ -46,9 +46,15 @@ struct SceneRegistry {
     void AddRoot(SceneRecord& scene, std::unique_ptr<GameObject> object);
     void MoveRoot(GameObject& root, SceneRecord& scene);
     // Every behaviour of the loaded scenes (load order) and then of the persistent scene,
-    // depth first. Frees happen only at the end of the frame, so the pointers stay valid
-    // until then.
-    std::vector<Behaviour*> AllBehaviours() const;
+    // depth first. Kept until the tree changes, so a frame's phases do not walk it again; a
+    // caller holds its own snapshot, which a change during its walk leaves as it was. Frees
+    // happen only at the end of the frame, so the pointers stay valid until then.
+    using BehaviourList = std::shared_ptr<const std::vector<Behaviour*>>;
+    BehaviourList AllBehaviours();
+    // Every change to what AllBehaviours lists or its order calls this: objects made, freed,
+    // re-parented or moved among their siblings, components added or removed, roots moved to
+    // another scene, scenes loaded or unloaded.
+    void TreeChanged() { behaviours.reset(); }
     // Leaves one build; the outermost releases the built objects (see BuildScope).
     void EndBuild();
 
@@ -71,6 +77,9 @@ struct SceneRegistry {
     // While a scene or template is being built, new objects wait for Awake until it is done.
     int buildDepth = 0;
     std::vector<GameObject*> builtObjects;
+
+private:
+    BehaviourList behaviours;  // null: to be collected again
 };
 
 // Holds back Awake/OnEnable of the objects created in its lifetime; on leaving the outermost
