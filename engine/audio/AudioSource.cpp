@@ -22,7 +22,7 @@ void AudioSource::Play() {
     }
     playing = true;
     time = 0.0f;
-    played.push_back({clip->name, volume, false, mute});
+    played.Add({clip->name, volume, false, mute});
 }
 
 void AudioSource::Stop() {
@@ -36,7 +36,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
         return;
     }
     const float scale = std::isfinite(volumeScale) ? std::fmax(volumeScale, 0.0f) : 0.0f;
-    played.push_back({oneShot->name, volume * scale, true, mute});
+    played.Add({oneShot->name, volume * scale, true, mute});
 }
 
 void AudioSource::Awake() {

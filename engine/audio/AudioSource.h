@@ -1,12 +1,13 @@
 #pragma once
 // A sound source as a record of what it would play. Play runs `clip` (to its end, or until
 // stopped when looping or of unknown length); PlayOneShot overlays a clip without touching the
-// playing one. Every start is kept in Played() so tests can assert on it.
+// playing one. The latest starts are kept in Played() so tests can assert on it.
 
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Behaviour.h"
 
@@ -40,7 +41,7 @@ public:
     bool IsPlaying() const { return playing; }
     float Time() const { return time; }
 
-    const std::vector<PlayedSound>& Played() const { return played; }
+    const std::vector<PlayedSound>& Played() const { return played.Items(); }
 
 protected:
     void Awake() override;
@@ -51,7 +52,7 @@ private:
     float pitch = 1.0f;
     bool playing = false;
     float time = 0.0f;
-    std::vector<PlayedSound> played;
+    RecentRecord<PlayedSound> played;
 };
 
 }  // namespace engine

@@ -13,5 +13,6 @@ public:
     AnalyticsHelper() = delete;
 
     static void NewEvent(std::string_view eventData);
+    // The latest design events, for tests.
     static const std::vector<std::string>& Sent();
 };

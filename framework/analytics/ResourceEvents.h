@@ -26,6 +26,7 @@ public:
 
     static void Add(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
                     std::string_view itemId);
+    // The latest resource events, for tests.
     static const std::vector<ResourceEvent>& Sent();
 };
 

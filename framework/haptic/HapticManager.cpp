@@ -1,5 +1,6 @@
 #include "framework/haptic/HapticManager.h"
 
+#include "engine/core/RecentRecord.h"
 #include "engine/core/Runtime.h"
 
 namespace Vorn::Haptic {
@@ -8,7 +9,7 @@ namespace {
 
 struct HapticState {
     bool enabled = true;
-    std::vector<HapticType> played;
+    engine::RecentRecord<HapticType> played;
 };
 
 HapticState& State() { return engine::Runtime::Current().State<HapticState>(); }
@@ -19,8 +20,8 @@ bool HapticManager::HapticEnabled() { return State().enabled; }
 
 void HapticManager::SetHapticEnabled(bool enable) { State().enabled = enable; }
 
-void HapticManager::Haptic(HapticType hapticType) { State().played.push_back(hapticType); }
+void HapticManager::Haptic(HapticType hapticType) { State().played.Add(hapticType); }
 
-const std::vector<HapticType>& HapticManager::Played() { return State().played; }
+const std::vector<HapticType>& HapticManager::Played() { return State().played.Items(); }
 
 }  // namespace Vorn::Haptic

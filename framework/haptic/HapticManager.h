@@ -1,6 +1,6 @@
 #pragma once
 // The one entry point for haptic feedback. No vibration adapter is wired yet: the player's
-// on/off setting is kept (on for a new player) and every kind played is recorded in order.
+// on/off setting is kept (on for a new player) and the latest kinds played are recorded in order.
 // Callers test HapticEnabled before playing.
 
 #include <vector>
