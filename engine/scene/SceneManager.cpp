@@ -53,6 +53,7 @@ void ChangeActive(Scene scene) {
     Scene previous(registry.activeHandle);
     registry.activeHandle = scene.Handle();
     if (previous == scene) return;
+    registry.TreeChanged();
     detail::Guard([&] { registry.activeSceneChanged.Invoke(previous, scene); },
                   [] { return "an active-scene-changed handler"; });
 }
@@ -212,6 +213,8 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(Registry().activeHandle); }
+
+std::uint64_t SceneManager::TreeVersion() { return Registry().TreeVersion(); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
     auto& registry = Registry();

@@ -12,6 +12,7 @@
 //   Start of those objects, in the start phase of the same frame, before their first Update
 // An additive load skips the first two steps and does not change the active scene.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,9 @@ public:
     static bool SetActiveScene(Scene scene);
     // Where objects kept across scene loads live; always loaded, never in the list above.
     static Scene PersistentScene();
+    // Changes whenever an object or component is added, removed or moved, a scene is loaded or
+    // unloaded, or another scene becomes active: a search that found nothing stays true until then.
+    static std::uint64_t TreeVersion();
     // Moves a root object to another loaded scene.
     static void MoveGameObjectToScene(GameObject* object, Scene scene);
 

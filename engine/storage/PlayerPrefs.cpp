@@ -137,13 +137,13 @@ std::optional<SaveWriter::Job> TakeCommit(PlayerPrefsState& state) {
     auto waiting = std::make_shared<std::vector<Written>>(std::exchange(state.waiting, {}));
     const bool mayCheckpoint = !Application::IsPaused();
     SaveWriter::Job job;
+    // Folded back before the commit, so the log's restart costs its extra flush in this job
+    // and not in the next one, which may be a background transition's.
     job.work = [database = state.database, changes, mayCheckpoint](std::string& error) {
-        if (!database->Commit(*changes, &error)) {
-            error = SaveFailureLine(SaveProblemFromSqlite(database->LastErrorCode()), error);
-            return false;
-        }
         if (mayCheckpoint) database->CheckpointIfLarge();
-        return true;
+        if (database->Commit(*changes, &error)) return true;
+        error = SaveFailureLine(SaveProblemFromSqlite(database->LastErrorCode()), error);
+        return false;
     };
     job.done = [&state, changes, waiting](const SaveWriter::Outcome& outcome) {
         if (outcome.ok) {

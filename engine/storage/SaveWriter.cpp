@@ -192,6 +192,11 @@ void SaveWriter::Flush() {
     state.writer->HandOver(std::move(works), std::move(dones));
 }
 
+bool SaveWriter::IsDeferring() {
+    const SaveWriterState& state = State();
+    return state.deferDepth > 0 && !state.flushing;
+}
+
 SaveWriter::DeferScope::DeferScope() { ++State().deferDepth; }
 
 SaveWriter::DeferScope::~DeferScope() {

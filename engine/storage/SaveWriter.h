@@ -46,6 +46,9 @@ public:
     // Hands over at once what the sources have.
     static void Flush();
 
+    // A scope is open and its hand-off has not begun: work asked for now can wait for it.
+    static bool IsDeferring();
+
     // While one is alive, requests wait for the outermost scope's end.
     class DeferScope {
     public:

@@ -1,5 +1,6 @@
 #include "framework/save/SaveManager.h"
 
+#include <optional>
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/cloudsave/CloudSaveManager.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/general/BehaviourEventBroadcaster.h"
@@ -38,6 +40,8 @@ struct SaveManagerState {
     bool saveBlock = false;
     bool appIsQuitting = false;
     bool waitsForFirstScene = false;
+    bool fullSaveRequested = false;  // at the next hand-off to the writer
+    bool writerSource = false;
     engine::Event<> initializedAction;
     engine::Event<> preSaveAction;
     engine::Event<> savedAllAction;
@@ -179,6 +183,23 @@ void OnLoadedScene(engine::Scene scene) {
     for (engine::Behaviour* component : components) InitializeObject(*component, component->Name());
 }
 
+void WriteEverything() {
+    SaveManagerState& state = State();
+    if (state.saveBlock) return;
+    state.preSaveAction.Invoke();
+    std::vector<SaveValue<>*> values;
+    values.reserve(state.all.Size());
+    for (const auto& entry : state.all) values.push_back(entry.value);
+    for (SaveValue<>* value : values) {
+        if (Serialization::JsonStatus written = value->ProcessSave(); !written)
+            engine::Log::Error("Could not save save value: " + value->SaveKey() + ". Error: " + written.Error());
+    }
+    // Raised once the store is on disk, and not when writing it failed.
+    engine::PlayerPrefs::Save([](bool written) {
+        if (written) State().savedAllAction.Invoke();
+    });
+}
+
 // ---- Hooks
 
 void OnPreUnloadScene(engine::Scene) {
@@ -252,21 +273,21 @@ void SaveManager::Initialize(bool forceInitialize) {
 
 // ---- Full save, block, reset
 
+// Inside a frame or an application transition the full save runs once, as its saves are handed
+// to the writer, so what every later handler changed goes with it at the cost of one encoding.
 void SaveManager::SaveAll() {
+    if (!engine::SaveWriter::IsDeferring()) return WriteEverything();
     SaveManagerState& state = State();
-    if (state.saveBlock) return;
-    state.preSaveAction.Invoke();
-    std::vector<SaveValue<>*> values;
-    values.reserve(state.all.Size());
-    for (const auto& entry : state.all) values.push_back(entry.value);
-    for (SaveValue<>* value : values) {
-        if (Serialization::JsonStatus written = value->ProcessSave(); !written)
-            engine::Log::Error("Could not save save value: " + value->SaveKey() + ". Error: " + written.Error());
+    state.fullSaveRequested = true;
+    if (!state.writerSource) {
+        state.writerSource = true;
+        engine::SaveWriter::AddSource({.rank = 0,
+                                       .take = [] { return std::optional<engine::SaveWriter::Job>(); },
+                                       .prepare = [] {
+                                           if (std::exchange(State().fullSaveRequested, false)) WriteEverything();
+                                       }});
     }
-    // Raised once the store is on disk, and not when writing it failed.
-    engine::PlayerPrefs::Save([](bool written) {
-        if (written) State().savedAllAction.Invoke();
-    });
+    engine::SaveWriter::Request();
 }
 
 void SaveManager::BlockAllChanges(bool block) {

@@ -69,7 +69,8 @@ bool SaveManager::Initialised() { return Instance()->initialised; }
 bool SaveManager::SaveChanges() {
     if (lockSaving) return false;
     JoinWriter();
-    saveRequested = true;
+    // The preference store joins the file at the same moment.
+    Vorn::Save::SaveManager::SaveAll();
     engine::SaveWriter::Request();
     return !fileDirty;
 }
@@ -114,19 +115,11 @@ void SaveManager::JoinWriter() {
             if (auto bridge = weak.lock()) return (*bridge)->TakeFileJob();
             return std::nullopt;
         },
-        .prepare = [weak] {
-            if (auto bridge = weak.lock()) (*bridge)->PrepareSave();
-        },
+        .prepare = {},
     });
 }
 
 void SaveManager::OnDestroy() { engine::SaveWriter::RemoveSource(writerSource); }
-
-// Runs before any store is taken, so the registry's values join this hand-off.
-void SaveManager::PrepareSave() {
-    if (!std::exchange(saveRequested, false) || lockSaving) return;
-    Vorn::Save::SaveManager::SaveAll();
-}
 
 std::optional<engine::SaveWriter::Job> SaveManager::TakeFileJob() {
     if (lockSaving || (changes.Empty() && !fileDirty)) return std::nullopt;

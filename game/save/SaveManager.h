@@ -133,7 +133,6 @@ private:
     // The wallet, the board and the play time write what they hold into the stores.
     static void BringOwnersUpToDate();
     void JoinWriter();
-    void PrepareSave();
     std::optional<engine::SaveWriter::Job> TakeFileJob();
     void FileWritten(const engine::SaveWriter::Outcome& outcome);
     static platform::TaggedSaveFile SaveFile(std::string_view file) {
@@ -150,7 +149,6 @@ private:
     bool lockSaving = false;
     bool initialised = false;
     bool saveQueued = false;
-    bool saveRequested = false;  // both stores are saved at the next hand-off
     bool fileDirty = false;      // the last write of the file failed
     int writerSource = 0;
     // The writer reports after the frame; a bridge destroyed by then is not told.

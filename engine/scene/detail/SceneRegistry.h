@@ -2,6 +2,7 @@
 // Internal state of the scene module (one per Runtime): scene records with their root
 // objects, the queued scene requests, the destroy queue and the build deferral.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,11 @@ struct SceneRegistry {
     // Every change to what AllBehaviours lists or its order calls this: objects made, freed,
     // re-parented or moved among their siblings, components added or removed, roots moved to
     // another scene, scenes loaded or unloaded.
-    void TreeChanged() { behaviours.reset(); }
+    void TreeChanged() {
+        behaviours.reset();
+        ++treeVersion;
+    }
+    std::uint64_t TreeVersion() const { return treeVersion; }
     // Leaves one build; the outermost releases the built objects (see BuildScope).
     void EndBuild();
 
@@ -80,6 +85,7 @@ struct SceneRegistry {
 
 private:
     BehaviourList behaviours;  // null: to be collected again
+    std::uint64_t treeVersion = 0;
 };
 
 // Holds back Awake/OnEnable of the objects created in its lifetime; on leaving the outermost
