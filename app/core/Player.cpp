@@ -9,6 +9,7 @@
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/core/SceneLoader.h"
 
 namespace app {
@@ -36,8 +37,13 @@ void Player::Step(float deltaSeconds) {
     if (afterFrame) afterFrame();
 }
 
+// Fixed steps run far faster than real time; each waits for what it saved, so simulated play
+// never outruns the disk and a kill loses no more play than on a phone.
 void Player::RunFrames(int count) {
-    for (int i = 0; i < count && !engine::Application::ShouldExit() && !QuitSignalled(); ++i) Step(options.frameStep);
+    for (int i = 0; i < count && !engine::Application::ShouldExit() && !QuitSignalled(); ++i) {
+        Step(options.frameStep);
+        if (!engine::SaveWriter::IsIdle()) engine::SaveWriter::Drain();
+    }
 }
 
 int Player::Run() {

@@ -24,7 +24,8 @@ public:
     const std::string& BootError() const { return folderLock.Error(); }
     // One frame of `deltaSeconds`, then the after-frame hook.
     void Step(float deltaSeconds);
-    // Fixed steps of the options' frame step; stops early once the application should exit.
+    // Fixed steps of the options' frame step, each waiting for the saves it handed over (play
+    // faster than real time must not outrun the disk); stops early once the application should exit.
     void RunFrames(int count);
     // Boots, runs the asked-for frames, then quits cleanly (focus loss and pause, their saves on
     // disk). A quit signal ends the run early the same way. Returns the process exit code.

@@ -149,6 +149,30 @@ std::vector<SaveWriter::Source> SourcesByRank(const SaveWriterState& state) {
     return sources;
 }
 
+// What the sources have, as one batch, once the writer has finished the one before.
+void HandOverIfFree(SaveWriterState& state) {
+    if (!state.requested || (state.writer && !state.writer->IsIdle())) return;
+    const std::vector<SaveWriter::Source> sources = SourcesByRank(state);
+    // What the preparations ask for is taken below, in this same hand-off.
+    state.flushing = true;
+    for (const SaveWriter::Source& source : sources)
+        if (source.prepare) Guarded(source.prepare);
+    state.requested = false;
+    std::vector<Work> works;
+    std::vector<Done> dones;
+    for (const SaveWriter::Source& source : sources)
+        Guarded([&] {
+            std::optional<SaveWriter::Job> job = source.take();
+            if (!job) return;
+            works.push_back(std::move(job->work));
+            dones.push_back(std::move(job->done));
+        });
+    state.flushing = false;
+    if (works.empty()) return;
+    if (!state.writer) state.writer = std::make_unique<Writer>();
+    state.writer->HandOver(std::move(works), std::move(dones));
+}
+
 }  // namespace
 
 int SaveWriter::AddSource(Source source) {
@@ -166,30 +190,7 @@ void SaveWriter::RemoveSource(int id) {
 void SaveWriter::Request() {
     SaveWriterState& state = State();
     state.requested = true;
-    if (state.deferDepth == 0 && !state.flushing) Flush();
-}
-
-void SaveWriter::Flush() {
-    SaveWriterState& state = State();
-    const std::vector<Source> sources = SourcesByRank(state);
-    // What the preparations ask for is taken below, in this same hand-off.
-    state.flushing = true;
-    for (const Source& source : sources)
-        if (source.prepare) Guarded(source.prepare);
-    state.requested = false;
-    std::vector<Work> works;
-    std::vector<Done> dones;
-    for (const Source& source : sources)
-        Guarded([&] {
-            std::optional<Job> job = source.take();
-            if (!job) return;
-            works.push_back(std::move(job->work));
-            dones.push_back(std::move(job->done));
-        });
-    state.flushing = false;
-    if (works.empty()) return;
-    if (!state.writer) state.writer = std::make_unique<Writer>();
-    state.writer->HandOver(std::move(works), std::move(dones));
+    if (state.deferDepth == 0 && !state.flushing) HandOverIfFree(state);
 }
 
 bool SaveWriter::IsDeferring() {
@@ -201,7 +202,7 @@ SaveWriter::DeferScope::DeferScope() { ++State().deferDepth; }
 
 SaveWriter::DeferScope::~DeferScope() {
     SaveWriterState& state = State();
-    if (--state.deferDepth == 0 && state.requested) Flush();
+    if (--state.deferDepth == 0) HandOverIfFree(state);
 }
 
 void SaveWriter::Pump() {
@@ -213,14 +214,21 @@ void SaveWriter::Pump() {
 
 bool SaveWriter::Drain(std::chrono::milliseconds limit) {
     SaveWriterState& state = State();
-    const bool drained = !state.writer || state.writer->WaitIdle(limit);
-    Pump();
-    return drained;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        HandOverIfFree(state);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const bool written = !state.writer || state.writer->WaitIdle(std::max(left, std::chrono::milliseconds(0)));
+        // An outcome may ask for another save (a retry), which this wait covers too.
+        Pump();
+        if (!written) return false;
+        if (!state.requested) return true;
+    }
 }
 
 bool SaveWriter::IsIdle() {
     SaveWriterState& state = State();
-    return !state.writer || state.writer->IsIdle();
+    return !state.requested && (!state.writer || state.writer->IsIdle());
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 // Stores are sources. A hand-off first lets every source prepare (bring its data up to date on
 // the main thread), then takes their jobs in order of rank. A save asked for inside a frame or
 // an application transition (DeferScope) is handed over once, at the scope's end, so going to
-// the background writes each store once, after the last pause handler. Within one hand-off a
-// job runs only when the one before it succeeded: a later store is never ahead of an earlier
-// one, and a job that did not run keeps its data pending.
+// the background writes each store once, after the last pause handler. While the writer is
+// still busy with a hand-off, the stores keep what is asked for and give it all at the first
+// scope end after, so a slow disk delays the latest state by one write, never by a queue.
+// Within one hand-off a job runs only when the one before it succeeded: a later store is never
+// ahead of an earlier one, and a job that did not run keeps its data pending.
 //
 //   int id = SaveWriter::AddSource({.rank = 1, .take = [this] { return TakeFileJob(); }});
 //   SaveWriter::Request();   // written at the end of the scope, or now outside one
@@ -41,10 +43,9 @@ public:
     static int AddSource(Source source);
     static void RemoveSource(int id);
 
-    // Something has a save to write: at the end of the open scope, or at once outside one.
+    // Something has a save to write: at the end of the open scope, or at once outside one (in
+    // both cases later when the writer is busy).
     static void Request();
-    // Hands over at once what the sources have.
-    static void Flush();
 
     // A scope is open and its hand-off has not begun: work asked for now can wait for it.
     static bool IsDeferring();
@@ -60,10 +61,10 @@ public:
 
     // Runs the outcomes of finished jobs (main thread; the frame loop calls it every frame).
     static void Pump();
-    // Waits until every job handed over so far has finished, or the time is up; then pumps.
-    // False when the time ran out.
+    // Hands over what is asked for and waits until all of it is written, or the time is up;
+    // runs the outcomes. False when the time ran out.
     static bool Drain(std::chrono::milliseconds limit = std::chrono::seconds(2));
-    // Nothing handed over is still waiting or being written.
+    // Nothing is asked for, waiting or being written.
     static bool IsIdle();
 };
 

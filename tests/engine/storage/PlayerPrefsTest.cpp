@@ -1,4 +1,5 @@
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -31,7 +32,9 @@ struct Session {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
+    // The app ends once what it saved is written, as a quit waits for it.
     void Restart() {
+        if (session) engine::SaveWriter::Drain();
         session.reset();
         session = std::make_unique<Session>(folder.Path());
     }

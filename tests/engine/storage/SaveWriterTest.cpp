@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,38 @@ TEST_F(SaveWriterTest, AfterAFailedStoreTheNextOneWaitsAndTheFollowingHandOffTri
     file.Save();
     SaveWriter::Drain();
     EXPECT_EQ(written, (std::vector<std::string>{"file"}));
+}
+
+// A slow disk delays the latest state by one write: saves asked for meanwhile wait in their
+// stores and go as one batch, not as a queue of stale ones.
+TEST_F(SaveWriterTest, SavesAskedForWhileTheWriterIsBusyGoTogetherAfterIt) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    int slowWrites = 0;
+    SaveWriter::AddSource({.rank = 5,
+                           .take = [&]() -> std::optional<SaveWriter::Job> {
+                               if (slowWrites++ > 0) return std::nullopt;
+                               return SaveWriter::Job{.work =
+                                                          [released](std::string&) {
+                                                              released.wait();
+                                                              return true;
+                                                          },
+                                                      .done = {}};
+                           },
+                           .prepare = {}});
+    SaveWriter::Request();  // the slow write is in flight
+    for (int frame = 0; frame < 3; ++frame) {
+        SaveWriter::DeferScope scope;
+        prefs.Save();
+        file.Save();
+    }
+    EXPECT_EQ(prefs.prepared, 1) << "nothing more was taken while the writer was busy";
+    EXPECT_FALSE(SaveWriter::IsIdle());
+    release.set_value();
+    ASSERT_TRUE(SaveWriter::Drain());
+    EXPECT_EQ(written, (std::vector<std::string>{"prefs", "file"}));
+    EXPECT_EQ(prefs.prepared, 2);
+    EXPECT_TRUE(SaveWriter::IsIdle());
 }
 
 TEST_F(SaveWriterTest, OutsideAScopeARequestIsHandedOverAtOnce) {
