@@ -7,6 +7,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/progression/StatTracker.h"
 
 namespace app {
 
@@ -18,6 +19,13 @@ std::string Amount(const CurrencyController* wallet, Currency currency) {
     char exact[64];
     std::snprintf(exact, sizeof exact, " [%.3f]", amount);
     return CurrencyController::FormatToString(amount) + exact;
+}
+
+std::string PlayedPart(const StatTracker* stats) {
+    if (!stats) return "played=none";
+    char played[64];
+    std::snprintf(played, sizeof played, "played=%.3f", stats->GetStat("timePlayed"));
+    return played;
 }
 
 const CenterToObject* HighestItem(const MergeManager& board) {
@@ -41,7 +49,7 @@ std::string StatusReport() {
     const CurrencyController* wallet = CurrencyController::Instance();
     return "status t=" + std::to_string(static_cast<long long>(std::floor(engine::Time::GameTime()))) +
            " gold=" + Amount(wallet, Currency::Gold) + " gems=" + Amount(wallet, Currency::Gems) + " " +
-           BoardPart(MergeManager::Instance());
+           PlayedPart(StatTracker::Instance()) + " " + BoardPart(MergeManager::Instance());
 }
 
 }  // namespace app
