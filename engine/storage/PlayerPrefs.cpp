@@ -85,11 +85,9 @@ void OpenFile(PlayerPrefsState& state) {
     if (result.failure == PreferenceDatabase::OpenFailure::Damaged && MoveDamagedStoreAside(state.file, result.error))
         result = PreferenceDatabase::Open(state.file);
     Adopt(state, result);
-    if (!state.database) {
+    if (!state.database)
         ReportFailure(state, SaveFailureLine(SaveProblemFromSqlite(result.errorCode),
                                              "cannot open " + state.file.string() + ": " + result.error));
-        return;
-    }
     if (state.writerSource) return;
     state.writerSource = true;
     SaveWriter::AddSource({.rank = 0, .take = [&state] { return TakeCommit(state); }, .prepare = {}});
@@ -132,7 +130,13 @@ void Tell(std::vector<Written>& waiting, bool written) {
 // The pending changes as one transaction for the writer. Inside a background transition the
 // log is not folded back, so an app that may be killed next waits on one flush only.
 std::optional<SaveWriter::Job> TakeCommit(PlayerPrefsState& state) {
-    if (!state.database || (state.pending.Empty() && state.waiting.empty())) return std::nullopt;
+    if (state.pending.Empty() && state.waiting.empty()) return std::nullopt;
+    if (!state.database) {
+        // A store that could not be opened fails its turn, so no later store goes ahead of it.
+        SaveWriter::Job job;
+        job.work = [](std::string& error) { error = "the preference store is not open"; return false; };
+        return job;
+    }
     auto changes = std::make_shared<PreferenceChanges>(std::exchange(state.pending, {}));
     auto waiting = std::make_shared<std::vector<Written>>(std::exchange(state.waiting, {}));
     const bool mayCheckpoint = !Application::IsPaused();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,10 @@ bool IsDamage(int errorCode) {
 
 // Folded back into the file past this many pages (about 4 MiB), outside urgent saves.
 constexpr int kCheckpointPages = 1000;
+// Opening runs on the main thread and is tried again at every save, so it hardly waits for a
+// lock; a commit runs on the writer thread and may.
+constexpr int kOpenWaitMs = 50;
+constexpr int kCommitWaitMs = 1000;
 
 bool ReadValue(sqlite3_stmt* row, int kind, PreferenceValue& value) {
     const int column = 2;
@@ -69,7 +74,7 @@ fs::path PreferenceDatabase::SharedMemory(const fs::path& file) { return fs::pat
 
 PreferenceDatabase::OpenResult PreferenceDatabase::Open(const fs::path& file) {
     OpenResult result = OpenForWriting(file);
-    if (result.failure != OpenFailure::Unavailable) return result;
+    if (result.failure != OpenFailure::Unavailable || !result.values.empty()) return result;
     // Reading may still work (a read-only folder): the game then plays on what is stored.
     OpenResult read = OpenForReading(file);
     if (read.failure == OpenFailure::None) result.values = std::move(read.values);
@@ -92,7 +97,16 @@ PreferenceDatabase::OpenResult PreferenceDatabase::OpenForWriting(const fs::path
          database->LoadAll(result.values, result.skippedRows, &error) &&
          database->Execute("PRAGMA journal_mode=WAL", &error) &&
          database->Execute("PRAGMA wal_autocheckpoint=0", &error);
+    // SQLite opens a store in a read-only folder for reading only, without failing: its values
+    // serve the run, and it is opened for writing again at the next save.
+    if (ok && sqlite3_db_readonly(database->connection, "main") == 1) {
+        result.failure = OpenFailure::Unavailable;
+        result.errorCode = SQLITE_READONLY;
+        result.error = "the store can only be read";
+        return result;
+    }
     if (ok) {
+        sqlite3_busy_timeout(database->connection, kCommitWaitMs);
         sqlite3_wal_hook(
             database->connection,
             [](void* self, sqlite3*, const char*, int pages) {
@@ -104,6 +118,9 @@ PreferenceDatabase::OpenResult PreferenceDatabase::OpenForWriting(const fs::path
         return result;
     }
     result.values.clear();
+    if (database->connection && (database->lastErrorCode & 0xff) == SQLITE_IOERR &&
+        sqlite3_system_errno(database->connection) == ENOSPC)
+        database->lastErrorCode = SQLITE_FULL;
     result.errorCode = database->lastErrorCode;
     result.error = std::move(error);
     result.failure = IsDamage(database->lastErrorCode) ? OpenFailure::Damaged : OpenFailure::Unavailable;
@@ -133,7 +150,7 @@ PreferenceDatabase::~PreferenceDatabase() {
 }
 
 bool PreferenceDatabase::Prepare(std::string* error) {
-    sqlite3_busy_timeout(connection, 1000);
+    sqlite3_busy_timeout(connection, kOpenWaitMs);
     if (!Execute("PRAGMA synchronous=FULL", error) ||
         !Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
                  " WITHOUT ROWID",

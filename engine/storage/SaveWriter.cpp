@@ -152,15 +152,15 @@ std::vector<SaveWriter::Source> SourcesByRank(const SaveWriterState& state) {
 // What the sources have, as one batch, once the writer has finished the one before.
 void HandOverIfFree(SaveWriterState& state) {
     if (!state.requested || (state.writer && !state.writer->IsIdle())) return;
-    const std::vector<SaveWriter::Source> sources = SourcesByRank(state);
-    // What the preparations ask for is taken below, in this same hand-off.
+    // What the preparations ask for is taken below, in this same hand-off, from every store,
+    // also one that a preparation opened.
     state.flushing = true;
-    for (const SaveWriter::Source& source : sources)
+    for (const SaveWriter::Source& source : SourcesByRank(state))
         if (source.prepare) Guarded(source.prepare);
     state.requested = false;
     std::vector<Work> works;
     std::vector<Done> dones;
-    for (const SaveWriter::Source& source : sources)
+    for (const SaveWriter::Source& source : SourcesByRank(state))
         Guarded([&] {
             std::optional<SaveWriter::Job> job = source.take();
             if (!job) return;
