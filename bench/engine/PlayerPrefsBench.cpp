@@ -1,6 +1,7 @@
 // Saving 200 values of 1 KiB through the preference store, beside writing the same values as one
 // JSON file replaced atomically. Both run in the same iteration over the same folder, so the
-// ratio compares them on one disk; the counters give each side's mean time.
+// ratio compares them on one disk; the counters give each side's mean time. The store's side
+// waits for the save writer, so both times run until the values are on disk.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/engine/PlayerPrefsCommit.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
@@ -45,7 +47,7 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 double SaveThroughPlayerPrefs(const std::vector<Entry>& entries) {
     const auto start = Clock::now();
     for (const auto& entry : entries) engine::PlayerPrefs::SetString(entry.key, entry.value);
-    if (!engine::PlayerPrefs::Save()) std::abort();
+    playerprefsbench::CommitAndWait();
     return SecondsSince(start);
 }
 

@@ -1,6 +1,8 @@
 // A full save of 300 populated save values of mixed kinds, beside the preference store's own
-// commit of the very texts that save writes. Both sides alternate two generations of values, so
-// every row really changes; the counters give each side's mean time and their ratio.
+// commit of the very texts that save writes. The save writes the first of two generations of
+// values over the second and the commit writes the second back, so every row really changes
+// (the store skips a row whose text stays); the counters give each side's mean time and their
+// ratio. Both wait for the save writer, so each time runs until the commit is on disk.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,10 +15,12 @@
 #include <vector>
 
 #include "app/core/ProgramLists.h"
+#include "bench/engine/PlayerPrefsCommit.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SaveValueDateTime.h"
 #include "framework/save/SaveValueDictionaryKinds.h"
@@ -60,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> StoredTexts() {
 double CommitThroughPlayerPrefs(const std::vector<std::pair<std::string, std::string>>& texts) {
     const auto start = Clock::now();
     for (const auto& [key, text] : texts) engine::PlayerPrefs::SetString(key, text);
-    if (!engine::PlayerPrefs::Save()) std::abort();
+    playerprefsbench::CommitAndWait();
     return SecondsSince(start);
 }
 
@@ -80,19 +84,17 @@ void BM_FullSaveOf300Values_BesidePlayerPrefsCommit(benchmark::State& state) {
             SaveManager::SaveAll();
             texts[g] = StoredTexts();
         }
-        int generation = 0;
+        if (!engine::SaveWriter::Drain()) std::abort();
+        SetGeneration(0);
         for (auto _ : state) {
-            state.PauseTiming();
-            SetGeneration(generation);
-            state.ResumeTiming();
             const auto start = Clock::now();
             SaveManager::SaveAll();
+            if (!engine::SaveWriter::Drain()) std::abort();
             const double saveAll = SecondsSince(start);
-            const double prefs = CommitThroughPlayerPrefs(texts[1 - generation]);
+            const double prefs = CommitThroughPlayerPrefs(texts[1]);
             saveAllSeconds += saveAll;
             prefsSeconds += prefs;
             state.SetIterationTime(saveAll + prefs);
-            generation = 1 - generation;
         }
     }
     fs::remove_all(folder);
