@@ -11,6 +11,14 @@ if(FORGE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets link the real layers, so every layer is built with the fuzzer's coverage
+# hooks and the sanitizers; each target adds the fuzzer's main (fuzz/CMakeLists.txt).
+if(FORGE_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # One static library per layer; every source under the folder belongs to it, so adding a
 # class means adding files, not editing build scripts.
 function(forge_layer name folder)

@@ -1,12 +1,15 @@
 // Reads each input as a plain value, as a save state (an object map of typed entries) and as
-// two records. Whatever reads is written, read again and written again: the two writes must
-// agree. A write refused for a bad key or a loop is an accepted outcome; anything else aborts.
+// two records. Whatever reads must write: whole, or without only the members whose names cannot
+// be written back (which the writer reports as left out). The text must read again and write
+// again to the same text. Anything else aborts.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -26,14 +29,64 @@ using namespace Vorn::Serialization;
     std::abort();
 }
 
-void CheckStable(const JsonValue& value) {
-    JsonResult<std::string> first = JsonWriter::Write(value);
-    if (!first) return;
+// A raw member name reads back only without quotes, backslashes and control characters, and
+// "$id" and "$ref" would read as shared objects.
+bool IsWritableName(std::string_view name) {
+    if (name == "$id" || name == "$ref") return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// The value without the members whose names cannot be written; shared objects stay shared.
+class Pruner {
+public:
+    JsonValue Prune(const JsonValue& value) {
+        if (const JsonArray* items = value.AsArray()) {
+            JsonArray pruned;
+            for (const JsonValue& item : *items) pruned.push_back(Prune(item));
+            return JsonValue(std::move(pruned));
+        }
+        const JsonObject* object = value.AsObject();
+        if (!object) return value;
+        if (auto found = copies_.find(object); found != copies_.end()) return found->second.Share();
+        JsonObject pruned;
+        for (const auto& [name, member] : *object) {
+            if (IsWritableName(name)) {
+                pruned.Set(name, Prune(member));
+            } else {
+                ++dropped_;
+            }
+        }
+        JsonValue made(std::move(pruned));
+        copies_.emplace(object, made.Share());
+        return made;
+    }
+    std::size_t Dropped() const { return dropped_; }
+
+private:
+    std::unordered_map<const JsonObject*, JsonValue> copies_;
+    std::size_t dropped_ = 0;
+};
+
+std::string WriteBack(const JsonValue& value) {
+    JsonLeftOut leftOut;
+    JsonResult<std::string> first = JsonWriter::Write(value, &leftOut);
+    if (!first) Fail("A value that was read cannot be written:", first.Error());
+    Pruner pruner;
+    JsonResult<std::string> pruned = JsonWriter::Write(pruner.Prune(value));
+    if (!pruned || pruned.Value() != first.Value() || leftOut.size() != pruner.Dropped())
+        Fail("The write left out other members than those whose names cannot be written:", first.Value());
     JsonResult<JsonValue> again = JsonReader::Read(first.Value());
     if (!again) Fail("A written text does not read back:", first.Value() + "\n" + again.Error());
-    JsonResult<std::string> second = JsonWriter::Write(again.Value());
-    if (!second) Fail("A text that was written once cannot be written again:", first.Value());
+    JsonLeftOut leftOutAgain;
+    JsonResult<std::string> second = JsonWriter::Write(again.Value(), &leftOutAgain);
+    if (!second || !leftOutAgain.empty())
+        Fail("A text that was written once cannot be written again whole:", first.Value());
     if (second.Value() != first.Value()) Fail("The two writes differ:", first.Value() + "\n" + second.Value());
+    return std::move(first).Value();
 }
 
 // ---- Records ------------------------------------------------------------------------------
@@ -200,14 +253,11 @@ template <class Record>
 void CheckRecord(const std::optional<Record>& record, std::optional<Record> (*read)(const JsonValue&),
                  JsonValue (*write)(const Record&)) {
     if (!record) return;
-    const JsonValue first = write(*record);
-    CheckStable(first);
-    JsonResult<std::string> text = JsonWriter::Write(first);
-    if (!text) return;
-    std::optional<Record> again = read(JsonReader::Read(text.Value()).Value());
-    if (!again) Fail("A written record does not read back:", text.Value());
+    const std::string text = WriteBack(write(*record));
+    std::optional<Record> again = read(JsonReader::Read(text).Value());
+    if (!again) Fail("A written record does not read back:", text);
     JsonResult<std::string> second = JsonWriter::Write(write(*again));
-    if (!second || second.Value() != text.Value()) Fail("The record's two writes differ:", text.Value());
+    if (!second || second.Value() != text) Fail("The record's two writes differ:", text);
 }
 
 }  // namespace
@@ -216,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     JsonResult<JsonValue> value = JsonReader::Read(text);
     if (!value) return 0;
-    CheckStable(value.Value());
+    WriteBack(value.Value());
     CheckRecord(ReadSaveState(value.Value()), ReadSaveState, WriteSaveState);
     CheckRecord(ReadDate(value.Value()), ReadDate, WriteDate);
     CheckRecord(ReadWallet(value.Value()), ReadWallet, WriteWallet);

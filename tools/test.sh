@@ -1,16 +1,66 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in release (with the window player,
-# whose end-to-end test runs under Xvfb) and under the sanitizers, then fuzzes the stored-JSON
-# codec briefly.
-set -euo pipefail
+# whose end-to-end test runs under Xvfb) and under the sanitizers, then fuzzes every reader of
+# outside bytes for a few seconds each (tools/fuzz.sh; the fuzzers' output goes to
+# build/fuzz/logs). The tests run with HOME and XDG_DATA_HOME in an empty folder, which must be
+# empty still at the end: no test may touch the player's own save. Ends with one line per stage
+# and then "N passed, M failed"; exits non-zero when any stage failed.
+#   tools/test.sh [fuzzing seconds per target]   (default 10)
+set -uo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+fuzz_seconds="${1:-10}"
+tools/install-deps.sh || exit 1
+
+summary=()
+passed=0
+failed=0
+# stage name, the SECONDS it started at, its exit status
+record() {
+  local line
+  line="$1: $( (($3 == 0)) && echo passed || echo FAILED) in $((SECONDS - $2)) s"
+  summary+=("$line")
+  if (($3 == 0)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+
+# ctest of a preset with an empty home folder; fails when a test wrote anything there.
+tests_in_empty_home() {
+  local home status=0
+  home=$(mktemp -d)
+  HOME="$home" XDG_DATA_HOME="$home" ctest --preset "$1" || status=1
+  if [[ -n "$(ls -A "$home")" ]]; then
+    echo "FAILED: the $1 tests wrote into the home folder:"
+    (cd "$home" && find . -mindepth 1 | head -n 20)
+    status=1
+  fi
+  rm -rf "$home"
+  return "$status"
+}
+
 for preset in release sanitize; do
+  start=$SECONDS
   window=OFF
   [[ "$preset" == release ]] && window=ON
-  cmake --preset "$preset" -DFORGE_BUILD_WINDOW="$window"
-  cmake --build --preset "$preset" -j "$(nproc)"
-  ctest --preset "$preset"
+  cmake --preset "$preset" -DFORGE_BUILD_WINDOW="$window" &&
+    cmake --build --preset "$preset" -j "$(nproc)" &&
+    tests_in_empty_home "$preset"
+  record "$preset build+tests" "$start" $?
 done
-# A short bounded fuzzing run of the stored-JSON reader and writer, under AddressSanitizer.
-tools/fuzz.sh 20
+
+# tools/fuzz.sh prints one line per target (and one for its build when that fails).
+fuzz_lines=0
+while IFS= read -r line; do
+  echo "$line"
+  case "$line" in
+    "fuzz "*": passed "*) summary+=("$line"); passed=$((passed + 1)); fuzz_lines=$((fuzz_lines + 1)) ;;
+    "fuzz "*": FAILED "*) summary+=("$line"); failed=$((failed + 1)); fuzz_lines=$((fuzz_lines + 1)) ;;
+  esac
+done < <(tools/fuzz.sh "$fuzz_seconds")
+if ((fuzz_lines == 0)); then
+  summary+=("fuzz: FAILED, no target reported")
+  failed=$((failed + 1))
+fi
+
+echo
+printf '%s\n' "${summary[@]}"
+echo "$passed passed, $failed failed"
+((failed == 0))

@@ -24,15 +24,8 @@ RuntimePlatform Platform::Current() { return State().current; }
 void Platform::SetCurrent(RuntimePlatform platform) { State().current = platform; }
 
 std::string_view Platform::Name(RuntimePlatform platform) {
-    switch (platform) {
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case RuntimePlatform::OSXEditor: return "OSXEditor";
-        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-    }
-    return "Unknown";
+    const auto index = static_cast<std::size_t>(platform);
+    return index < RuntimePlatformNames.size() ? RuntimePlatformNames[index] : "Unknown";
 }
 
 bool Platform::IsEditor() {

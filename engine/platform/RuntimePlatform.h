@@ -2,11 +2,15 @@
 // What the program runs on. The player reports Android, the product's main road; tests switch
 // to the other platforms to reach their branches.
 
+#include <array>
 #include <string_view>
 
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsEditor, OSXEditor, LinuxEditor };
+
+inline constexpr std::array<std::string_view, 6> RuntimePlatformNames = {
+    "Android", "IPhonePlayer", "LinuxPlayer", "WindowsEditor", "OSXEditor", "LinuxEditor"};
 
 class Platform {
 public:

@@ -2,92 +2,116 @@
 
 #include <cmath>
 #include <deque>
-#include <random>
 
 #include "engine/core/Runtime.h"
+#include "engine/random/Xorshift128.h"
 
 namespace engine {
 
-namespace {
-
-class Xorshift128 {
-public:
-    void Seed(std::uint32_t seed) {
-        state[0] = seed;
-        for (int i = 1; i < 4; ++i) state[i] = state[i - 1] * 1812433253u + 1u;
-    }
-
-    std::uint32_t Next() {
-        std::uint32_t t = state[0] ^ (state[0] << 11);
-        state[0] = state[1];
-        state[1] = state[2];
-        state[2] = state[3];
-        state[3] = state[3] ^ (state[3] >> 19) ^ t ^ (t >> 8);
-        return state[3];
-    }
-
-private:
-    std::uint32_t state[4] = {};
-};
+namespace detail {
 
 struct RandomState {
     Xorshift128 generator;
     std::deque<int> queuedInts;
     std::deque<float> queuedFloats;
-
-    RandomState() { generator.Seed(std::random_device{}()); }
+    long long drawsMade = 0;
 };
+
+}  // namespace detail
+
+namespace {
+
+using detail::RandomState;
 
 RandomState& State() {
     return Runtime::Current().State<RandomState>();
 }
 
-template <class T>
-bool TakeQueued(std::deque<T>& queue, T& value) {
-    if (queue.empty()) return false;
-    value = queue.front();
-    queue.pop_front();
-    return true;
+constexpr std::uint32_t UnitMask = 0x7FFFFF;
+constexpr float ClosedDivisor = static_cast<float>(UnitMask);        // reaches 1
+constexpr float HalfOpenDivisor = static_cast<float>(UnitMask + 1);  // stops short of 1
+
+float Unit(Xorshift128& generator, float divisor) {
+    return static_cast<float>(generator.Next() & UnitMask) / divisor;
 }
 
-float DrawUnit(RandomState& state) {
-    constexpr std::uint32_t Mask = 0x7FFFFF;
-    return static_cast<float>(state.generator.Next() & Mask) / static_cast<float>(Mask);
+// Every draw is counted and takes a queued result, as it is, before the generator's.
+template <class T, class Make>
+T Draw(RandomState& state, std::deque<T> RandomState::*queue, Make make) {
+    ++state.drawsMade;
+    std::deque<T>& queued = state.*queue;
+    if (queued.empty()) return make(state.generator);
+    const T value = queued.front();
+    queued.pop_front();
+    return value;
 }
 
 }  // namespace
+
+// ---- RandomSource
+
+float RandomSource::Value() {
+    return Draw(*state, &RandomState::queuedFloats,
+                [](Xorshift128& generator) { return Unit(generator, ClosedDivisor); });
+}
+
+float RandomSource::ValueBelowOne() {
+    return Draw(*state, &RandomState::queuedFloats,
+                [](Xorshift128& generator) { return Unit(generator, HalfOpenDivisor); });
+}
+
+int RandomSource::Range(int min, int maxExclusive) {
+    return Draw(*state, &RandomState::queuedInts, [min, maxExclusive](Xorshift128& generator) {
+        if (maxExclusive <= min) return min;
+        const auto span = static_cast<std::uint32_t>(std::int64_t(maxExclusive) - min);
+        return static_cast<int>(min + static_cast<std::int64_t>(generator.Below(span)));
+    });
+}
+
+float RandomSource::Range(float min, float max) {
+    return Draw(*state, &RandomState::queuedFloats, [min, max](Xorshift128& generator) {
+        return std::lerp(min, max, Unit(generator, ClosedDivisor));
+    });
+}
+
+void RandomSource::SkipValues(long long count) {
+    if (count > 0) state->drawsMade += count;
+    for (; count > 0 && !state->queuedFloats.empty(); --count) state->queuedFloats.pop_front();
+    for (; count > 0; --count) state->generator.Next();
+}
+
+// ---- Random
+
+RandomSource Random::Source() {
+    return RandomSource(State());
+}
 
 void Random::InitState(int seed) {
     State().generator.Seed(static_cast<std::uint32_t>(seed));
 }
 
 float Random::Value() {
-    auto& state = State();
-    float value = 0;
-    return TakeQueued(state.queuedFloats, value) ? value : DrawUnit(state);
+    return Source().Value();
+}
+
+float Random::ValueBelowOne() {
+    return Source().ValueBelowOne();
 }
 
 int Random::Range(int min, int maxExclusive) {
-    auto& state = State();
-    int value = 0;
-    if (TakeQueued(state.queuedInts, value)) return value;
-    if (maxExclusive <= min) return min;
-    // Multiply-and-shift maps the 32-bit draw onto the span without modulo bias toward low values.
-    auto span = static_cast<std::uint64_t>(std::int64_t(maxExclusive) - min);
-    auto offset = (std::uint64_t(state.generator.Next()) * span) >> 32;
-    return static_cast<int>(min + static_cast<std::int64_t>(offset));
+    return Source().Range(min, maxExclusive);
 }
 
 float Random::Range(float min, float max) {
-    auto& state = State();
-    float value = 0;
-    return TakeQueued(state.queuedFloats, value) ? value : std::lerp(min, max, DrawUnit(state));
+    return Source().Range(min, max);
 }
 
 void Random::SkipValues(long long count) {
-    auto& state = State();
-    for (; count > 0 && !state.queuedFloats.empty(); --count) state.queuedFloats.pop_front();
-    for (; count > 0; --count) state.generator.Next();
+    Source().SkipValues(count);
+}
+
+long long Random::DrawsMade() {
+    return State().drawsMade;
 }
 
 void Random::QueueInts(std::initializer_list<int> values) {

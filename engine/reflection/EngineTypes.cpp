@@ -7,6 +7,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/reflection/Reflected.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         .InAssembly(std::string(SystemAssemblyName));
     registry.Class<std::vector<std::string>>().Of<std::vector, std::string>();
 
+    RegisterPlatformTypes(registry);
     RegisterSceneTypes(registry);
     RegisterInputTypes(registry);
     RegisterRenderTypes(registry);

@@ -3,6 +3,7 @@
 // attributes, members and how to create one. Built by the TypeRegistry and immutable after the
 // registry is finished.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,12 @@ class TypeRegistry;
 // for a template itself.
 template <template <class...> class G>
 struct GenericTag {};
+
+// One named value of an enumeration.
+struct Enumerator {
+    std::string name;
+    std::int64_t value = 0;
+};
 
 // How a type is made without arguments.
 enum class Construction {
@@ -66,6 +73,13 @@ public:
     const TypeInfo* GenericDefinition() const { return genericDefinition; }
     const std::vector<const TypeInfo*>& GenericArguments() const { return genericArguments; }
 
+    // ---- Enumerations
+    bool IsEnum() const { return isEnum; }
+    // An enumeration whose values combine as sets of bits.
+    bool IsFlags() const { return isFlags; }
+    // The named values in registration order.
+    const std::vector<Enumerator>& Enumerators() const { return enumerators; }
+
     // ---- Attributes
     const Attributes& ClassAttributes() const { return attributes; }
     template <class A>
@@ -98,6 +112,8 @@ private:
     friend class TypeRegistry;
     template <class>
     friend class ClassBuilder;
+    template <class>
+    friend class EnumBuilder;
 
     std::type_index cppType;
     const ValueShape* shape = nullptr;
@@ -116,6 +132,10 @@ private:
     bool isGenericDefinition = false;
     const TypeInfo* genericDefinition = nullptr;
     std::vector<const TypeInfo*> genericArguments;
+
+    bool isEnum = false;
+    bool isFlags = false;
+    std::vector<Enumerator> enumerators;
 
     Attributes attributes;
     std::vector<MemberInfo> members;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/reflection/ClassBuilder.h"
+#include "engine/reflection/EnumBuilder.h"
 #include "engine/reflection/TypeInfo.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ public:
     template <template <class...> class G>
     ClassBuilder<GenericTag<G>> GenericDefinition(std::string fullName) {
         return ClassBuilder<GenericTag<G>>(Add(std::type_index(typeid(GenericTag<G>)), std::move(fullName)));
+    }
+    // An enumeration, with the names of its values.
+    template <class E>
+    EnumBuilder<E> Enum(std::string fullName) {
+        return EnumBuilder<E>(Add(std::type_index(typeid(E)), std::move(fullName)));
     }
     // A built-in value type ("System.Int32") of the system assembly.
     template <class T>

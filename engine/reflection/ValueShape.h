@@ -2,13 +2,15 @@
 // The structure of a C++ value type, recorded for every registered type and member, so that
 // code working from the registry alone (the stored-JSON serializer, deep copies) can walk a
 // value without knowing its C++ type: lists, fixed arrays, insertion-ordered maps and shared
-// pointers expose their parts; everything else is a leaf, known by its type_index.
+// pointers expose their parts; everything else is a leaf, known by its type_index. Leaves of
+// enumeration type also read and write their number.
 //
 // Each shape is a constant made once per C++ type; nothing in it changes after that.
 
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -48,6 +50,11 @@ struct ValueShape {
     bool (*forEach)(const void* map, const EntryVisitor& visit) = nullptr;
     void (*clear)(void* map) = nullptr;
     void (*set)(void* map, const void* key, const void* value) = nullptr;
+
+    // ---- Enumerations: the value's number, and a number as the value (false when it does not
+    // fit the underlying type).
+    std::int64_t (*enumNumber)(const void* value) = nullptr;
+    bool (*setEnumNumber)(void* value, std::int64_t number) = nullptr;
 
     // ---- SharedPointer
     void* (*pointee)(const void* pointer) = nullptr;  // nullptr when empty
@@ -111,6 +118,17 @@ void DescribeCommon(ValueShape& shape) {
     if constexpr (std::is_base_of_v<Reflected, T>) {
         shape.derivesFromReflected = true;
         shape.asReflected = [](void* value) -> Reflected* { return static_cast<T*>(value); };
+    }
+    if constexpr (std::is_enum_v<T>) {
+        using Number = std::underlying_type_t<T>;
+        shape.enumNumber = [](const void* value) {
+            return static_cast<std::int64_t>(static_cast<Number>(*static_cast<const T*>(value)));
+        };
+        shape.setEnumNumber = [](void* value, std::int64_t number) {
+            if (!std::in_range<Number>(number)) return false;
+            *static_cast<T*>(value) = static_cast<T>(static_cast<Number>(number));
+            return true;
+        };
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -56,7 +57,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     }
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const std::exception& e) {  // bad syntax, a number past a double, and any other error
         Log::Error("Resources: " + Quoted(path) + " is not valid JSON (" + file.string() + "): " + e.what());
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Random identifiers drawn from the runtime's shared generator (engine::Random), so a seeded
-// run repeats them and tests can queue the draws.
+// Random identifiers from a generator of their own, made once per runtime and seeded from the
+// device, so that making one leaves the game's shared draws (engine::Random) as they were.
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,26 @@
 #include "framework/helper/StringHelper.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
+#include "framework/helper/SimpleUppercase.h"
+#include "framework/serialization/JsonUtf8.h"
 
 namespace Vorn::Helper {
+
+namespace {
+
+// Moves `end` past the first character; U+FFFD when it is not well formed.
+char32_t FirstCodePoint(std::string_view text, std::size_t& end) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        end = 1;
+        return lead;
+    }
+    return Serialization::DecodeUtf8(text, end);
+}
+
+}  // namespace
 
 std::size_t StringHelper::ChunkSizeOrZero(int chunkSize) {
     if (chunkSize > 0) return static_cast<std::size_t>(chunkSize);
@@ -19,8 +34,12 @@ std::string StringHelper::FirstCharToUpper(std::string_view input) {
         engine::Log::Error("StringHelper.FirstCharToUpper: input cannot be empty");
         return {};
     }
-    std::string result(input);
-    result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+    std::size_t end = 0;
+    const char32_t first = FirstCodePoint(input, end);
+    if (first == Serialization::kReplacementCharacter) return std::string(input);
+    std::string result;
+    Serialization::AppendUtf8(result, SimpleUppercase(first));
+    result.append(input.substr(end));
     return result;
 }
 

@@ -2,9 +2,10 @@
 // Small text operations shared by the framework and the game.
 
 #include <cstddef>
-#include <ranges>
 #include <string>
 #include <string_view>
+
+#include "framework/helper/TextChunks.h"
 
 namespace Vorn::Helper {
 
@@ -15,14 +16,13 @@ public:
     // Consecutive pieces of chunkSize characters, made as the caller walks them; the last one
     // is shorter when the length is not a multiple. A size below 1 is logged and yields nothing.
     // The pieces view `str`, which must outlive the walk.
-    static auto SplitIntoChunks(std::string_view str, int chunkSize) {
-        const std::size_t size = ChunkSizeOrZero(chunkSize);
-        const std::size_t count = size == 0 ? 0 : (str.size() + size - 1) / size;
-        return std::views::iota(std::size_t{0}, count) |
-               std::views::transform([str, size](std::size_t i) { return str.substr(i * size, size); });
+    static TextChunks SplitIntoChunks(std::string_view str, int chunkSize) {
+        return TextChunks(str, ChunkSizeOrZero(chunkSize));
     }
 
-    // The first character in upper case, then the rest. An empty input is logged and given back.
+    // The first character, a UTF-8 code point, in upper case by its simple one-to-one mapping
+    // (so "ß" stays), then the rest unchanged. An empty input is logged and given back; a first
+    // byte that starts no well-formed character is left as it is.
     static std::string FirstCharToUpper(std::string_view input);
 
     // Keeps letters a-z and A-Z, digits, blanks and hyphens; every other character goes.

@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "framework/serialization/JsonLimits.h"
+#include "framework/serialization/JsonNumberFormat.h"
 #include "framework/serialization/JsonUtf8.h"
 
 namespace Vorn::Serialization {
@@ -302,10 +304,15 @@ private:
         double value;
         const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
         if (parsed.ec == std::errc::result_out_of_range) {
-            // Tiny magnitudes become zero; huge ones are refused rather than made infinite.
+            // Tiny magnitudes become zero. The largest double's own stored text lies above the
+            // range and reads back as that double; anything larger is refused, not made infinite.
             value = std::strtod(std::string(number).c_str(), nullptr);
             if (std::isinf(value)) {
-                return SetError("The number " + std::string(number) + " is outside the range of a double", start);
+                if (!IsAtMostLargestStoredDouble(number)) {
+                    return SetError("The number " + std::string(number) + " is outside the range of a double",
+                                    start);
+                }
+                value = std::copysign(std::numeric_limits<double>::max(), value);
             }
         }
         out = JsonValue(value);

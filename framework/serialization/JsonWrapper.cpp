@@ -1,5 +1,6 @@
 #include "framework/serialization/JsonWrapper.h"
 
+#include "engine/core/Log.h"
 #include "framework/serialization/JsonReader.h"
 #include "framework/serialization/JsonWriter.h"
 #include "framework/serialization/ValueDecoder.h"
@@ -17,7 +18,12 @@ JsonResult<std::string> JsonWrapper::ToJson(const engine::ValueShape& shape, con
     JsonResult<JsonValue> encoded = encoder.EncodeRoot(shape, value);
     if (!encoded) return JsonError{encoded.Error()};
     if (encoder.RootWasNull()) return std::string();
-    return Serialization::JsonWriter::Write(encoded.Value());
+    Serialization::JsonLeftOut leftOut = encoder.LeftOut();
+    JsonResult<std::string> written = Serialization::JsonWriter::Write(encoded.Value(), &leftOut);
+    if (written) {
+        for (const std::string& entry : leftOut) engine::Log::Warning("Serializer: " + entry);
+    }
+    return written;
 }
 
 JsonStatus JsonWrapper::FromJson(const engine::ValueShape& shape, std::string_view json, void* out) {

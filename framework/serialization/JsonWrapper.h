@@ -1,7 +1,8 @@
 #pragma once
 // The one object-graph reader and writer behind Serializer. Stateless between calls: each call
 // keeps its own reference tracking. Every failure is an error result with the reason, never a
-// partial value.
+// partial value. A map entry or member whose name would not read back is left out of the text
+// with a warning in the log, so that the rest of the value can still be stored.
 
 #include <memory>
 #include <string>

@@ -49,6 +49,15 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
+// The writer's own names for shared objects: a member of that name would be read as one.
+bool IsSharingName(std::string_view name) {
+    return name == "$id" || name == "$ref";
+}
+
+bool IsWritableName(std::string_view name) {
+    return IsPlainName(name) && !IsSharingName(name);
+}
+
 void AppendUnitEscape(std::string& out, unsigned unit) {
     static constexpr char kHex[] = "0123456789abcdef";
     const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
@@ -79,13 +88,16 @@ struct NodeVisit {
 // nodes reached twice get "$id" and "$ref", and that finds cycles.
 class GraphWriter {
 public:
-    JsonResult<std::string> Write(const JsonValue& root) {
+    JsonResult<std::string> Write(const JsonValue& root, JsonLeftOut* leftOut) {
         out_.reserve(kInitialBytes);
-        if (WriteValue(root, 0)) return std::move(out_);
-        if (!needsWalk_) return MakeJsonError(error_);
-        out_.clear();
-        walked_ = true;
-        if (!Walk(root) || !WriteValue(root, 0)) return MakeJsonError(error_);
+        if (!WriteValue(root, 0)) {
+            if (!needsWalk_) return MakeJsonError(error_);
+            out_.clear();
+            leftOut_.clear();
+            walked_ = true;
+            if (!Walk(root) || !WriteValue(root, 0)) return MakeJsonError(error_);
+        }
+        if (leftOut) leftOut->insert(leftOut->end(), leftOut_.begin(), leftOut_.end());
         return std::move(out_);
     }
 
@@ -109,7 +121,7 @@ private:
             visit->open = true;
         }
         for (const auto& [name, member] : *object) {
-            if (!Walk(member)) return false;
+            if (IsWritableName(name) && !Walk(member)) return false;
         }
         if (visit) visit->open = false;
         return true;
@@ -173,7 +185,10 @@ private:
             }
         }
         for (const auto& [name, member] : object) {
-            if (!CheckWrittenName(name)) return false;
+            if (!IsWritableName(name)) {
+                LeaveOut(name);
+                continue;
+            }
             if (!first) out_ += ',';
             first = false;
             out_ += '"';
@@ -185,16 +200,16 @@ private:
         return true;
     }
 
-    bool CheckWrittenName(std::string_view name) {
-        if (!name.empty() && name.front() == '$' && (name == "$id" || name == "$ref")) {
-            return Fail("The member name \"" + std::string(name) + "\" is reserved for shared objects.");
-        }
-        if (IsPlainName(name)) return true;
-        return Fail(JsonWriter::CheckMemberName(name).Error());
+    void LeaveOut(std::string_view name) {
+        leftOut_.push_back(
+            LeftOutEntry(name, IsSharingName(name)
+                                   ? "the name is reserved for shared objects."
+                                   : "its name holds a double quote, a backslash or a control character."));
     }
 
     std::string out_;
     std::string error_;
+    JsonLeftOut leftOut_;
     bool walked_ = false;
     bool needsWalk_ = false;
     std::unordered_map<const JsonObject*, NodeVisit> visits_;
@@ -203,7 +218,9 @@ private:
 
 }  // namespace
 
-JsonResult<std::string> JsonWriter::Write(const JsonValue& value) { return GraphWriter().Write(value); }
+JsonResult<std::string> JsonWriter::Write(const JsonValue& value, JsonLeftOut* leftOut) {
+    return GraphWriter().Write(value, leftOut);
+}
 
 void JsonWriter::AppendString(std::string& out, std::string_view utf8) {
     out += '"';
@@ -223,13 +240,6 @@ void JsonWriter::AppendString(std::string& out, std::string_view utf8) {
         }
     }
     out += '"';
-}
-
-JsonStatus JsonWriter::CheckMemberName(std::string_view name) {
-    if (IsPlainName(name)) return JsonDone{};
-    return MakeJsonError("The member name or key \"" + std::string(name) +
-                         "\" holds a double quote, a backslash or a control character and cannot be written "
-                         "unescaped.");
 }
 
 }  // namespace Vorn::Serialization

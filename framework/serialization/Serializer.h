@@ -5,8 +5,8 @@
 //   JsonResult<SerializableDateTime> back = Serializer::Deserialize<SerializableDateTime>(text.Value());
 //
 // Values: bool, the integer widths, float, double, std::string, engine::DateTime, vectors,
-// std::array, OrderedMap, shared pointers, BoxedValue and registered records. Failures are
-// error results for the caller to log; nothing is thrown.
+// std::array, OrderedMap, shared pointers, BoxedValue, registered enumerations (by name) and
+// registered records. Failures are error results for the caller to log; nothing is thrown.
 
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/serialization/BoxedValue.h"
+#include "framework/serialization/EnumCodec.h"
 #include "framework/serialization/JsonConvert.h"
 #include "framework/serialization/JsonLimits.h"
 #include "framework/serialization/JsonMapForm.h"
@@ -75,9 +76,10 @@ JsonStatus ValueDecoder::DecodeContent(const JsonValue& json, const engine::Valu
     }
     if (IsBox(shape)) return DecodeBoxed(json, out, depth);
     if (ScalarCodec::Handles(shape.type)) return ScalarCodec::Read(shape.type, json, out);
-    // A record held by value: read into a fresh one, so its starting values apply.
     const engine::TypeInfo* type = RegisteredType(shape.type);
     if (!type) return MakeJsonError(std::string("The type ") + shape.type.name() + " is not registered, so it cannot be read.");
+    if (type->IsEnum()) return EnumCodec::Read(*type, shape, json, out);
+    // A record held by value: read into a fresh one, so its starting values apply.
     if (!shape.assign) return CannotMake(shape.type);
     JsonResult<MadeObject> made = MakeNamed(*type, json, depth);
     if (!made) return JsonError{made.Error()};
@@ -160,7 +162,8 @@ JsonResult<ValueDecoder::MadeObject> ValueDecoder::MakeNamed(const engine::TypeI
         result.value = shape->make ? shape->make() : nullptr;
         if (!result.value) return CannotMake(shape->type);
     }
-    const bool isRecord = shape->kind == Kind::Leaf && !IsBox(*shape) && !ScalarCodec::Handles(shape->type);
+    const bool isRecord =
+        shape->kind == Kind::Leaf && !IsBox(*shape) && !ScalarCodec::Handles(shape->type) && !type.IsEnum();
     JsonStatus decoded = isRecord ? DecodeRecord(content, type, *shape, result.value.get(), depth)
                                   : DecodeContent(content, *shape, result.value.get(), depth);
     if (!decoded) return JsonError{decoded.Error()};

@@ -4,6 +4,8 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/serialization/BoxedValue.h"
+#include "framework/serialization/EnumCodec.h"
+#include "framework/serialization/JsonLeftOut.h"
 #include "framework/serialization/JsonLimits.h"
 #include "framework/serialization/JsonMapForm.h"
 #include "framework/serialization/JsonTypeAnnotation.h"
@@ -112,6 +114,10 @@ JsonStatus ValueEncoder::EncodeLeaf(const engine::ValueShape& shape, const void*
         return JsonDone{};
     }
     if (!runtimeType) return NotRegistered(shape.type);
+    if (runtimeType->IsEnum()) {
+        out = EnumCodec::Write(*runtimeType, shape, value);
+        return JsonDone{};
+    }
     return EncodeRecord(*runtimeType, shape, value, out, depth);
 }
 
@@ -153,17 +159,29 @@ JsonStatus ValueEncoder::EncodeSequence(const engine::ValueShape& shape, const v
     return JsonDone{};
 }
 
+// Maps whose keys write as strings (texts and enumeration values) take the object form.
 JsonStatus ValueEncoder::EncodeMap(const engine::ValueShape& shape, const void* value, JsonValue& out,
                                    std::size_t depth) {
-    const bool objectForm = shape.key->type == std::type_index(typeid(std::string));
+    const bool textKeys = shape.key->type == std::type_index(typeid(std::string));
+    const engine::TypeInfo* keyType = RegisteredType(shape.key->type);
+    const engine::TypeInfo* enumKeys = keyType && keyType->IsEnum() ? keyType : nullptr;
+    const bool objectForm = textKeys || enumKeys;
     JsonObject members;
     JsonArray entries;
     JsonStatus status = JsonDone{};
     shape.forEach(value, [&](const void* key, const void* entryValue) {
+        std::string enumName = enumKeys ? EnumCodec::WriteText(*enumKeys, *shape.key, key) : std::string();
+        const std::string* name = textKeys   ? static_cast<const std::string*>(key)
+                                  : enumKeys ? &enumName
+                                             : nullptr;
+        if (name && IsReservedMemberName(*name)) {
+            leftOut.push_back(LeftOutEntry(*name, "names beginning with \"$\" are reserved."));
+            return true;
+        }
         JsonValue valueJson;
         if (status = Encode(*shape.element, entryValue, valueJson, depth + 1); !status) return false;
-        if (objectForm) {
-            members.Set(*static_cast<const std::string*>(key), std::move(valueJson));
+        if (name) {
+            members.Set(*name, std::move(valueJson));
             return true;
         }
         JsonValue keyJson;

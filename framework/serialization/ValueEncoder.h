@@ -3,7 +3,8 @@
 // working from the type registry's member lists. A value in a slot of a wider declared type
 // (a plain object, a pointer to a base) gets its own type's name; an object reached twice
 // through shared pointers or plain objects becomes one shared node, so the writer gives it
-// "$id" and "$ref".
+// "$id" and "$ref". A map entry whose key begins with "$" would read as a type name, a wrapped
+// value or a shared object, so it is left out and the rest of the map written.
 
 #include <cstddef>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ValueShape.h"
+#include "framework/serialization/JsonLeftOut.h"
 #include "framework/serialization/JsonResult.h"
 #include "framework/serialization/JsonValue.h"
 
@@ -23,6 +25,8 @@ public:
     JsonResult<JsonValue> EncodeRoot(const engine::ValueShape& shape, const void* value);
     // Whether the last EncodeRoot met a null at the top.
     bool RootWasNull() const { return rootWasNull; }
+    // The map entries left out so far.
+    const JsonLeftOut& LeftOut() const { return leftOut; }
 
 private:
     JsonStatus Encode(const engine::ValueShape& declared, const void* value, JsonValue& out, std::size_t depth);
@@ -38,6 +42,7 @@ private:
 
     std::unordered_map<const void*, JsonValue> written;  // shared objects already written
     std::unordered_set<const void*> open;                 // shared objects being written
+    JsonLeftOut leftOut;
     bool rootWasNull = false;
 };
 

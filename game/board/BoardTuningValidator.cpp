@@ -50,6 +50,12 @@ void CheckItems(const BoardTuning& tuning, std::size_t s, TuningFile& shops) {
 
     const ForgeShop& shop = tuning.shops[s];
     if (shop.shopItems.empty()) shops.Refuse(ShopEntry(tuning, s), "the item ladder is empty");
+    if (shop.shopItems.size() > BoardTuningValidator::MaximumLadderLength) {
+        shops.Refuse(ShopEntry(tuning, s), "the item ladder holds " + std::to_string(shop.shopItems.size()) +
+                                               " items, more than " +
+                                               std::to_string(BoardTuningValidator::MaximumLadderLength));
+        return;
+    }
     for (std::size_t i = 0; i < shop.shopItems.size(); ++i) {
         const ItemData& item = shop.shopItems[i];
         const std::string entry = ShopEntry(tuning, s) + " item " + std::to_string(i) + " \"" + item.itemName + "\"";
@@ -118,6 +124,10 @@ void CheckPaints(const std::vector<Wrapper>& wrappers, std::string_view list,
 void CheckBoard(const BoardTuning& tuning, TuningFile& board) {
     if (tuning.slotCount < BoardTuningValidator::MinimumSlotCount)
         board.Refuse("slotCount", "the board needs at least " + std::to_string(BoardTuningValidator::MinimumSlotCount) +
+                                      " slots, not " + std::to_string(tuning.slotCount));
+    if (tuning.slotCount > BoardTuningValidator::MaximumSlotCount)
+        board.Refuse("slotCount", "the board takes at most " +
+                                      std::to_string(BoardTuningValidator::MaximumSlotCount) +
                                       " slots, not " + std::to_string(tuning.slotCount));
     const float fastest = tuning.maxSpawnTime - BoardTuningValidator::SpawnTimeStep *
                                                      static_cast<float>(BoardTuningValidator::FastestSpeedLevel);

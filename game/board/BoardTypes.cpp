@@ -62,7 +62,8 @@ void RegisterBoardTypes(engine::TypeRegistry& registry) {
         .Implements<engine::IBeginDragHandler>()
         .Implements<engine::IDragHandler>()
         .Implements<engine::IEndDragHandler>()
-        .Implements<engine::IPointerClickHandler>();
+        .Implements<engine::IPointerClickHandler>()
+        .Field("giftIndex", &CenterToObject::giftIndex);
     registry.Class<Pulsar>("Pulsar");
     registry.Class<Popoff>("Popoff");
     registry.Class<MultPopoff>("MultPopoff");

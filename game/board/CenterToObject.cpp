@@ -233,6 +233,11 @@ void CenterToObject::Refresh() {
 
 void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
 
+void CenterToObject::IncrementIndex() {
+    const MergeManager* board = MergeManager::Instance();
+    if (board && itemIndex < board->GetMaxIndex()) SetupAtIndex(itemIndex + 1, true);
+}
+
 // ---- Spawning
 
 bool CenterToObject::TryAddItem(bool oneHigher) {
@@ -270,7 +275,7 @@ void CenterToObject::AddOneSecondsIncome() {
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
     double amount = income * board->IncomeMultiplier() * incomeMult;
-    if (engine::Random::Value() < doubleChance) {
+    if (engine::Random::ValueBelowOne() < doubleChance) {
         currentDoubleMult = IncomeCurve::NextStreak(currentDoubleMult);
         amount *= currentDoubleMult;
     } else {
@@ -431,6 +436,7 @@ void CenterToObject::LerpTo(engine::Vector3 world, float t) {
 }
 
 void CenterToObject::SetupGift() {
+    giftIndex = 0;
     tileState = TileState::Gift;
     StartCoroutine(GiftRoutine());
 }
@@ -491,10 +497,15 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
     if (MergeManager* board = MergeManager::Instance()) board->Merge(this, dropTarget, false, false);
 }
 
+void CenterToObject::LoseFocus(CenterToObject* /*obj*/) {
+    lastFrame = nullptr;
+}
+
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {
         const EpicUpgradeController* store = EpicUpgradeController::Instance();
-        const bool adOnly = store && (store->GetHasElapsed(48) || (store->GetHasElapsed(12) && engine::Random::Value() < 0.5f));
+        const bool adOnly = store && (store->GetHasElapsed(48) ||
+                                      (store->GetHasElapsed(12) && engine::Random::ValueBelowOne() < 0.5f));
         if (GiftManager* gifts = GiftManager::Instance()) gifts->OpenGiftMenu(adOnly);
         SetupEmpty();
         return;

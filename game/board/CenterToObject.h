@@ -76,6 +76,8 @@ public:
     void SetupMaterial(const ColourProfile& profile);
     static void UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile);
     void SetAsDisplay();
+    // One level up, unless the item is at the last.
+    void IncrementIndex();
 
     // ---- Spawning
     bool TryAddItem(bool oneHigher);
@@ -131,6 +133,7 @@ public:
     // The synced pop-off of a payment, shown only while the tile holds an item.
     void DisplayPopoff(double amount, float mult);
     void SetupGift();
+    int giftIndex = 0;  // 0 from the moment the tile becomes a gift
     std::string GetSaveData() const;
     // Moves the item part of the way from the tile to `world` (0: home, 1: there).
     void LerpTo(engine::Vector3 world, float t);
@@ -145,6 +148,10 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    // The drop target of this tile's drag, set and cleared from outside the pointer's own
+    // search; losing focus clears it whichever tile it was.
+    void Focus(CenterToObject* obj) { lastFrame = obj; }
+    void LoseFocus(CenterToObject* obj);
 
 protected:
     void Awake() override;

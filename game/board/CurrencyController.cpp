@@ -1,6 +1,8 @@
 #include "game/board/CurrencyController.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/save/SaveValueKinds.h"
@@ -160,6 +162,10 @@ void CurrencyController::LoadCurrentCurrency() {
     if (!SaveManager::HasKey(kRecordKey) && !IsRecordPopulated())
         if (SimpleTutorial* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
     LoadFromData(SaveManager::GetString(kRecordKey, NewPlayerRecord, saveCurrencyData));
+    AnnounceBalances();
+}
+
+void CurrencyController::AnnounceBalances() {
     for (Currency currency : {Currency::Gold, Currency::Gems, Currency::SoulGems})
         onUpdateCurrency.Invoke(currency, GetCurrency(currency));
 }
@@ -211,6 +217,28 @@ double CurrencyController::GetSaveValue(std::string_view key, double defaultValu
 }
 
 bool CurrencyController::IsBroken(double value) { return !std::isfinite(value); }
+
+void CurrencyController::ResetBrokenAmounts() {
+    // In the order of the record's fields, so a new player's record gives each its value.
+    const std::pair<std::string_view, double*> amounts[] = {{"currentGold", &currentGold},
+                                                            {"currentGems", &currentGems},
+                                                            {"totalGold", &totalGold},
+                                                            {"totalGoldEver", &totalGoldEver},
+                                                            {"soulGems", &soulGems}};
+    const std::vector<std::string_view> fresh = SplitFields(NewPlayerRecord);
+    for (std::size_t i = 0; i < std::size(amounts); ++i) {
+        auto [name, amount] = amounts[i];
+        if (!IsBroken(*amount)) continue;
+        *amount = RecordAmount::Read(fresh[i]).value_or(0);
+        engine::Log::Warning("[CurrencyController] The damaged " + std::string(name) + " is reset to " +
+                             std::string(fresh[i]));
+    }
+    RecalculateSoulMultiplier();
+    ShowGold();
+    ShowGems();
+    AnnounceBalances();
+    SaveCurrentCurrency(true);
+}
 
 void CurrencyController::ShowDamagedSave() {
     engine::Log::Warning("[CurrencyController] The stored amounts are damaged");

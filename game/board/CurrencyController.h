@@ -60,6 +60,9 @@ public:
     void AssignSaveValue(std::string_view key, double value);
     double GetSaveValue(std::string_view key, double defaultValue) const;
     static bool IsBroken(double value);
+    // The damaged-save screen's repair: every amount that is not a number takes a new player's
+    // value, the others stay; then shown, announced and saved at once.
+    void ResetBrokenAmounts();
 
     // ---- Number texts
     static constexpr int SuffixCount = 83;
@@ -108,6 +111,8 @@ private:
     void ShowGold();
     void ShowGems();
     void ShowDamagedSave();
+    // Raises onUpdateCurrency for each currency with its balance.
+    void AnnounceBalances();
     bool IsRecordPopulated() const;
     void EnsureLoaded();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The item visuals' and runes' classes in the program's type list.
+// The item visuals' and runes' classes and enumerations in the program's type list.
 
 namespace engine {
 class TypeRegistry;

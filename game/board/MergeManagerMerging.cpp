@@ -56,9 +56,9 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
         const int merged = MergePairs::MergedLevel(level, mergeBoost, GetMaxIndex());
         from->SetupEmpty();
         to->SetupAtIndex(merged, true);
+        const bool wonGem = MergePairs::RollsGem(engine::Random::Source(), gemMergeChance, isAuto);
         if (!silent) {
-            const float chance = gemMergeChance;
-            if (engine::Random::Value() < chance && (!isAuto || engine::Random::Value() < 2 * chance)) MergeAddGem(to);
+            if (wonGem) MergeAddGem(to);
             if (!isAuto) PlayHapticUnlessSaving(HapticType::Selection);
             CountMerge();
             spawnRate = GetNextSpawnRate();

@@ -39,7 +39,8 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
         const bool item = tile->IsActive() && !tile->IsDragging();
         slots.push_back({item ? tile->ItemIndex() : -1, !empty && !item, GetSlotLocked(static_cast<int>(i))});
     }
-    OfflineBoard board(std::move(slots), {EmptyForgeIndex(), GetMaxIndex(), mergeBoost, spawnHigherChance});
+    OfflineBoard board(std::move(slots),
+                       {EmptyForgeIndex(), GetMaxIndex(), mergeBoost, spawnHigherChance, gemMergeChance});
     const int cycles = board.Run(counts.spawns, counts.merges);
     ApplyOfflineBoard(board);
     engine::Log::Info("Cycles: " + std::to_string(cycles));

@@ -26,7 +26,7 @@ void MergeManager::SpawnStep(float deltaTime) {
     }
     if (currentTime >= spawnTime) {
         if (TryAddItem()) {
-            if (engine::Random::Value() < doubleSpawnChance) TryAddItem();
+            if (engine::Random::ValueBelowOne() < doubleSpawnChance) TryAddItem();
             spawnRate = GetNextSpawnRate();
             currentTime -= spawnTime;
         }
@@ -37,7 +37,7 @@ void MergeManager::SpawnStep(float deltaTime) {
 }
 
 bool MergeManager::TryAddItem() {
-    const bool oneHigher = engine::Random::Value() < spawnHigherChance;
+    const bool oneHigher = engine::Random::ValueBelowOne() < spawnHigherChance;
     return std::any_of(allSlots.begin(), allSlots.end(), [&](CenterToObject* slot) { return slot->TryAddItem(oneHigher); });
 }
 

@@ -21,3 +21,7 @@ std::optional<MergePair> MergePairs::Find(std::span<const int> levels, int lastL
 int MergePairs::MergedLevel(int level, int mergeBoost, int lastLevel) {
     return std::min(lastLevel, level + 1 + mergeBoost);
 }
+
+bool MergePairs::RollsGem(engine::RandomSource random, float chance, bool isAuto) {
+    return random.ValueBelowOne() < chance && (!isAuto || random.ValueBelowOne() < 2 * chance);
+}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/random/Random.h"
 #include "game/board/MergePairs.h"
 
 namespace {
@@ -49,7 +48,7 @@ int OfflineBoard::Run(int spawns, int merges) {
             if (--spawns <= 0) break;
         }
         if (merges <= 0) break;
-        while (MergeOnce()) {
+        while (MergeHighestPair()) {
             acted = true;
             if (--merges <= 0) break;
         }
@@ -79,8 +78,14 @@ bool OfflineBoard::AddItem() {
     return true;
 }
 
-// The highest level that holds two mergeable items; its first slot takes the merged item.
 bool OfflineBoard::MergeOnce() {
+    const bool merged = MergeHighestPair();
+    UseOwedRolls();
+    return merged;
+}
+
+// The highest level that holds two mergeable items; its first slot takes the merged item.
+bool OfflineBoard::MergeHighestPair() {
     const int level = pairLevels.Last();
     if (level == BitRow::None) return false;
     const BitRow& holders = levels[static_cast<std::size_t>(level)].slots;
@@ -95,6 +100,7 @@ bool OfflineBoard::MergeOnce() {
     if (IsCandidate(to)) Index(toIndex, to.level);
     highestMerged = std::max(highestMerged, to.level);
     ++mergesDone;
+    DrawGemRoll();
     return true;
 }
 
@@ -102,14 +108,31 @@ bool OfflineBoard::RollCanRaiseALevel() const {
     return rules.higherChance > 0 && rules.forgeLevel < rules.lastLevel;
 }
 
+// At a chance of 0 or below no first draw is below it, so no second one follows.
+bool OfflineBoard::GemRollCanDrawTwice() const {
+    return rules.gemChance > 0;
+}
+
 bool OfflineBoard::RollsHigher() {
-    if (RollCanRaiseALevel()) return engine::Random::Value() < rules.higherChance;
-    ++rollsOwed;
-    return false;
+    if (!RollCanRaiseALevel()) {
+        ++rollsOwed;
+        return false;
+    }
+    UseOwedRolls();
+    return random.ValueBelowOne() < rules.higherChance;
+}
+
+void OfflineBoard::DrawGemRoll() {
+    if (!GemRollCanDrawTwice()) {
+        ++rollsOwed;
+        return;
+    }
+    UseOwedRolls();
+    MergePairs::RollsGem(random, rules.gemChance, true);
 }
 
 void OfflineBoard::UseOwedRolls() {
-    engine::Random::SkipValues(rollsOwed);
+    random.SkipValues(rollsOwed);
     rollsOwed = 0;
 }
 

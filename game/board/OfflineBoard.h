@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/random/Random.h"
 #include "game/board/BitRow.h"
 
 struct OfflineCounts {
@@ -33,6 +34,7 @@ public:
         int lastLevel = 0;
         int mergeBoost = 0;
         float higherChance = 0;  // chance that a new item is one level higher
+        float gemChance = 0;     // an offline merge wins no gem, but draws the roll as every merge
     };
 
     static OfflineCounts Counts(double awaySeconds, float spawnTime, float offlineSpawnRate, float minutesToAutoMerge,
@@ -40,12 +42,12 @@ public:
 
     OfflineBoard(std::vector<Slot> slots, Rules rules);
 
-    // The cycles of spawning and merging; returns the number of cycles counted. The random draws
-    // it uses are used up by its end.
+    // The cycles of spawning and merging; returns the number of cycles counted. Its random draws
+    // are those of the board's own spawns and silent merges, in their order, all used by its end.
     int Run(int spawns, int merges);
     // One new item in the first empty slot. The higher-item roll is used even when none is empty.
     bool TryAddItem();
-    // One instant merge of the pair the board would choose.
+    // One instant merge of the pair the board would choose, with its gem roll.
     bool MergeOnce();
 
     const std::vector<Slot>& Slots() const { return slots; }
@@ -62,19 +64,25 @@ private:
 
     bool IsCandidate(const Slot& slot) const;
     bool RollCanRaiseALevel() const;
+    bool GemRollCanDrawTwice() const;
     bool RollsHigher();
+    void DrawGemRoll();
     bool AddItem();
+    bool MergeHighestPair();
     void UseOwedRolls();
     void Index(int slot, int level);
     void Unindex(int slot, int level);
 
     std::vector<Slot> slots;
     Rules rules;
+    engine::RandomSource random = engine::Random::Source();
     BitRow emptySlots;
     // Only the levels that may still merge (below the last one) are indexed.
     std::vector<Level> levels;
     BitRow pairLevels;
-    // Rolls that cannot change a new item are only counted, and used up in one go.
+    // Draws whose number and outcome are fixed (a roll that cannot raise an item, the one draw
+    // of a gem chance of 0) are only counted, and used up in one go before the next draw that
+    // matters, so the sequence stays the board's.
     long long rollsOwed = 0;
     int itemsAdded = 0;
     int mergesDone = 0;

@@ -1,14 +1,13 @@
 #include "game/board/RecordAmount.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "framework/serialization/JsonNumberFormat.h"
 
 std::string RecordAmount::Write(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, error == std::errc() ? end : buffer);
+    std::string text;
+    Vorn::Serialization::AppendShortestDouble(text, value);
+    return text;
 }
 
 std::optional<double> RecordAmount::Read(std::string_view text) {

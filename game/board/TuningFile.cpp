@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
+#include "game/board/TuningDocument.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ const nlohmann::json& EmptyArray() {
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
+// Beyond the float's range a conversion is undefined, and in practice infinite.
+bool FitsFloat(double value) {
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 }  // namespace
 
 TuningFile::TuningFile(std::string_view name) : label("Tuning/" + std::string(name) + ".json") {
@@ -24,25 +30,33 @@ TuningFile::TuningFile(std::string_view name) : label("Tuning/" + std::string(na
     std::string error;
     auto text = engine::ReadFileText(path, &error);
     if (!text) {
-        Refuse("file", "cannot be read: " + error);
+        RefuseTable("file", "cannot be read: " + error);
         return;
     }
-    try {
-        root = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        Refuse("file", std::string("is not valid JSON: ") + e.what());
+    TuningDocument::Failure failure;
+    std::optional<Json> document = TuningDocument::Parse(*text, failure);
+    if (!document) {
+        RefuseTable(failure.entry, failure.message);
         return;
     }
-    if (!root.is_object()) Refuse("file", "is not a JSON object");
+    root = std::move(*document);
+    if (!root.is_object()) RefuseTable("file", "is not a JSON object");
 }
 
 TuningFile::TuningFile(std::string_view name, Json document)
     : label("Tuning/" + std::string(name) + ".json"), root(std::move(document)) {
-    if (!root.is_object()) Refuse("file", "is not a JSON object");
+    if (!root.is_object()) RefuseTable("file", "is not a JSON object");
 }
 
 void TuningFile::Refuse(std::string_view entry, std::string_view message) {
+    // Every field of a table that could not be read would only be missing once more.
+    if (unreadable) return;
     problems.push_back(label + ": " + std::string(entry) + ": " + std::string(message));
+}
+
+void TuningFile::RefuseTable(std::string_view entry, std::string_view message) {
+    Refuse(entry, message);
+    unreadable = true;
 }
 
 bool TuningFile::LogProblems() const {
@@ -63,9 +77,16 @@ const TuningFile::Json* TuningFile::Field(const Json& object, std::string_view k
 const TuningFile::Json& TuningFile::Array(const Json& object, std::string_view key, std::string_view entry) {
     const Json* field = Field(object, key, entry, true);
     if (!field) return EmptyArray();
-    if (field->is_array()) return *field;
-    Refuse(entry, Quoted(key) + " is not a list");
-    return EmptyArray();
+    if (!field->is_array()) {
+        Refuse(entry, Quoted(key) + " is not a list");
+        return EmptyArray();
+    }
+    if (field->size() > MaxListEntries) {
+        Refuse(entry, Quoted(key) + " holds " + std::to_string(field->size()) + " entries, more than " +
+                          std::to_string(MaxListEntries));
+        return EmptyArray();
+    }
+    return *field;
 }
 
 std::string TuningFile::String(const Json& object, std::string_view key, std::string_view entry) {
@@ -101,19 +122,28 @@ double TuningFile::Double(const Json& object, std::string_view key, std::string_
 
 float TuningFile::Float(const Json& object, std::string_view key, std::string_view entry,
                         std::optional<float> fallback) {
-    return static_cast<float>(Number(Field(object, key, entry, !fallback), Quoted(key), entry, fallback, false));
+    const double value = Number(Field(object, key, entry, !fallback), Quoted(key), entry, fallback, false);
+    if (FitsFloat(value)) return static_cast<float>(value);
+    Refuse(entry, Quoted(key) + " is past the range of a float");
+    return fallback.value_or(0.0f);
+}
+
+std::optional<float> TuningFile::FloatOf(const Json& value) {
+    if (!value.is_number() || !FitsFloat(value.get<double>())) return std::nullopt;
+    return static_cast<float>(value.get<double>());
 }
 
 engine::Color TuningFile::Colour(const Json& object, std::string_view key, std::string_view entry) {
     const Json* field = Field(object, key, entry, true);
     if (!field) return {};
-    const bool fits = field->is_array() && (field->size() == 3 || field->size() == 4) &&
-                      std::all_of(field->begin(), field->end(), [](const Json& c) { return c.is_number(); });
+    const bool fits =
+        field->is_array() && (field->size() == 3 || field->size() == 4) &&
+        std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
     if (!fits) {
         Refuse(entry, Quoted(key) + " is not a colour [r, g, b] or [r, g, b, a]");
         return {};
     }
-    const auto channel = [&](std::size_t i) { return (*field)[i].get<float>(); };
+    const auto channel = [&](std::size_t i) { return *FloatOf((*field)[i]); };
     return {channel(0), channel(1), channel(2), field->size() == 4 ? channel(3) : 1.0f};
 }
 
@@ -125,13 +155,14 @@ engine::Vector3 TuningFile::Vector(const Json& object, std::string_view key, std
 engine::Vector3 TuningFile::VectorValue(const Json* field, std::string_view what, std::string_view entry,
                                         std::optional<engine::Vector3> fallback) {
     if (!field) return fallback.value_or(engine::Vector3{});
-    const bool fits = field->is_array() && field->size() == 3 &&
-                      std::all_of(field->begin(), field->end(), [](const Json& c) { return c.is_number(); });
+    const bool fits =
+        field->is_array() && field->size() == 3 &&
+        std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
     if (!fits) {
         Refuse(entry, std::string(what) + " is not a vector [x, y, z]");
         return fallback.value_or(engine::Vector3{});
     }
-    return {(*field)[0].get<float>(), (*field)[1].get<float>(), (*field)[2].get<float>()};
+    return {*FloatOf((*field)[0]), *FloatOf((*field)[1]), *FloatOf((*field)[2])};
 }
 
 int TuningFile::IntAt(const Json& list, std::size_t index, std::string_view entry) {

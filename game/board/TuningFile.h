@@ -3,9 +3,13 @@
 // names the file and the entry ("Tuning/Shops.json: shops[2] \"armour\": ..."); a file with
 // any problem is refused as a whole by its reader.
 //
-// The field readers refuse a missing or mistyped field and give back the fallback, so that a
-// reader can go on and report every problem at once.
+// Nothing here throws: text the JSON library cannot read is refused at the entry where it
+// stopped, and an element whose reader throws is refused by its entry and left out. The field
+// readers refuse a missing or mistyped field, a list longer than MaxListEntries and a float
+// past a float's range, and give back the fallback, so that a reader can go on and report
+// every problem at once.
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +24,9 @@
 class TuningFile {
 public:
     using Json = nlohmann::json;
+
+    // The longest list a table may hold: far more than any mesh needs, few enough to read at start.
+    static constexpr std::size_t MaxListEntries = 10000;
 
     // "Shops" reads assets/Tuning/Shops.json; a missing or unparsable file is refused.
     explicit TuningFile(std::string_view name);
@@ -49,14 +56,22 @@ public:
     // ---- Readers of list elements; problems name the element ("vertex 3")
     int IntAt(const Json& list, std::size_t index, std::string_view entry);
     engine::Vector3 VectorAt(const Json& list, std::size_t index, std::string_view entry);
+    // A number that a float holds as it is: finite and within the float's range.
+    static std::optional<float> FloatOf(const Json& value);
 
     // Every element of the root's list `key`, each read by readOne(file, element, "key[i]").
     template <class Record, class ReadOne>
     std::vector<Record> ReadList(std::string_view key, ReadOne readOne) {
         std::vector<Record> records;
         const Json& list = Array(root, key, key);
-        for (std::size_t i = 0; i < list.size(); ++i)
-            records.push_back(readOne(*this, list[i], std::string(key) + "[" + std::to_string(i) + "]"));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string entry = std::string(key) + "[" + std::to_string(i) + "]";
+            try {
+                records.push_back(readOne(*this, list[i], entry));
+            } catch (const std::exception& e) {  // the library's own errors and any other
+                Refuse(entry, std::string("cannot be read: ") + e.what());
+            }
+        }
         return records;
     }
 
@@ -70,6 +85,8 @@ public:
     }
 
 private:
+    // Refuses the table as a whole; what its readers find in it after that is not reported.
+    void RefuseTable(std::string_view entry, std::string_view message);
     // The field, or nullptr (refused when `required`).
     const Json* Field(const Json& object, std::string_view key, std::string_view entry, bool required);
     // `field` may be null (absent); `what` names it in problems.
@@ -81,4 +98,5 @@ private:
     std::string label;
     Json root;
     std::vector<std::string> problems;
+    bool unreadable = false;
 };

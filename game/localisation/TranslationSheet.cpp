@@ -1,6 +1,7 @@
 #include "game/localisation/TranslationSheet.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,17 @@ std::string WithLineBreaks(std::string_view cell) {
     return text;
 }
 
+// The sheet's JSON holds UTF-8 text only, so a spreadsheet saved in a legacy code page could
+// never be written back; the JSON library is the judge, as it is the writer.
+bool IsUtf8(std::string_view text) {
+    try {
+        static_cast<void>(nlohmann::json(std::string(text)).dump());
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
 bool IsImported(SystemLanguage language) {
     const auto& imported = LocalisationManager::ImportedLanguages;
     return std::find(imported.begin(), imported.end(), language) != imported.end();
@@ -59,7 +71,7 @@ std::filesystem::path TranslationSheet::ShippedPath() {
 std::optional<LocCollection> TranslationSheet::Parse(std::string_view json, std::string* error) {
     try {
         return nlohmann::json::parse(json).get<LocCollection>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {  // the library's own errors and any other, such as memory
         Fail(error, e.what());
         return std::nullopt;
     }
@@ -111,6 +123,10 @@ std::optional<LocCollection> TranslationSheet::ParseSpreadsheet(std::string_view
     for (std::size_t line = 1; line < lines.size(); ++line) {
         const std::string_view content = WithoutCarriageReturn(lines[line]);
         if (content.empty()) continue;
+        if (!IsUtf8(content)) {
+            Fail(error, "line " + std::to_string(line + 1) + " is not UTF-8 text");
+            return std::nullopt;
+        }
         std::vector<std::string_view> cells = Split(content, '\t');
         if (cells.size() != header.size()) {
             Fail(error, "line " + std::to_string(line + 1) + " has " + std::to_string(cells.size()) +

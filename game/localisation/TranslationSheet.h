@@ -30,7 +30,8 @@ public:
     static std::optional<LocCollection> Read(const std::filesystem::path& path, std::string* error = nullptr);
     static bool Write(const std::filesystem::path& path, const LocCollection& sheet, std::string* error = nullptr);
 
-    // The header names the columns: "Key", then languages by their system-language names.
+    // The header names the columns: "Key", then languages by their system-language names. A line
+    // that is not UTF-8 text (a spreadsheet saved in a legacy code page) is refused by its number.
     static std::optional<LocCollection> ParseSpreadsheet(std::string_view text, std::string* error = nullptr);
     // The spreadsheet has no room for the columns the game does not import: an empty cell of
     // such a column takes the text of the same key in the sheet being replaced.

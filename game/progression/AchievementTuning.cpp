@@ -65,15 +65,14 @@ std::vector<std::string> AchievementTuning::ReadTrackedStats(TuningFile& file) {
 }
 
 std::vector<Achievement> AchievementTuning::ReadAchievements(TuningFile& file) {
-    std::vector<Achievement> achievements;
     std::set<std::string> ids;
-    const Json& list = file.Array(file.Root(), "achievements", "achievements");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string label = "achievements[" + std::to_string(i) + "]";
-        Achievement achievement = ReadAchievement(file, list[i], label);
-        if (!ids.insert(achievement.id).second) file.Refuse(label, "id \"" + achievement.id + "\" is used before");
-        achievements.push_back(std::move(achievement));
-    }
+    std::vector<Achievement> achievements = file.ReadList<Achievement>(
+        "achievements", [&ids](TuningFile& f, const Json& entry, const std::string& label) {
+            Achievement achievement = ReadAchievement(f, entry, label);
+            if (!ids.insert(achievement.id).second)
+                f.Refuse(label, "id \"" + achievement.id + "\" is used before");
+            return achievement;
+        });
     if (file.Refused()) achievements.clear();
     return achievements;
 }

@@ -45,6 +45,14 @@ std::string WithoutTrailingHoursMark(std::string text) {
     return text;
 }
 
+// "2 hrs" is written as often as "2hrs".
+std::string_view WithoutBlanksAround(std::string_view text) {
+    constexpr std::string_view Blanks = " \t";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
 }  // namespace
 
 EpicUpgradeController* EpicUpgradeController::Instance() {
@@ -108,7 +116,7 @@ void EpicUpgradeController::OpenAtPos(float position) {
 
 std::string EpicUpgradeController::ParseInput(const std::string& format) const {
     if (format.find(HoursMark) != std::string::npos) {
-        const auto hours = RecordAmount::ReadCount(WithoutTrailingHoursMark(format));
+        const auto hours = RecordAmount::ReadCount(WithoutBlanksAround(WithoutTrailingHoursMark(format)));
         return hours ? CurrencyController::FormatToString(HoursOfIncome(*hours)) : format;
     }
     if (const auto number = RecordAmount::Read(format)) return CurrencyController::FormatToString(*number);

@@ -45,14 +45,13 @@ EpicUpgradeRow ReadRow(TuningFile& file, const TuningFile::Json& json, const std
 }  // namespace
 
 std::vector<EpicUpgradeRow> EpicUpgradeController::ReadItems(TuningFile& file) {
-    std::vector<EpicUpgradeRow> rows;
     std::set<std::string> ids;
-    const TuningFile::Json& list = file.Array(file.Root(), "items", "items");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string entry = "items[" + std::to_string(i) + "]";
-        rows.push_back(ReadRow(file, list[i], entry));
-        if (!ids.insert(rows.back().item.id).second) file.Refuse(entry, "id \"" + rows.back().item.id + "\" is taken");
-    }
+    std::vector<EpicUpgradeRow> rows = file.ReadList<EpicUpgradeRow>(
+        "items", [&ids](TuningFile& f, const TuningFile::Json& json, const std::string& entry) {
+            EpicUpgradeRow row = ReadRow(f, json, entry);
+            if (!ids.insert(row.item.id).second) f.Refuse(entry, "id \"" + row.item.id + "\" is taken");
+            return row;
+        });
     if (file.LogProblems()) return rows;
     engine::Log::Error("EpicUpgradeController: " + file.Label() + " refused; the gem store has no items until it is mended");
     return {};

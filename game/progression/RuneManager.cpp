@@ -1,5 +1,7 @@
 #include "game/progression/RuneManager.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ObjectSearch.h"
@@ -24,10 +26,11 @@ RuneTemplate ReadTemplate(TuningFile& file, const TuningFile::Json& json, const 
     const TuningFile::Json& magnitudes = file.Array(json, "effectMagnitudes", entry);
     if (magnitudes.empty()) file.Refuse(entry, "\"effectMagnitudes\" is empty");
     for (const auto& magnitude : magnitudes) {
-        if (magnitude.is_number()) {
-            rune.effectMagnitudes.push_back(magnitude.get<float>());
+        if (std::optional<float> value = TuningFile::FloatOf(magnitude)) {
+            rune.effectMagnitudes.push_back(*value);
         } else {
-            file.Refuse(entry, "\"effectMagnitudes\" holds something that is not a number");
+            file.Refuse(entry,
+                        "\"effectMagnitudes\" holds something that is not a number within a float's range");
         }
     }
     return rune;

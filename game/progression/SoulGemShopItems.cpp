@@ -1,6 +1,6 @@
 #include "game/progression/SoulGemShopItems.h"
 
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,11 +13,14 @@ std::vector<float> ReadModifiers(TuningFile& file, const TuningFile::Json& json,
     if (list.empty()) file.Refuse(entry, "\"tierModifiers\" is empty");
     std::vector<float> modifiers;
     for (const auto& value : list) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) {
-            file.Refuse(entry, "\"tierModifiers\" holds something that is not a number of at least 0");
+        const std::optional<float> modifier = TuningFile::FloatOf(value);
+        if (!modifier || *modifier < 0) {
+            file.Refuse(entry,
+                        "\"tierModifiers\" holds something that is not a number of at least 0 within a "
+                        "float's range");
             continue;
         }
-        modifiers.push_back(value.get<float>());
+        modifiers.push_back(*modifier);
     }
     return modifiers;
 }

@@ -1,6 +1,9 @@
 // Start, the per-shop levels with their keys, the prestige reset and the notify mask.
 #include "game/progression/UpgradeController.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/MergeManager.h"
 #include "game/save/SaveManager.h"
@@ -66,11 +69,24 @@ void UpgradeController::Setup(int costStart, float expMult) {
     LoadUpgrades();
 }
 
-int UpgradeController::LoadLevel(const std::string& shopId, Upgrade upgrade) const {
+int UpgradeController::StoredLevel(const std::string& shopId, Upgrade upgrade) const {
     const auto index = static_cast<std::size_t>(upgrade);
     if (shopId == DefaultShop && index < LegacyDefaultShopKeys.size())
         return SaveManager::GetInt(LevelKey(shopId, upgrade), LegacyDefaultShopKeys[index], 0, saveUpgradeLevels);
     return SaveManager::GetInt(LevelKey(shopId, upgrade), 0, saveUpgradeLevels);
+}
+
+// A level below 0 has no price (the forge's is NaN from -3 on), one above the maximum a chance
+// or speed no purchase could reach. The stored value stays until the next purchase rewrites it.
+int UpgradeController::LoadLevel(const std::string& shopId, Upgrade upgrade) const {
+    const int stored = StoredLevel(shopId, upgrade);
+    const int level = std::clamp(stored, 0, MaxLevel(upgrade));
+    if (level != stored)
+        engine::Log::Warning("[UpgradeController] Stored level " + std::to_string(stored) + " of " +
+                             LevelKey(shopId, upgrade) + " is outside 0.." +
+                             std::to_string(MaxLevel(upgrade)) + "; level " + std::to_string(level) +
+                             " is used");
+    return level;
 }
 
 // Every shop's stored forge level is applied, 0 included: leaving the board's level as it was

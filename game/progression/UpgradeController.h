@@ -139,6 +139,8 @@ private:
     void Raise(Upgrade upgrade);
     // Hands a loaded level to the board.
     void Apply(Upgrade upgrade, int level);
+    int StoredLevel(const std::string& shopId, Upgrade upgrade) const;
+    // The stored level within 0..its maximum.
     int LoadLevel(const std::string& shopId, Upgrade upgrade) const;
     // The flag and the held level of an upgrade, const or not as `self` is.
     template <class Self>

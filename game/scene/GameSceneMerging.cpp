@@ -21,7 +21,6 @@
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/localisation/LocaliseText.h"
 #include "game/progression/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/SimpleTutorial.h"
@@ -35,13 +34,6 @@ engine::Text* Label(const char* name, engine::GameObject* parent) {
 }
 
 engine::GameObject* Part(const char* name, engine::GameObject* parent) { return engine::GameObject::Create(name, parent); }
-
-engine::GameObject* LocalisedLabel(const char* name, engine::GameObject* parent, const char* key) {
-    engine::GameObject* label = Part(name, parent);
-    label->AddComponent<engine::Text>();
-    label->AddComponent<LocaliseText>()->id = key;
-    return label;
-}
 
 engine::Button* ButtonTo(const char* name, engine::GameObject* parent, std::function<void()> press) {
     auto* button = Part(name, parent)->AddComponent<engine::Button>();
@@ -61,6 +53,8 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
     auto* handler = Part("TimeSinceAway", &canvas)->AddComponent<TimeSinceAwayHandler>();
     engine::GameObject* screenObject = ScreenObject("AwayScreen", &canvas);
     handler->screen = screenObject->AddComponent<UIScreen>();
+    // The offer stands until it is collected: a back key that closed it would drop the gold.
+    handler->screen->canBeForcedClosed = false;
     handler->basicSplash = splash;
     handler->displayText = Label("DisplayText", screenObject);
     handler->earnedText = Label("EarnedText", screenObject);

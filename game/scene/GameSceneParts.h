@@ -34,3 +34,5 @@ void LayOutScreen(GameSceneParts& parts);       // GameSceneScreen.cpp
 // A modal screen's object on the HUD canvas: hidden until opened, with the animation controller
 // that opening and closing drive (GameSceneScreens.cpp).
 engine::GameObject* ScreenObject(const char* name, engine::GameObject* canvas);
+// A text shown in the player's language from the localisation key `key` (GameSceneScreens.cpp).
+engine::GameObject* LocalisedLabel(const char* name, engine::GameObject* parent, const char* key);

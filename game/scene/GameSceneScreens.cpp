@@ -2,6 +2,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LocaliseText.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/UiLayout.h"
 #include "game/screens/UIManager.h"
@@ -34,4 +36,11 @@ engine::GameObject* ScreenObject(const char* name, engine::GameObject* canvas) {
     if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
     uilayout::MakePanel(*object);
     return object;
+}
+
+engine::GameObject* LocalisedLabel(const char* name, engine::GameObject* parent, const char* key) {
+    engine::GameObject* label = engine::GameObject::Create(name, parent);
+    label->AddComponent<engine::Text>();
+    label->AddComponent<LocaliseText>()->id = key;
+    return label;
 }

@@ -1,9 +1,9 @@
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/board/CurrencyController.h"
-#include "game/localisation/LocaliseText.h"
+#include "game/progression/DamagedSaveScreen.h"
 #include "game/scene/GameSceneParts.h"
-#include "game/screens/UIScreen.h"
 
 namespace {
 
@@ -13,13 +13,17 @@ engine::Text* HudText(const char* name, engine::GameObject* canvas) {
     return text;
 }
 
-// What the wallet opens when stored amounts are not numbers; the game's pop-ups wait meanwhile.
-UIScreen* DamagedSaveScreen(engine::GameObject* canvas) {
+// What the wallet opens when stored amounts are not numbers; the game's pop-ups wait until its
+// reset. The back key does not close it: that would leave the game held with nothing to undo it.
+DamagedSaveScreen* BuildDamagedSaveScreen(engine::GameObject* canvas) {
     engine::GameObject* object = ScreenObject("DamagedSave", canvas);
-    engine::GameObject* message = engine::GameObject::Create("Message", object);
-    message->AddComponent<engine::Text>();
-    message->AddComponent<LocaliseText>()->id = "save_damaged";
-    return object->AddComponent<UIScreen>();
+    LocalisedLabel("Message", object, "save_damaged");
+    auto* screen = object->AddComponent<DamagedSaveScreen>();
+    screen->canBeForcedClosed = false;
+    auto* reset = engine::GameObject::Create("ResetSaveButton", object)->AddComponent<engine::Button>();
+    reset->onClick.Add([screen] { screen->ResetDamagedSave(); });
+    LocalisedLabel("Label", reset->GetGameObject(), "save_reset");
+    return screen;
 }
 
 }  // namespace
@@ -28,5 +32,5 @@ void BuildWallet(GameSceneParts& parts) {
     auto* wallet = engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     wallet->goldText = HudText("GoldText", parts.canvas);
     wallet->gemsText = HudText("GemsText", parts.canvas);
-    wallet->bugScreen = DamagedSaveScreen(parts.canvas);
+    wallet->bugScreen = BuildDamagedSaveScreen(parts.canvas);
 }

@@ -6,6 +6,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/storage/DataFolders.h"
 
 namespace testing_support {
 
@@ -13,6 +14,7 @@ EngineTest::EngineTest() {
     engine::Log::SetSink([](const engine::LogLine&) {});
     engine::Log::SetCapture(true);
     engine::UseTypeRegistry(app::ProgramTypes());
+    engine::DataFolders::SetPersistent(ownDataFolder.Path());
 }
 
 int EngineTest::AddScene(std::string name, std::function<void(engine::Scene&)> build) {

@@ -1,6 +1,7 @@
 #pragma once
-// Fixture for tests that run frames: a fresh runtime per test with the log captured, a build
-// list helper, frame stepping with chosen deltas and the background/return switches.
+// Fixture for tests that run frames: a fresh runtime per test with the log captured and a data
+// folder of its own (a test that wants another sets it), a build list helper, frame stepping
+// with chosen deltas and the background/return switches.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "support/TemporaryFolder.h"
 
 namespace testing_support {
 
@@ -39,6 +41,8 @@ protected:
     bool LogContains(std::string_view text) const;
     std::size_t ErrorCount() const;
 
+    // Removed after the runtime, which may still write to it as it ends.
+    TemporaryFolder ownDataFolder;
     engine::Runtime runtime;
 };
 

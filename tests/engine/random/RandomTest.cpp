@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/random/LargestDraw.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST_F(RandomTest, DrawsStayInTheirRangesAndReachEveryInteger) {
         float unit = Random::Value();
         ASSERT_GE(unit, 0.0f);
         ASSERT_LE(unit, 1.0f);
+        float belowOne = Random::ValueBelowOne();
+        ASSERT_GE(belowOne, 0.0f);
+        ASSERT_LT(belowOne, 1.0f);
         float ranged = Random::Range(30.0f, 45.0f);
         ASSERT_GE(ranged, 30.0f);
         ASSERT_LE(ranged, 45.0f);
@@ -50,6 +54,15 @@ TEST_F(RandomTest, DrawsStayInTheirRangesAndReachEveryInteger) {
         ASSERT_LT(wide, INT_MAX);
     }
     EXPECT_EQ(seen.size(), 7u);
+}
+
+TEST_F(RandomTest, OnTheLargestDrawValueReachesOneAndValueBelowOneStopsJustShort) {
+    Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    EXPECT_EQ(Random::Value(), 1.0f);
+    Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    const float belowOne = Random::ValueBelowOne();
+    EXPECT_LT(belowOne, 1.0f);
+    EXPECT_GT(belowOne, 0.9999998f);
 }
 
 TEST_F(RandomTest, EmptyIntegerRangeGivesItsMinimum) {
@@ -81,12 +94,30 @@ TEST_F(RandomTest, ClearedQueueIsNotUsed) {
 TEST_F(RandomTest, SkippedValuesLeaveTheSequenceWhereTheDrawsWouldHave) {
     Random::InitState(7);
     Random::QueueFloats({0.25f, 0.5f});
-    for (int i = 0; i < 5; ++i) Random::Value();
+    for (int i = 0; i < 3; ++i) Random::Value();
+    for (int i = 0; i < 2; ++i) Random::ValueBelowOne();
     const float drawn = Random::Value();
     Random::InitState(7);
     Random::QueueFloats({0.25f, 0.5f});
     Random::SkipValues(5);
     EXPECT_EQ(Random::Value(), drawn);
+}
+
+TEST_F(RandomTest, EveryDrawIsCountedQueuedAndSkippedOnesIncluded) {
+    EXPECT_EQ(Random::DrawsMade(), 0);
+    Random::Value();
+    Random::ValueBelowOne();
+    Random::Range(0, 10);
+    Random::Range(3, 3);
+    Random::Range(30.0f, 45.0f);
+    EXPECT_EQ(Random::DrawsMade(), 5);
+    Random::QueueInts({4});
+    Random::QueueFloats({0.5f});
+    Random::Range(0, 10);
+    Random::ValueBelowOne();
+    Random::SkipValues(3);
+    Random::SkipValues(-2);
+    EXPECT_EQ(Random::DrawsMade(), 10);
 }
 
 TEST(RandomRuntimeTest, QueueBelongsToItsRuntime) {

@@ -57,6 +57,22 @@ TEST_F(HelperRecordsTest, SettingAPlatformIdChangesTheFirstEntryOrAppendsOne) {
     EXPECT_EQ(ids.platformSpecificIds[2].AppId(), "ios-app");
 }
 
+TEST_F(HelperRecordsTest, PlatformIdsStoreThePlatformByName) {
+    using Vorn::Serialization::Serializer;
+    PlatformIDCollection ids;
+    ids.platformSpecificIds = {{RuntimePlatform::IPhonePlayer, "ios-app"}, {RuntimePlatform::Android, "app"}};
+    const auto text = Serializer::Serialize(ids);
+    ASSERT_TRUE(text) << text.Error();
+    EXPECT_EQ(text.Value(),
+              "{\"platformSpecificIds\":[{\"platform\":\"IPhonePlayer\",\"appId\":\"ios-app\"},"
+              "{\"platform\":\"Android\",\"appId\":\"app\"}]}");
+
+    auto read = Serializer::Deserialize<PlatformIDCollection>(text.Value());
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read.Value().GetPlatformId(RuntimePlatform::Android)->AppId(), "app");
+    EXPECT_EQ(read.Value().GetPlatformId(RuntimePlatform::IPhonePlayer)->AppId(), "ios-app");
+}
+
 TEST_F(HelperRecordsTest, SmallRecordsKeepTheirValues) {
     const Vorn::General::DropdownVariable eventType("SessionStart");
     const std::string& text = eventType;

@@ -7,12 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/random/Random.h"
-#include "framework/helper/GUIDHelper.h"
 
 namespace {
 
-using Vorn::Helper::GUIDHelper;
 using Vorn::Helper::StringHelper;
 
 class StringHelperTest : public ::testing::Test {
@@ -65,8 +62,27 @@ TEST_F(StringHelperTest, SplitIntoChunksIsWalkedOnlyAsFarAsAsked) {
 
 TEST_F(StringHelperTest, FirstCharToUpperRaisesOnlyTheFirstCharacter) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"hello world", "Hello world"}, {"Hello", "Hello"}, {"a", "A"}, {"1abc", "1abc"}, {"éa", "éa"}};
-    for (const auto& [input, expected] : cases) EXPECT_EQ(StringHelper::FirstCharToUpper(input), expected) << input;
+        {"hello world", "Hello world"},
+        {"Hello", "Hello"},
+        {"a", "A"},
+        {"1abc", "1abc"},
+        {"éa", "Éa"},
+        {"ÿes", "Ÿes"},
+        {"ωμέγα", "Ωμέγα"},
+        {"ςσ", "Σσ"},
+        {"ярмарка", "Ярмарка"},
+        {"ёлка", "Ёлка"},
+        {"ǆungla", "Ǆungla"},
+        {"ßa", "ßa"},                        // no one-to-one partner
+        {"ıi", "Ii"},                        // two bytes become one
+        {"ɐb", "Ɐb"},                        // two bytes become three
+        {"𐐨x", "𐐀x"},                        // four bytes
+        {"\xC3", "\xC3"},                    // cut short
+        {"\377ab", "\377ab"},                // not a lead byte
+        {"\340\200\200a", "\340\200\200a"},  // overlong
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(StringHelper::FirstCharToUpper(input), expected) << input;
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
@@ -85,28 +101,6 @@ TEST_F(StringHelperTest, RemoveNonAlphanumericCharactersKeepsLettersDigitsBlanks
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(StringHelper::RemoveNonAlphanumericCharacters(input), expected) << input;
-}
-
-TEST_F(StringHelperTest, GuidsMapEachDrawOntoTheirAlphabet) {
-    engine::Random::QueueInts({0, 25, 26, 35});
-    EXPECT_EQ(GUIDHelper::CreateAlphanumericGUID(4), "AZ09");
-    engine::Random::QueueInts({0, 9, 5});
-    EXPECT_EQ(GUIDHelper::CreateNumericGUID(3), "095");
-    EXPECT_EQ(GUIDHelper::CreateAlphanumericGUID(0), "");
-    EXPECT_EQ(GUIDHelper::CreateNumericGUID(-1), "");
-}
-
-TEST_F(StringHelperTest, GuidsReachEveryCharacterOfTheirAlphabetAndNothingElse) {
-    engine::Random::InitState(20240501);
-    const std::string alphanumeric = GUIDHelper::CreateAlphanumericGUID(3600);
-    ASSERT_EQ(alphanumeric.size(), 3600u);
-    for (char c : std::string(GUIDHelper::AlphanumericCharacters))
-        EXPECT_NE(alphanumeric.find(c), std::string::npos) << c;
-    EXPECT_EQ(alphanumeric.find_first_not_of(GUIDHelper::AlphanumericCharacters), std::string::npos);
-
-    const std::string numeric = GUIDHelper::CreateNumericGUID(1000);
-    for (char c : std::string(GUIDHelper::NumericCharacters)) EXPECT_NE(numeric.find(c), std::string::npos) << c;
-    EXPECT_EQ(numeric.find_first_not_of(GUIDHelper::NumericCharacters), std::string::npos);
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         {"negative double", Sets<SaveValueDouble>(-2.5), "-2.5"},
         {"fifteen whole digits", Sets<SaveValueDouble>(123456789012345.0), "123456789012345.0"},
         {"sixteen whole digits", Sets<SaveValueDouble>(1e15), "1E+15"},
+        {"largest double", Sets<SaveValueDouble>(std::numeric_limits<double>::max()),
+         "1.79769313486232E+308"},
+        {"lowest double", Sets<SaveValueDouble>(std::numeric_limits<double>::lowest()),
+         "-1.79769313486232E+308"},
         {"float", Sets<SaveValueFloat>(0.1f), "0.1"},
         {"negative float", Sets<SaveValueFloat>(-0.1f), "-0.1"},
         {"float third", Sets<SaveValueFloat>(1.0f / 3.0f), "0.3333333"},
@@ -105,6 +109,23 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         EXPECT_FALSE(again->IsSavedValueDifferentToCurrentValue());
         EXPECT_EQ(ErrorCount(), 0u) << (CapturedLog().empty() ? "" : CapturedLog().back().message);
     }
+}
+
+// A key that would not read back must not keep the rest of the dictionary from being saved.
+TEST_F(SaveValueTest, DictionaryEntriesWhoseKeysCannotBeWrittenAreLeftOutAndTheRestIsSaved) {
+    PlayerPrefs::SetString("Levels", "{\"tab\\there\":1,\"forge\":2}");
+    auto& levels = Make<SaveValueDictionaryStringInt>("Levels");
+    ASSERT_TRUE(levels.Value());
+    Vorn::OrderedMap<std::string, std::int32_t> changed = *levels.Value();
+    changed.Set("forge", 5);
+    changed.Set("$type", 6);
+    changed.Set("$content", 7);
+    changed.Set("$other", 8);
+    levels.SetValue(changed);
+    SaveManager::SaveAll();
+    EXPECT_EQ(PlayerPrefs::GetString("Levels"), "{\"forge\":5}");
+    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_EQ(engine::Log::CountContaining("is left out", engine::LogLevel::Warning), 4u);
 }
 
 TEST_F(SaveValueTest, AValueNeverSetNorStoredIsNotWritten) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "framework/serialization/JsonWriter.h"
 
@@ -38,6 +40,21 @@ TEST(JsonReaderTest, NumberKinds) {
     EXPECT_EQ(*ReadOk("Infinity").AsDouble(), HUGE_VAL);
     EXPECT_EQ(*ReadOk("[-Infinity]").AsArray()->at(0).AsDouble(), -HUGE_VAL);
     EXPECT_EQ(*ReadOk("1e-400").AsDouble(), 0.0);
+}
+
+// The largest double's stored text rounds above the double range; it reads back as that double.
+TEST(JsonReaderTest, TheLargestDoublesStoredTextReadsBackAsTheLargestDouble) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const std::pair<const char*, double> cases[] = {
+        {"1.79769313486232E+308", largest},   {"-1.79769313486232E+308", -largest},
+        {"1.7976931348623158E+308", largest}, {"179769313486232E+294", largest},
+        {"0.0179769313486232E+310", largest},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(*ReadOk(text).AsDouble(), value) << text;
+    EXPECT_EQ(Rewritten("[1.79769313486232E+308,-1.79769313486232E+308]"),
+              "[1.79769313486232E+308,-1.79769313486232E+308]");
+    for (const char* beyond : {"1.797693134862321E+308", "1.8E+308", "-1.8E+308", "1E+309", "1e400"})
+        EXPECT_FALSE(JsonReader::Read(beyond)) << beyond;
 }
 
 TEST(JsonReaderTest, StringsAndEscapes) {

@@ -151,11 +151,29 @@ TEST(JsonWriterTest, CopiesAreDeepButKeepInnerSharing) {
     EXPECT_EQ(Written(copy), "[{\"$id\":\"1\",\"a\":1},{\"$ref\":\"1\"}]");
 }
 
-TEST(JsonWriterTest, RefusesWhatCouldNotBeReadBack) {
+TEST(JsonWriterTest, LeavesOutMembersWhoseNamesWouldNotReadBackAndWritesTheRest) {
     for (const char* name : {"a\"b", "a\\b", "tab\there", "nul\x01", "del\x7f", "$id", "$ref"}) {
-        JsonResult<std::string> text = JsonWriter::Write(Object({{name, 1}}));
-        EXPECT_FALSE(text) << name;
+        JsonLeftOut leftOut;
+        JsonResult<std::string> text =
+            JsonWriter::Write(Object({{"before", 1}, {name, 2}, {"after", 3}}), &leftOut);
+        ASSERT_TRUE(text) << name;
+        EXPECT_EQ(text.Value(), "{\"before\":1,\"after\":3}") << name;
+        ASSERT_EQ(leftOut.size(), 1u) << name;
+        std::string quoted;
+        JsonWriter::AppendString(quoted, name);
+        EXPECT_NE(leftOut[0].find(quoted), std::string::npos) << leftOut[0];
     }
+    // A member left out does not count as a reach of the objects below it.
+    const JsonValue shared = Object({{"a", 1}});
+    JsonLeftOut leftOut;
+    EXPECT_EQ(JsonWriter::Write(
+                  JsonArray{Object({{"bad\n", shared.Share()}}), Object({{"x", shared.Share()}})}, &leftOut)
+                  .Value(),
+              "[{},{\"x\":{\"a\":1}}]");
+    EXPECT_EQ(leftOut.size(), 1u);
+}
+
+TEST(JsonWriterTest, RefusesLoops) {
     JsonValue loop = JsonValue::MakeObject();
     loop.AsObject()->Set("self", loop.Share());
     JsonResult<std::string> looped = JsonWriter::Write(loop);

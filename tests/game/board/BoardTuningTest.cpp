@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
@@ -100,6 +101,11 @@ TEST_P(BoardTuningRefusalTest, RefusesWithALineNamingTheFileAndTheEntry) {
 
 Json& Item(Documents& d, int shop, int item) { return d.shops["shops"][shop]["shopItems"][item]; }
 
+// The second shop's ladder made `items` long.
+void Ladder(Documents& d, std::size_t items) {
+    d.shops["shops"][1]["shopItems"] = Json(std::vector<Json>(items, Item(d, 1, 0)));
+}
+
 const Refusal kRefusals[] = {
     {"DuplicateShopId", [](Documents& d) { d.shops["shops"][1]["id"] = "alpha"; }, "Tuning/Shops.json",
      "shops[1] \"alpha\"", "duplicate shop id (first in shops[0] \"alpha\")"},
@@ -155,6 +161,21 @@ const Refusal kRefusals[] = {
      "the board needs at least 12 slots, not 11"},
     {"BoardNotAnObject", [](Documents& d) { d.board = Json::array(); }, "Tuning/Board.json", "file",
      "is not a JSON object"},
+    {"SixtyFiveSlots", [](Documents& d) { d.board["slotCount"] = 65; }, "Tuning/Board.json", "slotCount",
+     "the board takes at most 64 slots, not 65"},
+    {"AHundredMillionSlots", [](Documents& d) { d.board["slotCount"] = 100000000; }, "Tuning/Board.json",
+     "slotCount", "the board takes at most 64 slots, not 100000000"},
+    {"LadderOfMoreThanAThousandItems", [](Documents& d) { Ladder(d, 1001); }, "Tuning/Shops.json",
+     "shops[1] \"beta\"", "the item ladder holds 1001 items, more than 1000"},
+    {"SpawnTimePastAFloat", [](Documents& d) { d.board["maxSpawnTime"] = 1e39; }, "Tuning/Board.json",
+     "board", "\"maxSpawnTime\" is past the range of a float"},
+    {"CostCurvePastAFloat", [](Documents& d) { d.shops["shops"][1]["upgradeCostExpMult"] = -1e39; },
+     "Tuning/Shops.json", "shops[1] \"beta\"", "\"upgradeCostExpMult\" is past the range of a float"},
+    {"PaintValuePastAFloat", [](Documents& d) { d.colours["colourWrappers"][0]["mainValue"] = 1e39; },
+     "Tuning/ItemColours.json", "colourWrappers[0]", "\"mainValue\" is past the range of a float"},
+    {"VertexPastAFloat",
+     [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["vertices"][1][0] = 1e39; },
+     "Tuning/ItemMeshes.json", "itemMeshes[0] mesh 0 vertices", "element 1 is not a vector [x, y, z]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Validator, BoardTuningRefusalTest, testing::ValuesIn(kRefusals),
@@ -164,6 +185,16 @@ TEST_F(BoardTuningTest, AForgeJustAboveZeroAtItsFastestIsAccepted) {
     Documents documents;
     documents.board["maxSpawnTime"] = 4.95;
     EXPECT_TRUE(ReadDocuments(documents));
+}
+
+TEST_F(BoardTuningTest, TheLargestBoardAndLadderAreAccepted) {
+    Documents documents;
+    documents.board["slotCount"] = 64;
+    Ladder(documents, 1000);
+    auto tuning = ReadDocuments(documents);
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(tuning->slotCount, 64);
+    EXPECT_EQ(tuning->shops[1].shopItems.size(), 1000u);
 }
 
 TEST_F(BoardTuningTest, EveryProblemOfATableIsReportedAtOnce) {

@@ -5,16 +5,18 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/random/LargestDraw.h"
 #include "engine/random/Random.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/board/ColourHelper.h"
 #include "game/board/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
-#include "engine/ui/Text.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
 
@@ -60,11 +62,18 @@ protected:
 TEST_F(CenterToObjectTest, ADoubleChanceOfOnePaysAStreakOfTwoToTenThatAMissResets) {
     Slot(0).SetupAtIndex(0, false);  // 5 gold a second
     Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Common));
-    // Value() may give 1, the one draw that misses a chance of 1.
-    engine::Random::QueueFloats({0, 0.5f, 0.99f, 0, 0, 0, 1, 0});
+    // After the queued draws, the generator's largest: it still hits a chance of 1.
+    engine::Random::QueueFloats({0, 0.5f, 0.99f, 0, 0});
+    engine::Random::InitState(randomtest::SeedOfLargestFirstDraw);
     std::vector<double> paid;
     const double before = Gold();
-    for (int second = 0; second < 8; ++second) {
+    for (int second = 0; second < 6; ++second) {
+        Slot(0).AddOneSecondsIncome();
+        paid.push_back(Slot(0).LastIncome());
+    }
+    Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Uncommon));  // a chance of 0.1
+    engine::Random::QueueFloats({0.1f, 0.05f});
+    for (int second = 0; second < 2; ++second) {
         Slot(0).AddOneSecondsIncome();
         paid.push_back(Slot(0).LastIncome());
     }
@@ -171,6 +180,27 @@ TEST_F(CenterToObjectTest, WithTheOldShaderAnItemThatCannotBeShownIsRepaintedInI
     Board().SetUseOldShader(false);
 }
 
+TEST_F(CenterToObjectTest, IncrementIndexRaisesTheItemOneLevelUntilTheLast) {
+    const int last = Board().GetMaxIndex();
+    for (const auto& [from, to] : {std::pair{3, 4}, std::pair{last - 1, last}, std::pair{last, last}}) {
+        Slot(0).SetupAtIndex(from, false);
+        Slot(0).IncrementIndex();
+        EXPECT_EQ(Slot(0).ItemIndex(), to) << from;
+        EXPECT_DOUBLE_EQ(Slot(0).Income(), Board().GetMoneyEarnedAtLevel(to)) << from;
+        EXPECT_TRUE(Slot(0).IsActive());
+    }
+}
+
+// The gift's index is set through the registry as scene data would set it.
+TEST_F(CenterToObjectTest, ATileThatBecomesAGiftStartsAtGiftIndexZero) {
+    const engine::MemberInfo* giftIndex = CenterToObject::StaticType().FindMember("giftIndex");
+    ASSERT_NE(giftIndex, nullptr);
+    ASSERT_TRUE(giftIndex->Set(Slot(1), 4));
+    Slot(1).SetupGift();
+    EXPECT_EQ(giftIndex->Get<int>(Slot(1)), 0);
+    EXPECT_EQ(Slot(1).giftIndex, 0);
+}
+
 TEST_F(CenterToObjectTest, AGiftIsSavedAsAnEmptySlotAndATapClearsIt) {
     Slot(0).SetupAtIndex(3, false);
     Slot(1).SetupGift();
@@ -250,6 +280,19 @@ TEST_F(CenterToObjectDragTest, ADropDecidesByTheTileUnderThePointer) {
         SetBoard(c.board);
         DragOnto(0, c.over);
         EXPECT_EQ(BoardText(), c.after + rest) << c.what;
+    }
+}
+
+TEST_F(CenterToObjectDragTest, AFocusedTileTakesTheDropUntilItLosesFocus) {
+    for (const bool lost : {false, true}) {
+        SetBoard({2, 2});
+        engine::PointerEventData pointer;
+        Slot(0).OnBeginDrag(pointer);
+        Slot(0).Focus(&Slot(1));
+        if (lost) Slot(0).LoseFocus(&Slot(1));
+        Slot(0).OnEndDrag(pointer);
+        EXPECT_EQ(Slot(1).ItemIndex(), lost ? 2 : 3) << "focus lost " << lost;
+        EXPECT_EQ(Slot(0).IsActive(), lost);
     }
 }
 

@@ -247,7 +247,7 @@ TEST_F(CurrencyControllerTest, APrestigeResetTurnsTheRoundsGoldIntoSoulGems) {
     EXPECT_DOUBLE_EQ(wallet->soulMultiplier, 1.05);
     EXPECT_EQ(goldText->text, "50");
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(FileTags().GetString("CurrencyData"), "50;10;50;1e+09;5;1");
+    EXPECT_EQ(FileTags().GetString("CurrencyData"), "50;10;50;1000000000;5;1");
 
     wallet->soulGems = 0;  // spent in the soul-gem shop
     wallet->RecalculateSoulMultiplier();

@@ -66,19 +66,37 @@ TEST_F(MergingTest, ADropThatIsNoMergeMovesOrSwapsUnlessSpawningIsPaused) {
     EXPECT_EQ(Levels()[5], -1);
 }
 
-TEST_F(MergingTest, HandMergesGiveAGemOnOneDrawAndAutomaticMergesOnTwo) {
+// The gem roll is drawn for every merge, silent ones too: one draw, and for an automatic merge a
+// second when the first is below the chance. Only a merge that is not silent gives the gem.
+TEST_F(MergingTest, EveryMergeDrawsTheGemRollAndOnlyAMergeThatIsNotSilentGivesTheGem) {
+    struct Case {
+        const char* what;
+        bool silent, isAuto;
+        float first, second;
+        long long draws;
+        int gems;
+    };
+    const Case cases[] = {
+        {"hand, first below", false, false, 0.05f, 0.5f, 1, 1},
+        {"hand, first above", false, false, 0.5f, 0.05f, 1, 0},
+        {"automatic, both below", false, true, 0.05f, 0.15f, 2, 1},
+        {"automatic, second above twice the chance", false, true, 0.05f, 0.25f, 2, 0},
+        {"automatic, first above", false, true, 0.5f, 0.05f, 1, 0},
+        {"silent hand, first below", true, false, 0.05f, 0.05f, 1, 0},
+        {"silent automatic, first below", true, true, 0.05f, 0.05f, 2, 0},
+        {"silent automatic, first above", true, true, 0.5f, 0.05f, 1, 0},
+    };
     Board().SetupGemChance(40);  // 0.1 a merge
-    PutItems({1, 1, 1, 1, 1, 1});
-    engine::Random::QueueFloats({0.05f});
-    Board().Merge(&Tile(1), &Tile(0), false, false);
-    EXPECT_EQ(LuckyGems(), 1);
-    engine::Random::QueueFloats({0.05f, 0.25f});
-    Board().Merge(&Tile(3), &Tile(2), false, true);
-    EXPECT_EQ(LuckyGems(), 1);
-    engine::Random::QueueFloats({0.05f, 0.15f});
-    Board().Merge(&Tile(5), &Tile(4), false, true);
-    EXPECT_EQ(LuckyGems(), 2);
-    engine::Random::ClearQueued();
+    for (const Case& c : cases) {
+        PutItems({1, 1});
+        const int gemsBefore = LuckyGems();
+        engine::Random::QueueFloats({c.first, c.second});
+        const long long drawsBefore = engine::Random::DrawsMade();
+        ASSERT_TRUE(Board().Merge(&Tile(1), &Tile(0), c.silent, c.isAuto)) << c.what;
+        EXPECT_EQ(engine::Random::DrawsMade() - drawsBefore, c.draws) << c.what;
+        EXPECT_EQ(LuckyGems() - gemsBefore, c.gems) << c.what;
+        engine::Random::ClearQueued();
+    }
 }
 
 TEST_F(MergingTest, EveryTwentyFifthCountedMergePutsAGemIntoTheVault) {

@@ -1,6 +1,7 @@
 // The indexed offline board against the plain rules it stands for: every slot scanned for the
-// first empty one and every level searched for the next pair. Both start from the same random
-// seed, so the slots, the counts, the cycles and the random draws used must all agree.
+// first empty one, every level searched for the next pair, and every roll drawn where the board's
+// own spawns and silent automatic merges draw it. Both start from the same random seed, so the
+// slots, the counts, the cycles and the random draws, in number and in order, must all agree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ struct Outcome {
     int itemsAdded = 0;
     int mergesDone = 0;
     int highestMerged = -1;
+    long long draws = 0;
     float nextDraw = 0;
 
     bool operator==(const Outcome&) const = default;
@@ -53,7 +55,7 @@ public:
 
 private:
     bool AddItem(Outcome& outcome) {
-        const bool oneHigher = engine::Random::Value() < rules.higherChance;
+        const bool oneHigher = engine::Random::ValueBelowOne() < rules.higherChance;
         for (Slot& slot : slots) {
             if (slot.level >= 0 || slot.blocked) continue;
             slot.level = oneHigher ? std::min(rules.forgeLevel + 1, rules.lastLevel) : rules.forgeLevel;
@@ -74,6 +76,7 @@ private:
         slots[static_cast<std::size_t>(pair->from)].level = -1;
         outcome.highestMerged = std::max(outcome.highestMerged, to.level);
         ++outcome.mergesDone;
+        if (engine::Random::ValueBelowOne() < rules.gemChance) engine::Random::ValueBelowOne();
         return true;
     }
 
@@ -91,9 +94,13 @@ const BoardCase Boards[] = {
     {"an empty shop board", std::vector<Slot>(16), {0, 59, 0, 0}},
     {"locked, blocked and finished items",
      {{3}, {-1, true}, {5, false, true}, {9}, {}, {3}, {4, true}, {}, {-1, false, true}, {2}, {9}, {}},
-     {3, 9, 0, 0}},
-    {"a merge boost and a chance of higher items", {{1}, {}, {}, {1}, {}, {}, {6}, {}}, {1, 12, 2, 0.3f}},
-    {"a forge at the last level", {{7}, {}, {}, {7}, {}}, {7, 7, 0, 0.5f}},
+     {3, 9, 0, 0, 0.1f}},
+    {"a merge boost and chances of higher items and gems",
+     {{1}, {}, {}, {1}, {}, {}, {6}, {}},
+     {1, 12, 2, 0.3f, 0.1f}},
+    {"a forge at the last level and a chance of gems", {{7}, {}, {}, {7}, {}}, {7, 7, 0, 0.5f, 0.2f}},
+    {"a chance of gems alone", std::vector<Slot>(10), {0, 9, 0, 0, 0.1f}},
+    {"a gem every merge", std::vector<Slot>(10), {0, 9, 0, 0, 1}},
     {"a short ladder soon full", std::vector<Slot>(6), {0, 4, 1, 0.1f}},
     {"a shop without items", std::vector<Slot>(3), {-1, -1, 0, 0}},
     {"a board that outcounts the cycle cap", std::vector<Slot>(20), {0, 1'000'000'000, 0, 0}},
@@ -125,13 +132,17 @@ TEST_P(OfflineBoardReferenceTest, TheIndexedBoardEndsAsThePlainRulesDo) {
     const OfflineCounts counts = OfflineBoard::Counts(time.away, 5, 0.05f, time.minutesToAutoMerge, true);
 
     engine::Random::InitState(Seed);
+    long long drawsBefore = engine::Random::DrawsMade();
     Outcome expected = PlainBoard(board.slots, board.rules).Run(counts.spawns, counts.merges);
+    expected.draws = engine::Random::DrawsMade() - drawsBefore;
     expected.nextDraw = engine::Random::Value();
 
     engine::Random::InitState(Seed);
+    drawsBefore = engine::Random::DrawsMade();
     OfflineBoard indexed(board.slots, board.rules);
     Outcome actual;
     actual.cycles = indexed.Run(counts.spawns, counts.merges);
+    actual.draws = engine::Random::DrawsMade() - drawsBefore;
     actual.nextDraw = engine::Random::Value();
     for (const Slot& slot : indexed.Slots()) actual.levels.push_back(slot.level);
     actual.itemsAdded = indexed.ItemsAdded();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/random/LargestDraw.h"
 #include "engine/random/Random.h"
 
 namespace {
@@ -104,6 +105,30 @@ TEST_F(OfflineBoardTest, TheHigherItemRollIsDrawnForEveryAttempt) {
     EXPECT_FALSE(board.TryAddItem());
     engine::Random::ClearQueued();
     EXPECT_EQ(Levels(board), (std::vector<int>{4, 5}));
+}
+
+TEST_F(OfflineBoardTest, AHigherChanceOfOneComesUpOnTheLargestDraw) {
+    OfflineBoard board({{}}, {4, 9, 0, 1});
+    engine::Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    EXPECT_TRUE(board.TryAddItem());
+    EXPECT_EQ(Levels(board), (std::vector<int>{5}));
+}
+
+// An offline merge is an automatic, silent one: it gives no gem, but draws the roll as the
+// board's own merges do, a second draw when the first is below the chance.
+TEST_F(OfflineBoardTest, AnOfflineMergeDrawsTheGemRollOfAnAutomaticMerge) {
+    struct Case {
+        float chance, first;
+        long long draws;
+    };
+    for (const Case& c : {Case{0.1f, 0.05f, 2}, Case{0.1f, 0.5f, 1}, Case{0, 0, 1}}) {
+        OfflineBoard board({{2}, {2}}, {0, 9, 0, 0, c.chance});
+        engine::Random::QueueFloats({c.first, 0.5f});
+        const long long before = engine::Random::DrawsMade();
+        ASSERT_TRUE(board.MergeOnce());
+        EXPECT_EQ(engine::Random::DrawsMade() - before, c.draws) << c.chance << " " << c.first;
+        engine::Random::ClearQueued();
+    }
 }
 
 // The board's later draws must not depend on whether a roll could have changed an item.

@@ -217,6 +217,33 @@ TEST_F(OfflineProgressTest, NoAwayScreenBeforeTheTutorialIsComplete) {
     EXPECT_FALSE(Away().IsOpening());
 }
 
+// The offer stands until it is collected: the back key leaves it open, a later return of the
+// same run raises it on screen, and collecting pays what was shown.
+TEST_F(OfflineProgressTest, TheBackKeyLeavesTheOfferOpenUntilItIsCollected) {
+    ReturnAfter(Hour);
+    ASSERT_TRUE(AwayScreenOpen());
+    const double firstOffer = Away().Amount();
+    PressBack();
+    AdvanceSeconds(UIScreen::CloseDelay + 0.1);
+    EXPECT_TRUE(AwayScreenOpen());
+    EXPECT_TRUE(Away().screen->GetGameObject()->ActiveSelf());
+
+    GoToBackground();
+    clock->Advance(engine::TimeSpan::FromHours(2));
+    ComeBack();
+    AdvanceSeconds(0.6);
+    ASSERT_TRUE(AwayScreenOpen());
+    const double raised = Away().Amount();
+    EXPECT_GT(raised, firstOffer);
+    EXPECT_EQ(Away().earnedText->text, CurrencyController::FormatToString(raised));
+
+    const double gold = Wallet().currentGold;
+    Away().orText->GetComponent<engine::Button>()->Press();
+    EXPECT_DOUBLE_EQ(Wallet().currentGold - gold, raised);
+    EXPECT_FALSE(AwayScreenOpen());
+    EXPECT_FALSE(Away().IsOpening());
+}
+
 // A prestige reset that stops the opening drops that amount; the next return opens again.
 TEST_F(OfflineProgressTest, AResetThatStopsTheOpeningLetsTheNextReturnOpen) {
     Away().OpenMenu(100, false);

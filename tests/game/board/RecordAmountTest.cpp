@@ -18,10 +18,35 @@ TEST(RecordAmountTest, WritesThePointAndReadsBack) {
     EXPECT_EQ(RecordAmount::Write(50.5), "50.5");
 }
 
+// The stored JSON's notation: plain digits up to a decimal exponent of 14 and down to -4, else
+// "E", a sign and at least two digits.
+TEST(RecordAmountTest, WritesTheShortestDigitsInTheStoredJsonNotation) {
+    const std::pair<double, const char*> cases[] = {
+        {100000, "100000"},
+        {2000000, "2000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123456789012345, "123456789012345"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E+15"},
+        {123456789012345678.0, "1.2345678901234568E+17"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"},
+        {-2.5e-300, "-2.5E-300"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
+        {-0.0, "-0"},
+    };
+    for (auto [value, text] : cases) {
+        EXPECT_EQ(RecordAmount::Write(value), text);
+        EXPECT_EQ(RecordAmount::Read(text), value) << text;
+    }
+}
+
 TEST(RecordAmountTest, ReadsOlderForms) {
     const std::pair<const char*, double> cases[] = {
-        {"50,5", 50.5}, {"50.5", 50.5}, {"1E+20", 1e20}, {"1e+20", 1e20}, {"1,5E+20", 1.5e20},
-        {"-3", -3}, {"7", 7}, {"2.5e-3", 0.0025},
+        {"50,5", 50.5}, {"50.5", 50.5}, {"1E+20", 1e20},    {"1e+20", 1e20},   {"1,5E+20", 1.5e20},
+        {"-3", -3},     {"7", 7},       {"2.5e-3", 0.0025}, {"1e+05", 100000}, {"2e+06", 2000000},
     };
     for (auto [text, value] : cases) EXPECT_EQ(RecordAmount::Read(text), value) << text;
 }

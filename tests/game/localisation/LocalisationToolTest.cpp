@@ -109,6 +109,20 @@ TEST_F(LocalisationToolTest, ImportLeavesTheSheetAloneWhenTheSpreadsheetDoesNotV
     EXPECT_EQ(TextOf("sheet.json"), before);
 }
 
+// A spreadsheet saved in a legacy code page: the sheet holds UTF-8 only.
+TEST_F(LocalisationToolTest, ImportRefusesASpreadsheetThatIsNotUtf8ByFileAndLine) {
+    WriteSheet("sheet.json", ValidSheet());
+    const std::string before = TextOf("sheet.json");
+    WriteText("latin1.tsv",
+              "Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\n"
+              "greeting\tHello\tHola\tHallo\tPrivet\tCiao\tSalut\tOla\n"
+              "cafe\tCafe\tCaf\xe9\tCaf\xe9\tKafe\tCaff\xe8\tCaf\xe9\tCaf\xe9\n");
+    EXPECT_EQ(Run({"import", PathOf("latin1.tsv"), PathOf("sheet.json")}), 1);
+    EXPECT_NE(err.str().find(PathOf("latin1.tsv") + ": line 3 is not UTF-8 text"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(TextOf("sheet.json"), before);
+}
+
 TEST_F(LocalisationToolTest, BadCommandsAndMissingFilesAreReported) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"translate"}, {"import"}, {"validate", "a", "b"}, {"export", "a", "b", "c"}}) {

@@ -38,7 +38,8 @@ TEST(TranslationSheetTest, AColumnLeftOutOrNullIsEmpty) {
 }
 
 TEST(TranslationSheetTest, AnUnreadableSheetSaysWhy) {
-    for (const char* text : {"", "{}", R"({"Translations": [{"Key": 5}]})", R"({"Translations": {}})"}) {
+    for (const char* text : {"", "{}", R"({"Translations": [{"Key": 5}]})", R"({"Translations": {}})",
+                             R"({"Translations": [{"Key": "a", "English": 1e400}]})"}) {
         std::string error;
         EXPECT_FALSE(TranslationSheet::Parse(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;
@@ -57,6 +58,8 @@ TEST(TranslationSheetTest, ASpreadsheetWithWindowsLineEndsReadsTheSame) {
     EXPECT_EQ(error, "the first column must be \"Key\"");
     EXPECT_FALSE(TranslationSheet::ParseSpreadsheet("Key\tKlingon\n", &error));
     EXPECT_EQ(error, "unknown language column \"Klingon\"");
+    EXPECT_FALSE(TranslationSheet::ParseSpreadsheet("Key\tEnglish\na\tA\nb\tCaf\xe9\n", &error));
+    EXPECT_EQ(error, "line 3 is not UTF-8 text");
 }
 
 // ---- Rules ------------------------------------------------------------------------------

@@ -177,6 +177,9 @@ TEST_F(EpicUpgradeControllerTest, AmountTextsAreHoursOfIncomeNumbersOrThemselves
     } cases[] = {
         {"2hrs", CurrencyController::FormatToString(36000)},
         {"1hrs", CurrencyController::FormatToString(18000)},
+        {"2 hrs", CurrencyController::FormatToString(36000)},
+        {" 2\thrs", CurrencyController::FormatToString(36000)},
+        {"2 2hrs", "2 2hrs"},
         {"twohrs", "twohrs"},
         {"5000", CurrencyController::FormatToString(5000)},
         {"2hr", "2hr"},

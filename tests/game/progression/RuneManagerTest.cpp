@@ -4,6 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
+#include "game/board/TuningFile.h"
 #include "support/OneComponentTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -53,6 +54,15 @@ TEST_F(RuneManagerTest, ARefusedTableLeavesEveryRuneAtZero) {
     EXPECT_EQ(runes->GetMagnitude(RuneEffect::Earnings, Tier::Common), 0.0f);
     EXPECT_TRUE(LogContains("Tuning/Runes.json: runes[0]: \"effectMagnitudes\" holds something that is not a number"));
     EXPECT_TRUE(LogContains("every rune is worth 0"));
+}
+
+TEST_F(RuneManagerTest, AMagnitudePastAFloatsRangeRefusesTheTable) {
+    TuningFile file("Runes", TuningFile::Json::parse(R"({"runes": [
+        {"runeEffect": "Earnings", "symbol": "s", "background": "b", "name": "n", "localisedID": "d",
+         "effectMagnitudes": [10, 1e39]}]})"));
+    EXPECT_TRUE(RuneManager::ReadTemplates(file).empty());
+    EXPECT_TRUE(LogContains(
+        "Tuning/Runes.json: runes[0]: \"effectMagnitudes\" holds something that is not a number"));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST_F(SoulGemShopItemsTest, ADamagedItemRefusesTheWholeTable) {
         {"no modifiers", "tierModifiers", Json::array()},
         {"a negative modifier", "tierModifiers", {0.1, -0.2}},
         {"a modifier that is text", "tierModifiers", {0.1, "0.2"}},
+        {"a modifier past a float's range", "tierModifiers", {0.1, 1e39}},
         {"a title that is no text", "title", 3},
     };
     for (const auto& c : cases) {

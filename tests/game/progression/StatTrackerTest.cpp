@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/storage/DataFolders.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/save/SaveValueStringDictionary.h"
 #include "tests/game/progression/StatsSceneTest.h"
 
@@ -37,12 +39,13 @@ TEST(StatTrackerTextTest, WritesTheShortestTextThatReadsBackExactly) {
         {12, "12"},
         {0.1, "0.1"},
         {0.1 + 0.2, "0.30000000000000004"},
-        {1e20, "1e+20"},
-        {123456789012345678.0, "123456789012345680"},
-        {1.5e-7, "1.5e-07"},
+        {100000, "100000"},
+        {1e20, "1E+20"},
+        {123456789012345678.0, "1.2345678901234568E+17"},
+        {1.5e-7, "1.5E-07"},
         {-3.25, "-3.25"},
-        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
-        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
         {kInf, "Infinity"},
     };
     for (const Case& c : cases) {
@@ -59,9 +62,9 @@ TEST(StatTrackerTextTest, ReadsEveryFormOfANumberAndZeroForAnythingElse) {
         double value;
     };
     const Case cases[] = {
-        {"1E+20", 1e20}, {"1e+20", 1e20}, {"1e20", 1e20},   {"1.5E-07", 1.5e-7}, {"12", 12},
-        {"12.5", 12.5},  {"-0", 0},       {"Infinity", kInf}, {"abc", 0},         {"", 0},
-        {"12abc", 0},    {" 12", 0},      {"NaN", 0},
+        {"1E+20", 1e20}, {"1e+20", 1e20}, {"1e20", 1e20}, {"1.5E-07", 1.5e-7}, {"1e+05", 1e5},
+        {"12", 12},      {"12.5", 12.5},  {"-0", 0},      {"Infinity", kInf},  {"abc", 0},
+        {"", 0},         {"12abc", 0},    {" 12", 0},     {"NaN", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(StatTracker::ParseDouble(c.text), c.value) << c.text;
 }
@@ -114,6 +117,24 @@ TEST_F(StatTrackerSceneTest, AnUnreadableStoredStatisticReadsZeroWithALogLine) {
 
     Stats().IncrementStat("merges", 1);
     EXPECT_EQ(Stats().GetStat("merges"), 1);
+}
+
+// A key that the stored JSON cannot hold must not freeze the statistics saved beside it.
+TEST_F(StatTrackerSceneTest, AStoredKeyThatCannotBeWrittenBackIsDroppedAndTheRestKeepsSaving) {
+    engine::DataFolders::SetPersistent(folder.Path());
+    engine::PlayerPrefs::SetString("StatTrackerStats", "{\"statmerges\":\"3\",\"stat\\nlegacy\":\"1\"}");
+    Boot();
+    EXPECT_EQ(Stats().GetStat("merges"), 3);
+    Stats().IncrementStat("merges", 2);
+    GoToBackground();
+    EXPECT_TRUE(LogContains("is left out"));
+    EXPECT_FALSE(LogContains("Could not save save value"));
+
+    ComeBack();
+    auto next = Restart();
+    EXPECT_EQ(Stats().GetStat("merges"), 5);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("StatTrackerStats"),
+              "{\"statmerges\":\"5\",\"statgold\":\"0\",\"statgemsEarned\":\"0\"}");
 }
 
 TEST_F(StatTrackerSceneTest, AChangeThatIsNotANumberKeepsTheStatistic) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/storage/PlayerPrefs.h"
@@ -92,6 +93,43 @@ TEST_F(UpgradeControllerSavingTest, OlderKeysOfTheDefaultShopAndLegacyPreference
     Board()->SelectShop(1, false);
     EXPECT_EQ(Upgrades()->currentDoubleLevel, 5);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("armourUpgrade3"));
+}
+
+// A level outside 0..the maximum would price the forge at NaN (or at 0) and apply unreachable
+// chances: it is loaded clamped, with a warning, and the forge can be bought again.
+TEST_F(UpgradeControllerSavingTest, StoredLevelsOutsideTheirRangeAreClampedWithAWarning) {
+    const struct {
+        int shop;
+        Upgrade upgrade;
+        const char* key;
+        int stored;
+        int loaded;
+    } cases[] = {
+        {0, Upgrade::Forge, "weaponDravoUpgrade0", -3, 0},
+        {0, Upgrade::Speed, "weaponDravoUpgrade1", 60, 49},
+        {0, Upgrade::Gem, "weaponDravoUpgrade2", 99, 99},
+        {0, Upgrade::Double, "weaponDravoUpgrade3", -1, 0},
+        {0, Upgrade::LevelBoost, "weaponDravoUpgrade4", 150, 99},
+        {1, Upgrade::Forge, "armourUpgrade0", 40, 5},
+    };
+    auto restarted = Restart(FirstStart, [&cases, this] {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path() / "Dravo1");
+        platform::TaggedSaveFile file(folder.Path() / "Dravo1" / "saveData.txt");
+        for (const auto& c : cases) file.Write(c.key, c.stored);
+        ASSERT_TRUE(file.Commit().Ok());
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Board()->SelectShop(c.shop, false);
+        EXPECT_EQ(Upgrades()->Level(c.upgrade), c.loaded);
+        EXPECT_EQ(LogContains("Stored level " + std::to_string(c.stored) + " of " + c.key),
+                  c.stored != c.loaded);
+    }
+
+    Board()->SelectShop(0, false);
+    EXPECT_TRUE(std::isfinite(Upgrades()->Cost(Upgrade::Forge, Upgrades()->Level(Upgrade::Forge))));
+    BuyLevels(Upgrade::Forge, 1);
 }
 
 TEST_F(UpgradeControllerSavingTest, APrestigeResetClearsEveryShopAndWritesTheFileAtOnce) {

@@ -1,7 +1,10 @@
 #include "game/scene/GameSceneTest.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolders.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
@@ -91,6 +94,21 @@ void GameSceneTest::SetBoard(const std::vector<int>& levels) const {
         else
             Slot(static_cast<int>(i)).SetupAtIndex(levels[i], false);
     }
+}
+
+void GameSceneTest::PressBack() {
+    engine::Input::FeedKey(engine::KeyCode::Escape, true);
+    Step();
+    engine::Input::FeedKey(engine::KeyCode::Escape, false);
+    Step();
+}
+
+void GameSceneTest::Tap(const engine::GameObject& part) {
+    const engine::Vector2 centre = part.GetComponent<engine::RectTransform>()->CanvasRect().Center();
+    engine::Input::FeedPointer(engine::PointerPhase::Down, centre);
+    Step();
+    engine::Input::FeedPointer(engine::PointerPhase::Up, centre);
+    Step();
 }
 
 }  // namespace gamescenetest

@@ -1,7 +1,8 @@
 #pragma once
 // Fixture for the game scene: a runtime over a scratch data folder with a frozen clock, a device
 // in English unless a test chooses another language before a restart, and the game scene built
-// over small tuning tables, and a restart that starts the game again over the same folder.
+// over small tuning tables, a restart that starts the game again over the same folder, and the
+// player's back key and taps.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 #include "game/board/BoardTuning.h"
 #include "support/TemporaryFolder.h"
 
+namespace engine {
+class GameObject;
+}
 class CenterToObject;
 class CurrencyController;
 class MergeManager;
@@ -36,6 +40,10 @@ protected:
     std::string BoardText() const;
     // Puts `levels` on the board (-1 empty) without the scale-in.
     void SetBoard(const std::vector<int>& levels) const;
+    // The device's back key, pressed and released.
+    void PressBack();
+    // A finger's tap on the middle of a laid-out part of the UI.
+    void Tap(const engine::GameObject& part);
 
     // The player leaves (everything is stored), and the game starts again in a new runtime over
     // the same folder and clock time.

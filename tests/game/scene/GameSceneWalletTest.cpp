@@ -1,4 +1,4 @@
-// The wallet as the game scene wires it: its damaged-save screen.
+// The wallet as the game scene wires it: its damaged-save screen and that screen's reset.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,8 +6,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/board/CenterToObject.h"
 #include "game/board/CurrencyController.h"
+#include "game/board/MergeManager.h"
 #include "game/progression/SoulGemMenu.h"
+#include "game/progression/UpgradeController.h"
+#include "game/save/SaveManager.h"
 #include "game/scene/GameSceneTest.h"
 #include "game/screens/UIScreen.h"
 #include "platform/savefile/TaggedSaveFile.h"
@@ -41,6 +45,42 @@ TEST_F(GameSceneWalletTest, DamagedStoredAmountsOpenTheDamagedSaveScreen) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->GetComponent<engine::Text>()->text,
               "Your save data is damaged: some amounts could not be read.");
+}
+
+// The back key leaves the screen; its reset gives the damaged amounts a new player's values,
+// keeps the sound ones, starts the board and its upgrades again and lets the game go on.
+TEST_F(GameSceneWalletTest, TheDamagedSaveScreenResetsTheDamagedAmountsAndFreesTheGame) {
+    SoulGemMenu::resetting() = false;
+    StartOver("NaN;25;Infinity;5000;-Infinity;2");
+    UIScreen* screen = Wallet().bugScreen;
+    ASSERT_TRUE(screen->IsOpen());
+    PressBack();
+    EXPECT_TRUE(screen->IsOpen());
+    EXPECT_TRUE(SoulGemMenu::resetting());
+
+    Board().UnlockShop(1);
+    SetBoard({3, 2});
+    UpgradeController& upgrades = *Board().GetComponent<UpgradeController>();
+    upgrades.currentSpeedLevel = 4;
+    upgrades.SaveUpgrades();
+    engine::GameObject* reset = screen->GetGameObject()->Find("ResetSaveButton");
+    ASSERT_NE(reset, nullptr);
+    Tap(*reset);
+
+    EXPECT_FALSE(screen->IsOpen());
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_EQ(Wallet().GetSaveData(), "50;25;50;5000;0;2");
+    EXPECT_DOUBLE_EQ(Wallet().soulMultiplier, 1);
+    EXPECT_FALSE(Board().GetShopUnlocked(1));
+    EXPECT_FALSE(Slot(0).IsActive());
+    EXPECT_FALSE(Slot(1).IsActive());
+    EXPECT_EQ(upgrades.currentSpeedLevel, 0);
+    EXPECT_EQ(SaveManager::GetInt("weaponDravoUpgrade1", -1, upgrades.saveUpgradeLevels), 0);
+
+    Restart();
+    EXPECT_FALSE(Wallet().bugScreen->IsOpen());
+    EXPECT_FALSE(SoulGemMenu::resetting());
+    EXPECT_EQ(Wallet().GetSaveData(), "50;25;50;5000;0;2");
 }
 
 TEST_F(GameSceneWalletTest, SoundAmountsLeaveTheDamagedSaveScreenClosed) {
