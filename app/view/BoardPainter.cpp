@@ -3,10 +3,9 @@
 #include <string>
 
 #include "app/view/BoardView.h"
-#include "app/view/MeshProjection.h"
+#include "app/view/MeshProjector.h"
 #include "app/view/WindowSpace.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -32,13 +31,12 @@ bool Shows(const engine::GameObject* marker) { return marker && marker->ActiveIn
 
 Color Opaque(Color colour) { return {colour.r, colour.g, colour.b, 1.0f}; }
 
-void PaintBackground(DrawList& list, const TileView& view, const engine::Camera& camera) {
+void PaintBackground(DrawList& list, const TileView& view) {
     const engine::Image* background = view.tile->backgroundSprite;
-    if (!background || !background->IsActiveAndEnabled()) return;
-    const auto* filter = background->GetComponent<engine::MeshFilter>();
+    if (!background || !background->IsActiveAndEnabled() || !view.background) return;
     Color colour = background->color;
     if (view.state == TileState::Empty) colour.a *= EmptyTileAlpha;
-    if (const auto projected = filter ? ProjectMesh(*filter, camera) : std::nullopt) projected->Paint(list, colour);
+    view.background->Paint(list, colour);
 }
 
 void PaintMarkers(DrawList& list, const TileView& view) {
@@ -56,18 +54,20 @@ void PaintLabel(DrawList& list, engine::Rect box, std::string text, float size, 
     list.Add(TextLabel{box, std::move(text), size, LabelColour, anchor});
 }
 
-void PaintItem(DrawList& list, const TileView& view, const engine::Camera& camera) {
+void PaintItem(DrawList& list, const TileView& view, const WindowProjection& window,
+               MeshProjector& projector) {
     const CenterToObject& tile = *view.tile;
     if (tile.State() == TileState::Gift || !tile.mainObj) return;
     const bool ghost = tile.State() == TileState::Empty;
     Color colour = Opaque(ghost ? view.profile.mainColour : view.profile.detailColour);
     if (ghost) colour.a = GhostAlpha;
     if (tile.meshFilter)
-        if (const auto projected = ProjectMesh(*tile.meshFilter, camera)) projected->Paint(list, colour);
+        if (const auto projected = projector.Project(*tile.meshFilter, window))
+            projected->Paint(list, colour);
     if (ghost) return;
     // The labels travel with the item when it is dragged.
     engine::Rect box = view.box;
-    if (const auto moved = WorldToWindow(camera, tile.mainObj->Position())) {
+    if (const auto moved = window.WorldToWindow(tile.mainObj->Position())) {
         box.x += moved->x - view.centre.x;
         box.y += moved->y - view.centre.y;
     }
@@ -78,22 +78,27 @@ void PaintItem(DrawList& list, const TileView& view, const engine::Camera& camer
                engine::TextAnchor::LowerCenter);
 }
 
-void PaintTile(DrawList& list, const TileView& view, const engine::Camera& camera) {
-    PaintBackground(list, view, camera);
+void PaintTile(DrawList& list, const TileView& view, const WindowProjection& window,
+               MeshProjector& projector) {
+    PaintBackground(list, view);
     PaintMarkers(list, view);
-    if (!view.tile->IsDragging()) PaintItem(list, view, camera);
+    if (!view.tile->IsDragging()) PaintItem(list, view, window, projector);
 }
 
 }  // namespace
 
 void PaintBoard(DrawList& list) {
-    const std::optional<BoardView> board = ReadBoardView();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!board || !camera) return;
-    if (board->forge) PaintTile(list, *board->forge, *camera);
-    for (const TileView& view : board->slots) PaintTile(list, view, *camera);
+    if (const engine::Camera* camera = engine::Camera::Main()) PaintBoard(list, WindowProjection(*camera));
+}
+
+void PaintBoard(DrawList& list, const WindowProjection& window) {
+    const std::optional<BoardView> board = ReadBoardView(window);
+    if (!board) return;
+    MeshProjector& projector = MeshProjector::Current();
+    if (board->forge) PaintTile(list, *board->forge, window, projector);
+    for (const TileView& view : board->slots) PaintTile(list, view, window, projector);
     for (const TileView& view : board->slots)
-        if (view.tile->IsDragging()) PaintItem(list, view, *camera);
+        if (view.tile->IsDragging()) PaintItem(list, view, window, projector);
 }
 
 }  // namespace app

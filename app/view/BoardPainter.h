@@ -7,9 +7,12 @@
 // taken it.
 
 #include "app/view/DrawList.h"
+#include "app/view/WindowSpace.h"
 
 namespace app {
 
+// Through the main camera, when there is one.
 void PaintBoard(DrawList& list);
+void PaintBoard(DrawList& list, const WindowProjection& window);
 
 }  // namespace app

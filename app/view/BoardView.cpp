@@ -1,6 +1,6 @@
 #include "app/view/BoardView.h"
 
-#include "app/view/MeshProjection.h"
+#include "app/view/ComponentKinds.h"
 #include "app/view/WindowSpace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -13,33 +13,64 @@ namespace app {
 
 namespace {
 
-// The square of the tile's background, else a point at the tile.
-engine::Rect TileBox(const CenterToObject& tile, const engine::Camera& camera, engine::Vector2 centre) {
-    const auto* filter = tile.backgroundSprite ? tile.backgroundSprite->GetComponent<engine::MeshFilter>() : nullptr;
-    if (const auto projected = filter ? ProjectMesh(*filter, camera) : std::nullopt) return projected->Box();
-    return {centre, {}};
-}
+// Reads the tiles of one board through one view.
+class TileReader {
+public:
+    TileReader(const MergeManager& board, const WindowProjection& window)
+        : board(board),
+          window(window),
+          kinds(ComponentKinds::Current()),
+          projector(MeshProjector::Current()) {}
 
-std::optional<TileView> ViewOf(const CenterToObject* tile, int slotIndex, const MergeManager& board,
-                               const engine::Camera& camera) {
-    if (!tile) return std::nullopt;
-    const std::optional<engine::Vector2> centre = WorldToWindow(camera, tile->GetTransform()->Position());
-    if (!centre) return std::nullopt;
-    return TileView{tile,           slotIndex,         TileBox(*tile, camera, *centre),
-                    *centre,        tile->State(),     tile->ItemIndex(),
-                    board.GetName(tile->ItemIndex()), tile->Profile()};
-}
+    std::optional<TileView> ViewOf(const CenterToObject* tile, int slotIndex) {
+        if (!tile) return std::nullopt;
+        const std::optional<engine::Vector2> centre = window.WorldToWindow(tile->GetTransform()->Position());
+        if (!centre) return std::nullopt;
+        SharedProjection background = Background(*tile);
+        // The square of the tile's background, else a point at the tile.
+        const engine::Rect box = background ? background->Box() : engine::Rect{*centre, {}};
+        return TileView{tile,
+                        slotIndex,
+                        box,
+                        *centre,
+                        tile->State(),
+                        tile->ItemIndex(),
+                        board.GetName(tile->ItemIndex()),
+                        tile->Profile(),
+                        std::move(background)};
+    }
+
+private:
+    SharedProjection Background(const CenterToObject& tile) {
+        const engine::Image* sprite = tile.backgroundSprite;
+        const auto* filter = sprite ? kinds.First<engine::MeshFilter>(*sprite->GetGameObject()) : nullptr;
+        return filter ? projector.Project(*filter, window) : nullptr;
+    }
+
+    const MergeManager& board;
+    const WindowProjection& window;
+    ComponentKinds& kinds;
+    MeshProjector& projector;
+};
 
 }  // namespace
 
 std::optional<BoardView> ReadBoardView() {
-    MergeManager* board = MergeManager::Instance();
     const engine::Camera* camera = engine::Camera::Main();
-    if (!board || !camera) return std::nullopt;
+    if (!camera) return std::nullopt;
+    return ReadBoardView(WindowProjection(*camera));
+}
+
+std::optional<BoardView> ReadBoardView(const WindowProjection& window) {
+    const MergeManager* board = MergeManager::Instance();
+    if (!board) return std::nullopt;
+    TileReader reader(*board, window);
     BoardView view;
+    view.slots.reserve(board->allSlots.size());
     for (std::size_t i = 0; i < board->allSlots.size(); ++i)
-        if (auto tile = ViewOf(board->allSlots[i], static_cast<int>(i), *board, *camera)) view.slots.push_back(*tile);
-    view.forge = ViewOf(board->displayObj, -1, *board, *camera);
+        if (auto tile = reader.ViewOf(board->allSlots[i], static_cast<int>(i)))
+            view.slots.push_back(std::move(*tile));
+    view.forge = reader.ViewOf(board->displayObj, -1);
     return view;
 }
 

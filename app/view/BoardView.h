@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view/MeshProjector.h"
 #include "engine/math/Rect.h"
 #include "game/board/ColourProfile.h"
 #include "game/board/TileState.h"
@@ -23,6 +24,7 @@ struct TileView {
     int itemIndex = 0;
     std::string itemName;
     ColourProfile profile;
+    SharedProjection background;  // the square's mesh, when it has one
 };
 
 struct BoardView {
@@ -32,5 +34,7 @@ struct BoardView {
 
 // Nothing when the scene has no board or no main camera.
 std::optional<BoardView> ReadBoardView();
+// Through a camera's view; nothing when the scene has no board.
+std::optional<BoardView> ReadBoardView(const WindowProjection& window);
 
 }  // namespace app

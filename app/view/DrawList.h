@@ -22,17 +22,23 @@ using Corners = std::array<engine::Vector2, 4>;
 struct FilledQuad {
     Corners corners;
     engine::Color colour;
+
+    bool operator==(const FilledQuad&) const = default;
 };
 
 struct QuadOutline {
     Corners corners;
     engine::Color colour;
     float thickness = 1.0f;
+
+    bool operator==(const QuadOutline&) const = default;
 };
 
 struct FilledTriangle {
     std::array<engine::Vector2, 3> corners;
     engine::Color colour;
+
+    bool operator==(const FilledTriangle&) const = default;
 };
 
 // Text laid out inside a box (x, y the top-left corner), wrapped to its width.
@@ -42,6 +48,8 @@ struct TextLabel {
     float pixelSize = 14.0f;
     engine::Color colour;
     engine::TextAnchor alignment = engine::TextAnchor::UpperLeft;
+
+    bool operator==(const TextLabel&) const = default;
 };
 
 using DrawCommand = std::variant<FilledQuad, QuadOutline, FilledTriangle, TextLabel>;

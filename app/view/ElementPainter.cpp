@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "app/view/CanvasGroupChain.h"
+#include "app/view/ComponentKinds.h"
 #include "app/view/WindowSpace.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -31,19 +34,27 @@ constexpr float InputFieldTextSize = 14.0f;
 Vector2 Along(Vector2 from, Vector2 to, float t) { return from + (to - from) * t; }
 
 // Greyed when it shows the state of a control on its object that cannot be used now.
-bool ShowsDisabledControl(const engine::GameObject& object, const engine::Graphic& graphic) {
-    for (const engine::Selectable* control : object.GetComponents<engine::Selectable>())
-        if (control->targetGraphic == &graphic && !control->IsInteractable()) return true;
+bool ShowsDisabledControl(const ObjectComponents& components, const engine::Graphic& graphic,
+                          engine::CanvasGroupsAbove groups) {
+    for (const KindedComponent& component : components.All())
+        if (const auto* control = component.As<engine::Selectable>();
+            control && control->targetGraphic == &graphic && !control->IsInteractable(groups))
+            return true;
     return false;
 }
 
-Color ControlTint(const engine::Selectable& control, Color tint) {
-    return control.IsInteractable() ? tint : tint * DisabledTint;
+Color ControlTint(bool interactable, Color tint) { return interactable ? tint : tint * DisabledTint; }
+
+// What a world canvas without a camera of its own is seen through.
+std::optional<WindowProjection> MainViewFor(const engine::Canvas& canvas) {
+    if (canvas.IsScreenSpace() || canvas.worldCamera) return std::nullopt;
+    const engine::Camera* main = engine::Camera::Main();
+    return main ? std::optional<WindowProjection>(*main) : std::nullopt;
 }
 
 // Canvas units of a rect transform to window pixels, from the height of its painted shape.
-float PixelsPerUnit(const engine::RectTransform& rect, const Corners& corners) {
-    const float height = rect.Rect().height;
+float PixelsPerUnit(const engine::Rect& rect, const Corners& corners) {
+    const float height = rect.height;
     if (height <= 0.0f) return 1.0f;
     return Vector2::Distance(corners[0], corners[1]) / height;
 }
@@ -62,17 +73,33 @@ Corners FilledPart(const Corners& whole, engine::SliderDirection direction, floa
     return whole;
 }
 
-std::optional<Corners> ElementPainter::WindowCorners(const engine::RectTransform& rect) const {
-    const auto world = rect.GetWorldCorners();
+ElementPainter::ElementPainter(DrawList& list, const engine::Canvas& rootCanvas)
+    : ElementPainter(list, rootCanvas, MainViewFor(rootCanvas)) {}
+
+ElementPainter::ElementPainter(DrawList& list, const engine::Canvas& rootCanvas,
+                               const std::optional<WindowProjection>& mainView)
+    : list(list),
+      screenSpace(rootCanvas.IsScreenSpace()),
+      screenHeight(static_cast<float>(engine::Screen::Height())) {
+    // The canvas's event camera: its own, else the main camera.
+    if (screenSpace) return;
+    if (rootCanvas.worldCamera)
+        camera.emplace(*rootCanvas.worldCamera);
+    else
+        camera = mainView;
+}
+
+std::optional<Corners> ElementPainter::WindowCorners(
+    const engine::RectTransform::Placement& placement) const {
+    if (!screenSpace && !camera) return std::nullopt;
+    const auto world = placement.WorldCorners();
     Corners corners;
-    const engine::Camera* camera = canvas.IsScreenSpace() ? nullptr : canvas.EventCamera();
-    if (!canvas.IsScreenSpace() && !camera) return std::nullopt;
     for (std::size_t i = 0; i < world.size(); ++i) {
-        if (!camera) {
-            corners[i] = ScreenToWindow(world[i].ToVector2());
+        if (screenSpace) {
+            corners[i] = ScreenToWindow(world[i].ToVector2(), screenHeight);
             continue;
         }
-        const std::optional<Vector2> projected = WorldToWindow(*camera, world[i]);
+        const std::optional<Vector2> projected = camera->WorldToWindow(world[i]);
         if (!projected) return std::nullopt;
         corners[i] = *projected;
     }
@@ -80,29 +107,45 @@ std::optional<Corners> ElementPainter::WindowCorners(const engine::RectTransform
 }
 
 void ElementPainter::Paint(const engine::GameObject& object) {
-    const auto* rect = object.GetComponent<engine::RectTransform>();
+    ComponentKinds& kinds = ComponentKinds::Current();
+    ObjectComponents components;
+    components.Read(object, kinds);
+    const auto* rect = components.First<engine::RectTransform>();
     if (!rect) return;
-    const std::optional<Corners> corners = WindowCorners(*rect);
+    CanvasGroupChain groups;
+    groups.StartAbove(object, kinds);
+    groups.Enter(components);
+    Paint(components, rect->Place(), groups.Groups());
+}
+
+void ElementPainter::Paint(const ObjectComponents& components,
+                           const engine::RectTransform::Placement& placement,
+                           engine::CanvasGroupsAbove groups) {
+    const std::optional<Corners> corners = WindowCorners(placement);
     if (!corners) return;
-    const Color faded{1, 1, 1, engine::CanvasGroup::EffectiveAlpha(&object)};
+    const Color faded{1, 1, 1, engine::CanvasGroup::EffectiveAlpha(groups)};
 
     bool drawn = false;
-    for (const engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
-        if (!graphic->Enabled()) continue;
+    for (const KindedComponent& component : components.All()) {
+        const auto* graphic = component.As<engine::Graphic>();
+        if (!graphic || !graphic->Enabled()) continue;
         drawn = true;
-        const Color tint = ShowsDisabledControl(object, *graphic) ? faded * DisabledTint : faded;
-        if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) PaintImage(*image, *corners, tint);
-        if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) PaintText(*text, *rect, *corners, tint);
+        const Color tint = ShowsDisabledControl(components, *graphic, groups) ? faded * DisabledTint : faded;
+        if (const auto* image = component.As<engine::Image>()) PaintImage(*image, *corners, tint);
+        if (const auto* text = component.As<engine::Text>()) PaintText(*text, placement.rect, *corners, tint);
     }
-    for (const engine::Selectable* control : object.GetComponents<engine::Selectable>()) {
-        if (!control->Enabled()) continue;
-        if (const auto* toggle = dynamic_cast<const engine::Toggle*>(control)) PaintToggle(*toggle, *corners, faded);
-        if (const auto* slider = dynamic_cast<const engine::Slider*>(control)) PaintSlider(*slider, *corners, faded);
-        if (const auto* field = dynamic_cast<const engine::InputField*>(control))
-            PaintInputField(*field, *rect, *corners, faded);
+    for (const KindedComponent& component : components.All()) {
+        const auto* control = component.As<engine::Selectable>();
+        if (!control || !control->Enabled()) continue;
+        const Color controlTint = ControlTint(control->IsInteractable(groups), faded);
+        if (const auto* toggle = component.As<engine::Toggle>()) PaintToggle(*toggle, *corners, controlTint);
+        if (const auto* slider = component.As<engine::Slider>())
+            PaintSlider(*slider, *corners, faded, controlTint);
+        if (const auto* field = component.As<engine::InputField>())
+            PaintInputField(*field, placement.rect, *corners, faded, controlTint);
         // A button with nothing of its own to show still shows where it can be pressed.
-        if (dynamic_cast<const engine::Button*>(control) && !drawn)
-            list.Add(QuadOutline{*corners, ControlTint(*control, faded) * FrameColour, 1.0f});
+        if (component.kinds.Is<engine::Button>() && !drawn)
+            list.Add(QuadOutline{*corners, controlTint * FrameColour, 1.0f});
     }
 }
 
@@ -111,19 +154,19 @@ void ElementPainter::PaintImage(const engine::Image& image, const Corners& corne
                         image.color * tint});
 }
 
-void ElementPainter::PaintText(const engine::Text& text, const engine::RectTransform& rect, const Corners& corners,
+void ElementPainter::PaintText(const engine::Text& text, const engine::Rect& rect, const Corners& corners,
                                Color tint) {
     if (text.text.empty()) return;
     list.Add(TextLabel{BoundingBox(corners), text.text, static_cast<float>(text.fontSize) * PixelsPerUnit(rect, corners),
                        text.color * tint, text.alignment});
 }
 
-void ElementPainter::PaintToggle(const engine::Toggle& toggle, const Corners& corners, Color tint) {
+void ElementPainter::PaintToggle(const engine::Toggle& toggle, const Corners& corners, Color controlTint) {
     const auto [ll, ul, ur, lr] = corners;
     const float width = Vector2::Distance(ll, lr);
     const float side = width > 0.0f ? std::min(1.0f, Vector2::Distance(ll, ul) / width) : 1.0f;
     const Corners box{ll, ul, Along(ul, ur, side), Along(ll, lr, side)};
-    const Color colour = ControlTint(toggle, tint) * MarkColour;
+    const Color colour = controlTint * MarkColour;
     list.Add(QuadOutline{box, colour, 2.0f});
     if (!toggle.IsOn()) return;
     const Vector2 centre = (box[0] + box[2]) * 0.5f;
@@ -132,16 +175,17 @@ void ElementPainter::PaintToggle(const engine::Toggle& toggle, const Corners& co
     list.Add(FilledQuad{mark, colour});
 }
 
-void ElementPainter::PaintSlider(const engine::Slider& slider, const Corners& corners, Color tint) {
+void ElementPainter::PaintSlider(const engine::Slider& slider, const Corners& corners, Color tint,
+                                 Color controlTint) {
     list.Add(FilledQuad{corners, TrackColour * tint});
     list.Add(FilledQuad{FilledPart(corners, slider.direction, slider.NormalizedValue()),
-                        ControlTint(slider, tint) * MarkColour});
+                        controlTint * MarkColour});
 }
 
-void ElementPainter::PaintInputField(const engine::InputField& field, const engine::RectTransform& rect,
-                                     const Corners& corners, Color tint) {
+void ElementPainter::PaintInputField(const engine::InputField& field, const engine::Rect& rect,
+                                     const Corners& corners, Color tint, Color controlTint) {
     const Color frame = field.IsFocused() ? FocusColour : FrameColour;
-    list.Add(QuadOutline{corners, ControlTint(field, tint) * frame, field.IsFocused() ? 2.0f : 1.0f});
+    list.Add(QuadOutline{corners, controlTint * frame, field.IsFocused() ? 2.0f : 1.0f});
     if (field.textComponent || field.GetText().empty()) return;
     list.Add(TextLabel{BoundingBox(corners), field.GetText(), InputFieldTextSize * PixelsPerUnit(rect, corners),
                        tint * MarkColour, engine::TextAnchor::MiddleLeft});

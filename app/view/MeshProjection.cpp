@@ -1,9 +1,5 @@
 #include "app/view/MeshProjection.h"
 
-#include "app/view/WindowSpace.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/scene/Transform.h"
-
 namespace app {
 
 engine::Rect ProjectedMesh::Box() const {
@@ -27,14 +23,15 @@ void ProjectedMesh::Paint(DrawList& list, engine::Color colour) const {
     }
 }
 
-std::optional<ProjectedMesh> ProjectMesh(const engine::MeshFilter& filter, const engine::Camera& camera) {
-    const engine::Mesh* mesh = filter.sharedMesh.get();
-    if (!mesh || mesh->vertices.empty()) return std::nullopt;
+std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh,
+                                         const engine::Transform::WorldPlacement& placement,
+                                         const WindowProjection& window) {
+    if (mesh.vertices.empty()) return std::nullopt;
     ProjectedMesh projected;
-    projected.triangles = mesh->triangles;
-    const engine::Transform& transform = *filter.GetTransform();
-    for (const engine::Vector3& vertex : mesh->vertices) {
-        const std::optional<engine::Vector2> point = WorldToWindow(camera, transform.TransformPoint(vertex));
+    projected.triangles = mesh.triangles;
+    projected.points.reserve(mesh.vertices.size());
+    for (const engine::Vector3& vertex : mesh.vertices) {
+        const std::optional<engine::Vector2> point = window.WorldToWindow(placement.TransformPoint(vertex));
         if (!point) return std::nullopt;
         projected.points.push_back(*point);
     }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "app/view/DrawList.h"
+#include "app/view/WindowSpace.h"
 
-namespace engine {
-class Camera;
-class MeshFilter;
-}  // namespace engine
+#include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
 
 namespace app {
 
@@ -23,7 +22,10 @@ struct ProjectedMesh {
     void Paint(DrawList& list, engine::Color colour) const;
 };
 
-// Nothing without a mesh or vertices, or when a vertex lies behind the camera.
-std::optional<ProjectedMesh> ProjectMesh(const engine::MeshFilter& filter, const engine::Camera& camera);
+// The mesh where `placement` puts it; nothing without vertices, or when a vertex lies behind the
+// camera.
+std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh,
+                                         const engine::Transform::WorldPlacement& placement,
+                                         const WindowProjection& window);
 
 }  // namespace app

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/view/CanvasGroupChain.h"
+#include "app/view/ComponentKinds.h"
 #include "app/view/ElementPainter.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/ObjectSearch.h"
 #include "engine/ui/Canvas.h"
 
 namespace app {
 
 namespace {
+
+using Placement = engine::RectTransform::Placement;
 
 int Tier(engine::RenderMode mode) {
     switch (mode) {
@@ -21,30 +24,55 @@ int Tier(engine::RenderMode mode) {
     return 0;
 }
 
-std::vector<engine::Canvas*> RootCanvasesInPaintOrder() {
-    std::vector<engine::Canvas*> roots;
-    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>())
-        if (canvas->Enabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+std::vector<const engine::Canvas*> InPaintOrder(std::vector<const engine::Canvas*> roots) {
     std::stable_sort(roots.begin(), roots.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
         return std::tuple(Tier(a->renderMode), a->sortingOrder) < std::tuple(Tier(b->renderMode), b->sortingOrder);
     });
     return roots;
 }
 
-void PaintTree(ElementPainter& painter, engine::GameObject& object) {
-    if (!object.ActiveSelf()) return;
-    if (const auto* nested = object.GetComponent<engine::Canvas>(); nested && !nested->Enabled()) return;
-    painter.Paint(object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) PaintTree(painter, *object.GetChild(i));
-}
+// One canvas's tree, depth first. Each object is read once: its components into scratch that
+// the next object reuses, its placement from its parent's, its canvas groups kept on the way
+// down.
+class CanvasWalk {
+public:
+    CanvasWalk(DrawList& list, const engine::Canvas& canvas, const std::optional<WindowProjection>& mainView)
+        : painter(list, canvas, mainView), kinds(ComponentKinds::Current()) {}
+
+    void Paint(const engine::GameObject& root) {
+        groups.StartAbove(root, kinds);
+        Visit(root, nullptr);
+    }
+
+private:
+    // `parent`: where the parent's rect transform lies; null when it has none.
+    void Visit(const engine::GameObject& object, const Placement* parent) {
+        if (!object.ActiveSelf()) return;
+        components.Read(object, kinds);
+        if (const auto* nested = components.First<engine::Canvas>(); nested && !nested->Enabled()) return;
+        const std::size_t entered = groups.Enter(components);
+        std::optional<Placement> placement;
+        if (const auto* rect = components.First<engine::RectTransform>())
+            placement = parent ? rect->PlaceIn(*parent) : rect->Place();
+        if (placement) painter.Paint(components, *placement, groups.Groups());
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            Visit(*object.GetChild(i), placement ? &*placement : nullptr);
+        groups.Leave(entered);
+    }
+
+    ElementPainter painter;
+    ComponentKinds& kinds;
+    ObjectComponents components;
+    CanvasGroupChain groups;
+};
 
 }  // namespace
 
-void PaintUserInterface(DrawList& list) {
-    for (engine::Canvas* canvas : RootCanvasesInPaintOrder()) {
-        ElementPainter painter(list, *canvas);
-        PaintTree(painter, *canvas->GetGameObject());
-    }
+void PaintUserInterface(DrawList& list) { PaintUserInterface(list, ReadFrameScene()); }
+
+void PaintUserInterface(DrawList& list, const FrameScene& scene) {
+    for (const engine::Canvas* canvas : InPaintOrder(scene.rootCanvases))
+        CanvasWalk(list, *canvas, scene.mainView).Paint(*canvas->GetGameObject());
 }
 
 }  // namespace app

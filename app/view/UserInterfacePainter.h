@@ -7,9 +7,11 @@
 // out; canvas groups fade what lies under them.
 
 #include "app/view/DrawList.h"
+#include "app/view/FrameScene.h"
 
 namespace app {
 
 void PaintUserInterface(DrawList& list);
+void PaintUserInterface(DrawList& list, const FrameScene& scene);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/math/CameraProjection.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -14,8 +15,24 @@ class Camera;
 namespace app {
 
 engine::Vector2 ScreenToWindow(engine::Vector2 screen);
+// On a screen of this height.
+engine::Vector2 ScreenToWindow(engine::Vector2 screen, float screenHeight);
 engine::Vector2 WindowToScreen(engine::Vector2 window);
-// Through the camera onto the window; nothing for a point behind the camera.
-std::optional<engine::Vector2> WorldToWindow(const engine::Camera& camera, engine::Vector3 world);
+
+// A camera's view onto the window, read once (its placement and the screen's size): a frame
+// turns many points through it.
+class WindowProjection {
+public:
+    explicit WindowProjection(const engine::Camera& camera);
+
+    // Through the camera onto the window; nothing for a point behind the camera.
+    std::optional<engine::Vector2> WorldToWindow(engine::Vector3 world) const;
+    // The same camera placement, lens and screen, down to the bit.
+    bool SameView(const WindowProjection& other) const;
+
+private:
+    engine::CameraProjection projection;
+    float screenHeight;
+};
 
 }  // namespace app

@@ -8,7 +8,7 @@ namespace engine {
 
 Camera* Camera::Main() {
     for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->isMainCamera && camera->Enabled()) return camera;
+        if (camera->CanBeMain()) return camera;
     return nullptr;
 }
 

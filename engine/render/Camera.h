@@ -22,6 +22,8 @@ public:
     bool isMainCamera = false;
 
     static Camera* Main();
+    // Marked main and enabled: Main() is the first such camera of the active objects.
+    bool CanBeMain() const { return isMainCamera && Enabled(); }
     static std::vector<Camera*> AllCameras();
 
     // Width and height of the screen, in pixels.

@@ -34,9 +34,15 @@ Vector3 Transform::LossyScale() const {
     return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+Transform::WorldPlacement Transform::World() const {
+    const Transform* parent = GetParent();
+    if (!parent) return {localPosition, localRotation, localScale};
+    const WorldPlacement above = parent->World();
+    return {above.TransformPoint(localPosition), above.rotation * localRotation,
+            Vector3::Scale(above.scale, localScale)};
 }
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return World().TransformPoint(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 unrotated = Quaternion::Inverse(Rotation()) * (world - Position());

@@ -26,6 +26,20 @@ public:
     // World scale, ignoring the skew a rotated parent's non-uniform scale would add.
     Vector3 LossyScale() const;
 
+    // Position, rotation and scale at once, through each parent once: asking for them one by
+    // one walks every parent again for each, and a caller with many points to place (a mesh's
+    // vertices) takes them once.
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+
+        Vector3 TransformPoint(Vector3 local) const {
+            return position + rotation * Vector3::Scale(scale, local);
+        }
+    };
+    WorldPlacement World() const;
+
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 

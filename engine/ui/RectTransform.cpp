@@ -65,51 +65,79 @@ Canvas* RectTransform::GetRootCanvas() const {
     return canvas ? canvas->RootCanvas() : nullptr;
 }
 
-bool RectTransform::IsScreenRoot() const {
+const Canvas* RectTransform::ScreenRootCanvas() const {
     const Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas();
+    return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas() ? canvas : nullptr;
 }
+
+bool RectTransform::IsScreenRoot() const { return ScreenRootCanvas(); }
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* parent = ParentRect();
     return parent ? parent->Rect().Size() : Vector2::Zero();
 }
 
+engine::Rect RectTransform::PivotedRect(Vector2 size) const { return {-Vector2::Scale(size, pivot), size}; }
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+}
+
 engine::Rect RectTransform::Rect() const {
-    const Vector2 size = IsScreenRoot() ? GetComponent<Canvas>()->CanvasSize()
-                                        : Vector2::Scale(ParentSize(), anchorMax - anchorMin) + sizeDelta;
-    return {-Vector2::Scale(size, pivot), size};
+    if (const Canvas* canvas = ScreenRootCanvas()) return PivotedRect(canvas->CanvasSize());
+    return PivotedRect(SizeIn(ParentSize()));
 }
 
-Vector2 RectTransform::LocalPivotPosition() const {
-    const engine::Rect parent = ParentRect()->Rect();
+Vector2 RectTransform::LocalPivotPosition() const { return PivotIn(ParentRect()->Rect()); }
+
+Vector2 RectTransform::PivotIn(const engine::Rect& parentRect) const {
     const Vector2 anchorAtPivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    return parent.Min() + Vector2::Scale(parent.Size(), anchorAtPivot) + anchoredPosition;
+    return parentRect.Min() + Vector2::Scale(parentRect.Size(), anchorAtPivot) + anchoredPosition;
 }
 
-Matrix4x4 RectTransform::ParentToWorld() const {
-    if (const RectTransform* parent = ParentRect()) return parent->LocalToWorldMatrix();
-    return TransformToWorld(GetTransform()->GetParent());
+Matrix4x4 RectTransform::MatrixIn(const engine::Rect& parentRect, const Matrix4x4& parentToWorld) const {
+    const Transform* transform = GetTransform();
+    const Vector3 local(PivotIn(parentRect), transform->LocalPosition().z);
+    return parentToWorld * Matrix4x4::TRS(local, transform->LocalRotation(), transform->LocalScale());
+}
+
+Matrix4x4 RectTransform::ScreenRootMatrix(const Canvas& canvas) const {
+    const float scale = canvas.ScaleFactor();
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    return Matrix4x4::TRS(Vector3(Vector2::Scale(screen, pivot)), Quaternion::Identity(),
+                          Vector3{scale, scale, scale});
+}
+
+Matrix4x4 RectTransform::TransformMatrix() const {
+    const Transform* transform = GetTransform();
+    return TransformToWorld(transform->GetParent()) *
+           Matrix4x4::TRS(transform->LocalPosition(), transform->LocalRotation(), transform->LocalScale());
 }
 
 Matrix4x4 RectTransform::LocalToWorldMatrix() const {
-    const Transform* transform = GetTransform();
-    if (IsScreenRoot()) {
-        const float scale = GetComponent<Canvas>()->ScaleFactor();
-        const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        return Matrix4x4::TRS(Vector3(Vector2::Scale(screen, pivot)), Quaternion::Identity(),
-                              Vector3{scale, scale, scale});
-    }
-    const Vector3 local = ParentRect() ? Vector3(LocalPivotPosition(), transform->LocalPosition().z)
-                                       : transform->LocalPosition();
-    return ParentToWorld() * Matrix4x4::TRS(local, transform->LocalRotation(), transform->LocalScale());
+    if (const Canvas* canvas = ScreenRootCanvas()) return ScreenRootMatrix(*canvas);
+    if (const RectTransform* parent = ParentRect())
+        return MatrixIn(parent->Rect(), parent->LocalToWorldMatrix());
+    return TransformMatrix();
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const Matrix4x4 toWorld = LocalToWorldMatrix();
-    std::array<Vector3, 4> corners = LocalCorners(Rect());
-    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const { return Place().WorldCorners(); }
+
+std::array<Vector3, 4> RectTransform::Placement::WorldCorners() const {
+    std::array<Vector3, 4> corners = LocalCorners(rect);
+    for (Vector3& corner : corners) corner = localToWorld.MultiplyPoint3x4(corner);
     return corners;
+}
+
+RectTransform::Placement RectTransform::Place() const {
+    if (const Canvas* canvas = ScreenRootCanvas())
+        return {PivotedRect(canvas->CanvasSize()), ScreenRootMatrix(*canvas)};
+    if (const RectTransform* parent = ParentRect()) return PlaceIn(parent->Place());
+    return {PivotedRect(SizeIn(Vector2::Zero())), TransformMatrix()};
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
+    return {PivotedRect(SizeIn(parent.rect.Size())), MatrixIn(parent.rect, parent.localToWorld)};
 }
 
 engine::Rect RectTransform::CanvasRect() const {

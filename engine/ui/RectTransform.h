@@ -46,6 +46,21 @@ public:
     engine::Rect CanvasRect() const;
     // Corners in world space: lower-left, upper-left, upper-right, lower-right.
     std::array<Vector3, 4> GetWorldCorners() const;
+
+    // The resolved rectangle (Rect()) and its matrix to world space (LocalToWorldMatrix()).
+    // Asking for those one at a time walks every parent again for each; Place resolves each
+    // parent once, and a walk down the tree places each element from its parent's placement.
+    struct Placement {
+        engine::Rect rect;
+        Matrix4x4 localToWorld;
+
+        // As GetWorldCorners().
+        std::array<Vector3, 4> WorldCorners() const;
+    };
+    Placement Place() const;
+    // For an element whose parent's rect transform lies at `parent` and which is not the root
+    // of a screen-space canvas: the same as Place(), from the parent's placement alone.
+    Placement PlaceIn(const Placement& parent) const;
     // World position of the pivot; setting it moves anchoredPosition (and the Transform's
     // placement for an element without a rect parent).
     Vector3 Position() const;
@@ -65,9 +80,21 @@ public:
 
 private:
     Vector2 ParentSize() const;
+    // The rectangle of this size around the pivot.
+    engine::Rect PivotedRect(Vector2 size) const;
+    // The size inside a parent rectangle of `parentSize`.
+    Vector2 SizeIn(Vector2 parentSize) const;
     // Pivot position in the parent's rectangle space.
     Vector2 LocalPivotPosition() const;
-    Matrix4x4 ParentToWorld() const;
+    Vector2 PivotIn(const engine::Rect& parentRect) const;
+    // The matrix to world space inside a rect parent placed at these.
+    Matrix4x4 MatrixIn(const engine::Rect& parentRect, const Matrix4x4& parentToWorld) const;
+    // Without a rect parent: placed by its Transform alone.
+    Matrix4x4 TransformMatrix() const;
+    // The root rectangle of a screen-space canvas is the screen over the canvas's scale factor.
+    Matrix4x4 ScreenRootMatrix(const Canvas& canvas) const;
+    // Its canvas when it is the root of a screen-space canvas, else null.
+    const Canvas* ScreenRootCanvas() const;
     bool IsScreenRoot() const;
 };
 

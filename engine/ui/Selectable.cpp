@@ -10,6 +10,10 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
+bool Selectable::IsInteractable(CanvasGroupsAbove groups) const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(groups);
+}
+
 RectTransform* Selectable::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 }  // namespace engine

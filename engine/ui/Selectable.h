@@ -3,6 +3,7 @@
 // itself, every canvas group above it allows interaction, and it is active and enabled.
 
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ public:
     Graphic* targetGraphic = nullptr;
 
     bool IsInteractable() const;
+    // The same, given the canvas groups at and above its object.
+    bool IsInteractable(CanvasGroupsAbove groups) const;
     RectTransform* GetRectTransform() const;
 };
 

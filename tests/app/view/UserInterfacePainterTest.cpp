@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../engine/ui/UiBuilders.h"
+#include "ObjectByObject.h"
 #include "app/view/ElementPainter.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
-#include "../../engine/ui/UiBuilders.h"
 
 namespace {
 
@@ -125,6 +126,40 @@ TEST_F(UserInterfacePainterTest, CanvasGroupsFadeEverythingUnderThem) {
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_FLOAT_EQ(colours[0].a, 0.5f);
     EXPECT_FLOAT_EQ(colours[1].a, 0.2f);
+}
+
+// Groups on the canvas's own parents, two on one object, one disabled, one that ignores the ones
+// above it, one that stops interaction: the walk keeps them all as it goes down.
+TEST_F(UserInterfacePainterTest, CanvasGroupsAtEveryDepthFadeAndGreyAsTheEngineSays) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<engine::CanvasGroup>()->alpha = 0.9f;
+    GameObject* canvas = MakeCanvas("Canvas");
+    canvas->SetParent(holder);
+    GameObject* panel = MakeBox("Panel", canvas, 0, 0, 100, 100);
+    panel->AddComponent<engine::CanvasGroup>()->alpha = 0.7f;
+    auto* locked = panel->AddComponent<engine::CanvasGroup>();
+    locked->interactable = false;
+    locked->alpha = 0.6f;
+    GameObject* inner = MakeBox("Inner", panel, 0, 0, 50, 50);
+    inner->AddComponent<engine::CanvasGroup>()->SetEnabled(false);
+    auto* button = MakeBox("Button", inner, 0, 0, 10, 10)->AddComponent<engine::Button>();
+    button->targetGraphic = ImageOf(button->GetGameObject());
+    GameObject* apart = MakeBox("Apart", panel, 0, 0, 50, 50);
+    auto* own = apart->AddComponent<engine::CanvasGroup>();
+    own->ignoreParentGroups = true;
+    own->alpha = 0.5f;
+    MakeBox("Toggle", apart, 0, 0, 40, 20, false)->AddComponent<engine::Toggle>();
+    MakeBox("Later", canvas, 0, 0, 10, 10);
+
+    const app::FrameScene scene = app::ReadFrameScene();
+    ASSERT_EQ(scene.rootCanvases.size(), 1u);
+    testing_support::ExpectWalkPaintsAsObjectByObject(*scene.rootCanvases[0], scene);
+    const auto colours = QuadColours(Paint());
+    ASSERT_EQ(colours.size(), 6u);  // panel, inner, button, apart, the toggle's mark, later
+    EXPECT_FLOAT_EQ(colours[0].a, 0.9f * 0.7f * 0.6f);
+    EXPECT_LT(colours[2].r, 1.0f);  // the button cannot be used
+    EXPECT_FLOAT_EQ(colours[3].a, 0.5f);
+    EXPECT_FLOAT_EQ(colours[5].a, 0.9f);
 }
 
 TEST_F(UserInterfacePainterTest, ImageFillCoversItsShareFromTheLeft) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/device/Screen.h"
 #include "engine/scene/Transform.h"
@@ -92,6 +94,48 @@ TEST_F(RectTransformTest, ScaleAndSetPositionMoveTheElement) {
     EXPECT_NEAR(corner->Position().x, 500, 1e-3f);
     EXPECT_NEAR(corner->Position().y, 500, 1e-3f);
     ExpectRect(corner->CanvasRect(), {300, 400, 200, 100});
+}
+
+// A walk down the tree places each element from its parent's placement: it must land exactly
+// where the element's own look-ups put it, whatever kind of element it is.
+TEST_F(RectTransformTest, PlacementsAreExactlyTheResolvedRectAndMatrix) {
+    engine::Screen::SetResolution(1000, 2100);
+    corner->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 12.5f));
+    corner->GetTransform()->SetLocalScale({1.5f, 0.75f, 1});
+    half->GetTransform()->SetLocalPosition({0, 0, -3});
+    GameObject* world = testing_support::MakeCanvas("World");
+    world->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    world->GetTransform()->SetPosition({4, 5, 6});
+    world->GetTransform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto* worldRect = world->GetComponent<RectTransform>();
+    auto* inWorld = testing_support::MakeBox("InWorld", world, 1, 2, 30, 40)->GetComponent<RectTransform>();
+    // Under an object without a rect transform: placed by its transform alone.
+    auto* loose =
+        GameObject::Create("Loose", GameObject::Create("Plain", world))->AddComponent<RectTransform>();
+    loose->GetTransform()->SetLocalPosition({7, 8, 0});
+    auto* screenRect = canvas->GetComponent<RectTransform>();
+
+    for (const RectTransform* rect : {screenRect, panel, corner, half, worldRect, inWorld, loose}) {
+        SCOPED_TRACE(rect->Name());
+        const RectTransform::Placement placement = rect->Place();
+        const Rect box = rect->Rect();
+        const engine::Matrix4x4 toWorld = rect->LocalToWorldMatrix();
+        EXPECT_EQ(placement.rect, box);
+        EXPECT_EQ(placement.localToWorld, toWorld);
+        const std::array<engine::Vector3, 4> corners{toWorld.MultiplyPoint3x4({box.XMin(), box.YMin(), 0}),
+                                                     toWorld.MultiplyPoint3x4({box.XMin(), box.YMax(), 0}),
+                                                     toWorld.MultiplyPoint3x4({box.XMax(), box.YMax(), 0}),
+                                                     toWorld.MultiplyPoint3x4({box.XMax(), box.YMin(), 0})};
+        EXPECT_EQ(placement.WorldCorners(), corners);
+    }
+    const std::pair<const RectTransform*, const RectTransform*> childAndParent[] = {
+        {panel, screenRect}, {corner, panel}, {half, corner}, {inWorld, worldRect}};
+    for (const auto& [child, parent] : childAndParent) {
+        SCOPED_TRACE(child->Name());
+        const RectTransform::Placement placement = child->PlaceIn(parent->Place());
+        EXPECT_EQ(placement.rect, child->Rect());
+        EXPECT_EQ(placement.localToWorld, child->LocalToWorldMatrix());
+    }
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoTheElementsOwnSpace) {
