@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-using Work = std::function<bool(std::string& error)>;
+using Batch = std::vector<SaveWriter::Job>;
 using Done = std::function<void(const SaveWriter::Outcome&)>;
 
 struct Finished {
@@ -26,7 +26,7 @@ struct Finished {
     SaveWriter::Outcome outcome;
 };
 
-// The thread and what crosses to it. Only `works` and `finished` are shared, under the lock.
+// The thread and what crosses to it. Only `batches` and `finished` are shared, under the lock.
 class Writer {
 public:
     Writer() : thread([this] { Run(); }) {}
@@ -40,10 +40,10 @@ public:
         thread.join();
     }
 
-    void HandOver(std::vector<Work> batch, std::vector<Done> dones) {
+    void HandOver(Batch batch) {
         {
             std::lock_guard guard(lock);
-            batches.push_back({std::move(batch), std::move(dones)});
+            batches.push_back(std::move(batch));
             ++outstanding;
         }
         wake.notify_all();
@@ -65,11 +65,6 @@ public:
     }
 
 private:
-    struct Batch {
-        std::vector<Work> works;
-        std::vector<Done> dones;
-    };
-
     void Run() {
         for (;;) {
             Batch batch;
@@ -93,19 +88,19 @@ private:
     static std::vector<Finished> Write(Batch& batch) {
         std::vector<Finished> outcomes;
         bool failed = false;
-        for (std::size_t i = 0; i < batch.works.size(); ++i) {
+        for (SaveWriter::Job& job : batch) {
             SaveWriter::Outcome outcome;
             if (!failed) {
                 outcome.attempted = true;
                 try {
-                    outcome.ok = batch.works[i](outcome.error);
+                    outcome.ok = job.work(outcome.error);
                 } catch (const std::exception& e) {
                     outcome.error = e.what();
                 }
                 failed = !outcome.ok;
             }
-            batch.works[i] = nullptr;  // its bytes go as soon as they are written
-            outcomes.push_back({std::move(batch.dones[i]), std::move(outcome)});
+            job.work = nullptr;  // its bytes go as soon as they are written
+            outcomes.push_back({std::move(job.done), std::move(outcome)});
         }
         return outcomes;
     }
@@ -158,19 +153,15 @@ void HandOverIfFree(SaveWriterState& state) {
     for (const SaveWriter::Source& source : SourcesByRank(state))
         if (source.prepare) Guarded(source.prepare);
     state.requested = false;
-    std::vector<Work> works;
-    std::vector<Done> dones;
+    Batch batch;
     for (const SaveWriter::Source& source : SourcesByRank(state))
         Guarded([&] {
-            std::optional<SaveWriter::Job> job = source.take();
-            if (!job) return;
-            works.push_back(std::move(job->work));
-            dones.push_back(std::move(job->done));
+            if (std::optional<SaveWriter::Job> job = source.take()) batch.push_back(std::move(*job));
         });
     state.flushing = false;
-    if (works.empty()) return;
+    if (batch.empty()) return;
     if (!state.writer) state.writer = std::make_unique<Writer>();
-    state.writer->HandOver(std::move(works), std::move(dones));
+    state.writer->HandOver(std::move(batch));
 }
 
 }  // namespace

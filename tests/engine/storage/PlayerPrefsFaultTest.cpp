@@ -19,6 +19,7 @@
 #include "engine/storage/SaveProblem.h"
 #include "engine/storage/SaveWriter.h"
 #include "support/StoreFaults.h"
+#include "support/StoreSession.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -31,15 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFailure = "PlayerPrefs: Saving failed: ";
 
-// One run of the program over the data folder.
-struct Session {
-    explicit Session(const fs::path& folder) {
-        engine::DataFolders::SetPersistent(folder);
-        Log::SetSink([](const engine::LogLine&) {});
-        Log::SetCapture(true);
-    }
-    engine::Runtime runtime;
-};
+using Session = testing_support::StoreSession;
 
 // How the first run left the store when the fault came.
 enum class Left {

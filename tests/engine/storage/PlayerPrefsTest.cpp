@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
+#include "support/StoreSession.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -20,15 +21,7 @@ using engine::Log;
 using engine::PlayerPrefs;
 namespace fs = std::filesystem;
 
-// One run of the program over a data folder; a restart is a new session over the same folder.
-struct Session {
-    explicit Session(const fs::path& dataFolder) {
-        engine::DataFolders::SetPersistent(dataFolder);
-        Log::SetSink([](const engine::LogLine&) {});
-        Log::SetCapture(true);
-    }
-    engine::Runtime runtime;
-};
+using Session = testing_support::StoreSession;
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
