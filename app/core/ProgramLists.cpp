@@ -2,7 +2,7 @@
 
 #include "framework/core/FrameworkLoadInitialisers.h"
 #include "framework/core/ProgramTypes.h"
-#include "game/core/GameTypes.h"
+#include "game/scene/GameTypes.h"
 #include "game/scene/GameScene.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 
 #include "engine/loop/Time.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/StatTracker.h"
 

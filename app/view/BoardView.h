@@ -8,7 +8,7 @@
 
 #include "app/view/MeshProjector.h"
 #include "engine/math/Rect.h"
-#include "game/board/ColourProfile.h"
+#include "game/board/visuals/ColourProfile.h"
 #include "game/board/TileState.h"
 
 class CenterToObject;

@@ -10,7 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 
 namespace app {
 

@@ -60,7 +60,7 @@ public:
         });
     }
 
-    // Subscribes for the life of the event (the design's `+=` without a matching `-=`).
+    // Subscribes for the life of the event (a `+=` without a matching `-=`).
     void Add(Handler handler) { Subscribe(std::move(handler)).Release(); }
 
     void Invoke(Args... args) const {

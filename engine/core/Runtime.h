@@ -1,5 +1,5 @@
 #pragma once
-// The Runtime owns every piece of state that the design treats as static, so that a test can
+// The Runtime owns every piece of state that the game treats as static, so that a test can
 // start clean and a restart of the app is simply a new Runtime over the same data folder.
 
 #include <cassert>
@@ -31,7 +31,7 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime that the design's static functions reach; the most recently constructed
+    // The runtime that the static functions reach; the most recently constructed
     // one that is still alive.
     static Runtime& Current();
     static Runtime* CurrentOrNull();

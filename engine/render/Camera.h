@@ -18,7 +18,7 @@ public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    // The scene's main camera (the design's "MainCamera" tag).
+    // The scene's main camera (tagged "MainCamera").
     bool isMainCamera = false;
 
     static Camera* Main();

@@ -1,6 +1,6 @@
 #pragma once
 // The program's type list in its fixed order: engine, framework, game. That order is the
-// program's type order wherever the design takes "the first valid plug-in".
+// program's type order wherever a search takes "the first valid plug-in".
 //
 // The framework may not include the game, so the game's registration function is passed in.
 // The app layer builds the program registry once per process and hands it to every Runtime it

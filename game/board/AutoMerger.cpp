@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/MergeManager.h"
-#include "game/board/SceneInstance.h"
+#include "game/core/SceneInstance.h"
 #include "game/save/SaveManager.h"
 
 namespace {

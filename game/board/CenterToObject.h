@@ -16,10 +16,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
-#include "game/board/ColourProfile.h"
-#include "game/board/ItemType.h"
+#include "game/board/visuals/ColourProfile.h"
+#include "game/board/visuals/ItemType.h"
 #include "game/board/TileState.h"
-#include "game/progression/Rune.h"
+#include "game/board/Rune.h"
 
 namespace engine {
 class Image;

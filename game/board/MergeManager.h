@@ -22,13 +22,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
-#include "game/board/ColourProfile.h"
-#include "game/board/ForgeShop.h"
-#include "game/board/ItemMeshes.h"
-#include "game/board/ItemVisuals.h"
+#include "game/board/visuals/ColourProfile.h"
+#include "game/board/tuning/ForgeShop.h"
+#include "game/board/visuals/ItemMeshes.h"
+#include "game/board/visuals/ItemVisuals.h"
 #include "game/board/PopoffStyle.h"
-#include "game/notifications/INotify.h"
-#include "game/progression/Rune.h"
+#include "game/core/INotify.h"
+#include "game/board/Rune.h"
 
 namespace engine {
 class Animator;

@@ -14,7 +14,7 @@
 #include "game/board/MergeManager.h"
 #include "game/board/MergePairs.h"
 #include "game/board/NewItemDisplay.h"
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/Vault.h"
 #include "game/screens/AudioManager.h"

@@ -6,14 +6,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
-#include "game/board/DecimalText.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/board/wallet/DecimalText.h"
 #include "game/board/MergeManager.h"
 #include "game/board/OfflineBoard.h"
 #include "game/board/TimeSinceAwayHandler.h"
 #include "game/localisation/Localised.h"
 #include "game/progression/GiftManager.h"
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/progression/SoulGemMenu.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/localisation/Localised.h"
 #include "game/save/SaveManager.h"

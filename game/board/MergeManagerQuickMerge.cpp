@@ -7,7 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/GemManager.h"
+#include "game/board/wallet/GemManager.h"
 #include "game/board/MergeManager.h"
 #include "game/haptic/HapticController.h"
 #include "game/localisation/Localised.h"

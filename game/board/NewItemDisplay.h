@@ -1,6 +1,5 @@
 #pragma once
-// The reveal of a new highest item. Smallest form: it records each item it was asked to show;
-// the screen, its turntable and the feedback offer come with the board screens.
+// The reveal of a new highest item: it records each item it was asked to show, in order.
 
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
-#include "game/board/ColourProfile.h"
+#include "game/board/visuals/ColourProfile.h"
 
 namespace Vorn::Save {
 class SaveValueBool;

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/screens/AudioManager.h"
 
 namespace {

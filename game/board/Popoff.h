@@ -1,6 +1,6 @@
 #pragma once
 // The floating texts over a tile when it pays: the amount, and the streak multiplier beside it.
-// Smallest form: they show their text where they are asked, without rising or pulsing.
+// They show their text where they are asked, without rising or pulsing.
 
 #include <string>
 

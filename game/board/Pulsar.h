@@ -1,5 +1,5 @@
 #pragma once
-// The board's gold per second on screen. Smallest form: it shows the amount, without pulsing.
+// The board's gold per second on screen: it shows the amount, without pulsing.
 
 #include <string>
 

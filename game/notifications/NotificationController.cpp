@@ -1,5 +1,5 @@
 #include "game/notifications/NotificationController.h"
 
-#include "game/board/SceneInstance.h"
+#include "game/core/SceneInstance.h"
 
 NotificationController* NotificationController::Instance() { return SceneInstance<NotificationController>::Get(); }

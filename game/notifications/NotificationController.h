@@ -1,7 +1,7 @@
 #pragma once
 // The game's reminders: scheduled when the app goes to the background, cancelled when it comes
-// back. Smallest form: there is no local-notification service yet, so both calls are empty and
-// the board's pause handling already calls them where they belong.
+// back. There is no local-notification service, so both calls are empty; the board's pause
+// handling calls them where they belong.
 
 #include "engine/scene/Behaviour.h"
 

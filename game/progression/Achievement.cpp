@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/LocalisationManager.h"
 
 namespace {

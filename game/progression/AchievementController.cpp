@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/analytics/AnalyticsHelper.h"
-#include "game/board/CurrencyController.h"
-#include "game/board/GemManager.h"
-#include "game/board/SceneInstance.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/board/wallet/GemManager.h"
+#include "game/core/SceneInstance.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/StatTracker.h"
 #include "game/save/SaveManager.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/AchievementController.h"
 
 void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel, double currentValue,

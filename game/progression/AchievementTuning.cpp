@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 
 namespace {
 

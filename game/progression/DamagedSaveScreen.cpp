@@ -1,7 +1,7 @@
 #include "game/progression/DamagedSaveScreen.h"
 
 #include "engine/core/Log.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/board/Currency.h"
+#include "game/board/wallet/Currency.h"
 
 struct EpicUpgradeDefinition {
     std::string id;  // the item's key and its analytics sink id

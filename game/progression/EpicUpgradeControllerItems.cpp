@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "game/progression/EpicUpgradeController.h"
 
 namespace {

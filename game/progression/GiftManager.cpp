@@ -1,5 +1,5 @@
 #include "game/progression/GiftManager.h"
 
-#include "game/board/SceneInstance.h"
+#include "game/core/SceneInstance.h"
 
 GiftManager* GiftManager::Instance() { return SceneInstance<GiftManager>::Get(); }

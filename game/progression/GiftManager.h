@@ -1,6 +1,6 @@
 #pragma once
-// The gifts that appear on the board and the gift screen. Smallest form: no gifts are defined
-// yet, so a tapped gift opens nothing; the hurry after an absence is counted.
+// The gifts that appear on the board and the gift screen. No gifts are defined, so a tapped
+// gift opens nothing; the hurry after an absence is counted.
 
 #include "engine/scene/Behaviour.h"
 

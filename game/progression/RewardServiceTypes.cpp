@@ -3,7 +3,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/save/ManagedSaveValueAttribute.h"
 #include "framework/save/SaveValueKinds.h"
-#include "game/progression/BasicSplashScreen.h"
+#include "game/screens/BasicSplashScreen.h"
 #include "game/progression/Vault.h"
 
 void RegisterRewardServiceTypes(engine::TypeRegistry& registry) {

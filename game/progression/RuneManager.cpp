@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/WeakRef.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 
 namespace {
 

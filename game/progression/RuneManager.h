@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/board/Tier.h"
-#include "game/progression/RuneTemplate.h"
+#include "game/board/visuals/Tier.h"
+#include "game/board/RuneTemplate.h"
 
 class TuningFile;
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
-#include "game/board/EnumNames.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/core/EnumNames.h"
 #include "game/board/MergeManager.h"
-#include "game/board/SceneInstance.h"
+#include "game/core/SceneInstance.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulUpgradeSlot.h"
 #include "game/save/SaveManager.h"

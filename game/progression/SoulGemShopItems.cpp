@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/locale/NumberCulture.h"
-#include "game/board/DecimalText.h"
+#include "game/board/wallet/DecimalText.h"
 #include "game/localisation/LocalisationManager.h"
 
 namespace {

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "game/board/RecordAmount.h"
-#include "game/board/SceneInstance.h"
+#include "game/board/wallet/RecordAmount.h"
+#include "game/core/SceneInstance.h"
+#include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueStringDictionary.h"
 
 namespace {
+
+constexpr std::string_view kTimePlayed = "timePlayed";
 
 std::string LegacyKey(std::string_view id) { return "stat" + std::string(id); }
 
@@ -22,6 +25,18 @@ std::optional<double> ReadNumber(std::string_view text) {
 }  // namespace
 
 StatTracker* StatTracker::Instance() { return SceneInstance<StatTracker>::Get(); }
+
+// The bridge counts the play time; it does not include the statistics.
+void StatTracker::Awake() {
+    SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    hooks.addTimePlayed = [](double seconds) {
+        if (StatTracker* stats = Instance()) stats->IncrementStat(kTimePlayed, seconds);
+    };
+    hooks.timePlayed = [] {
+        const StatTracker* stats = Instance();
+        return stats ? stats->GetStat(kTimePlayed) : 0.0;
+    };
+}
 
 void StatTracker::Start() {
     SceneInstance<StatTracker>::Store(this);

@@ -39,6 +39,7 @@ public:
     SaveValueStringDictionary* saveStats = nullptr;  // "StatTrackerStats", legacy keys "stat" + id
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/UpgradeController.h"

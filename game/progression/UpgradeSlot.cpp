@@ -4,9 +4,9 @@
 #include "engine/locale/NumberCulture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
-#include "game/board/DecimalText.h"
-#include "game/board/TuningFile.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/board/wallet/DecimalText.h"
+#include "game/core/TuningFile.h"
 #include "game/localisation/LocalisationManager.h"
 
 void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int maxLevel) {

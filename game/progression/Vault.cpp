@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/board/GemManager.h"
-#include "game/board/SceneInstance.h"
+#include "game/board/wallet/GemManager.h"
+#include "game/core/SceneInstance.h"
 #include "game/save/SaveManager.h"
 
 namespace {

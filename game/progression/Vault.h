@@ -1,6 +1,6 @@
 #pragma once
-// The gem intake of play. Smallest form: the daily cap and the vault's screen come later, so
-// every gem found goes to the wallet; gems put straight into the vault are kept there (stored
+// The gem intake of play. There is no daily cap or vault screen: every gem found goes to the
+// wallet; gems put straight into the vault are kept there (stored
 // under "gemsInVault"). Both kinds of call are recorded in order.
 
 #include <string>

@@ -2,13 +2,11 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
-#include "game/progression/StatTracker.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 
 namespace {
 
-constexpr std::string_view kTimePlayed = "timePlayed";
 constexpr double kGoldOfAPlayer = 50;
 
 }  // namespace
@@ -39,13 +37,13 @@ void PersistentSaveLoad::CountPlayTime() {
 
 void PersistentSaveLoad::AddPlayTime() {
     const double seconds = (engine::Clock::ResistantNow() - sessionStart).TotalSeconds();
-    if (StatTracker* stats = StatTracker::Instance()) stats->IncrementStat(kTimePlayed, seconds);
+    if (const SaveBridgeHooks& hooks = SaveBridgeHooks::Current(); hooks.addTimePlayed) hooks.addTimePlayed(seconds);
 }
 
 double PersistentSaveLoad::GetTotalTimePlayed() {
     CountPlayTime();
-    StatTracker* stats = StatTracker::Instance();
-    return stats ? stats->GetStat(kTimePlayed) : 0.0;
+    const SaveBridgeHooks& hooks = SaveBridgeHooks::Current();
+    return hooks.timePlayed ? hooks.timePlayed() : 0.0;
 }
 
 void PersistentSaveLoad::SetupNewUser() {

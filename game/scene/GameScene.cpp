@@ -1,7 +1,7 @@
 #include "game/scene/GameScene.h"
 
 #include "engine/core/Log.h"
-#include "game/board/BoardTuning.h"
+#include "game/board/tuning/BoardTuning.h"
 #include "game/scene/GameSceneParts.h"
 
 void GameScene::Build(engine::Scene& scene) {

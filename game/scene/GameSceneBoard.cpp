@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/board/BoardTuning.h"
+#include "game/board/tuning/BoardTuning.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"

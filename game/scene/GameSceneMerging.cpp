@@ -21,9 +21,9 @@
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/progression/BasicSplashScreen.h"
+#include "game/screens/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/progression/Vault.h"
 #include "game/screens/UIScreen.h"
 

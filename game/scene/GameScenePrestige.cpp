@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/board/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/localisation/LocaliseText.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulGemShop.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/GameObject.h"
-#include "game/board/ColourHelper.h"
+#include "game/board/visuals/ColourHelper.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneParts.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/DamagedSaveScreen.h"
 #include "game/scene/GameSceneParts.h"
 

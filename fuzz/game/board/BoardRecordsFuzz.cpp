@@ -11,7 +11,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/board/BoardRecords.h"
-#include "game/progression/Rune.h"
+#include "game/board/Rune.h"
 #include "game/progression/RuneManager.h"
 #include "support/FuzzWorld.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
-#include "game/board/RecordAmount.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/board/wallet/RecordAmount.h"
 #include "support/FuzzWorld.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "game/board/BoardTuning.h"
-#include "game/board/ColourHelper.h"
-#include "game/board/TuningFile.h"
+#include "game/board/tuning/BoardTuning.h"
+#include "game/board/visuals/ColourHelper.h"
+#include "game/core/TuningFile.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/RuneManager.h"

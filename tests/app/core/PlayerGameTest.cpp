@@ -2,7 +2,7 @@
 
 #include "app/core/Player.h"
 #include "engine/core/Log.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "support/TemporaryFolder.h"
 

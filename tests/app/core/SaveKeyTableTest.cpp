@@ -123,7 +123,7 @@ std::vector<KeyRow> MarkedFieldsOfTheProgram(std::set<std::string>& owners) {
     return found;
 }
 
-TEST(SaveKeyTableTest, EveryMarkedValueOfTheProgramIsInTheKeyTableAndNoRowOfAWrittenOwnerIsMissing) {
+TEST(SaveKeyTableTest, EveryMarkedValueIsInTheTableAndNoRowOfAWrittenOwnerIsMissing) {
     std::set<std::string> owners;
     const std::vector<KeyRow> found = MarkedFieldsOfTheProgram(owners);
     const std::set<KeyRow> table(KeyTable().begin(), KeyTable().end());

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](GameObject* top, GameObject*) { top->GetComponent<engine::Image>()->SetEnabled(false); }},
         PassThroughCase{"NotARaycastTarget",
                         [](GameObject* top, GameObject*) { top->GetComponent<engine::Image>()->raycastTarget = false; }},
-        PassThroughCase{"GroupThatBlocksNothing",
+        PassThroughCase{"NonBlockingGroup",
                         [](GameObject* top, GameObject*) {
                             top->GetParent()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
                         }},
@@ -192,7 +192,7 @@ protected:
     GameObject* cube = nullptr;
 };
 
-TEST_F(EventSystemSceneTest, UiAboveARendererTakesThePointerAndElsewhereTheRendererGetsIt) {
+TEST_F(EventSystemSceneTest, UiOverARendererTakesThePointerAndTheRendererGetsItElsewhere) {
     const Vector2 centre{540, 960};
     EXPECT_EQ(Clicked(centre), "Cube");
     EXPECT_EQ(Clicked({10, 10}), "");

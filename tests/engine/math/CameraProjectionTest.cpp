@@ -44,7 +44,7 @@ TEST_P(CameraProjectionBothKinds, WorldToScreenToWorldRoundTrips) {
     }
 }
 
-TEST_P(CameraProjectionBothKinds, RayThroughScreenCentreRunsAlongTheViewDirection) {
+TEST_P(CameraProjectionBothKinds, CentreRayRunsAlongTheViewDirection) {
     const CameraProjection camera = Camera();
     const engine::Ray ray = camera.ScreenPointToRay({540, 960, 0});
     EXPECT_TRUE(Near(ray.direction, camera.Forward()));
@@ -59,7 +59,7 @@ TEST_P(CameraProjectionBothKinds, ScreenZIsDepthAlongTheViewDirection) {
     EXPECT_TRUE(Near(camera.ScreenToWorldPoint({540, 960, 12}), ahead, 1e-3f));
 }
 
-TEST_P(CameraProjectionBothKinds, RayThroughAnyPixelPassesThroughThatPixel) {
+TEST_P(CameraProjectionBothKinds, PixelRayProjectsBackOntoThatPixel) {
     const CameraProjection camera = Camera();
     const engine::Ray ray = camera.ScreenPointToRay({100, 1700, 0});
     const Vector3 far = ray.GetPoint(30.0f);
@@ -68,7 +68,7 @@ TEST_P(CameraProjectionBothKinds, RayThroughAnyPixelPassesThroughThatPixel) {
     EXPECT_NEAR(screen.y, 1700.0f, 1e-2f);
 }
 
-TEST_P(CameraProjectionBothKinds, MatricesAgreeWithTheDirectProjection) {
+TEST_P(CameraProjectionBothKinds, MatricesAgreeWithDirectProjection) {
     const CameraProjection camera = Camera();
     const Vector3 world{2, 1, 8};
     const Vector3 clip = (camera.ProjectionMatrix() * camera.WorldToCameraMatrix()).MultiplyPoint(world);
@@ -78,7 +78,7 @@ TEST_P(CameraProjectionBothKinds, MatricesAgreeWithTheDirectProjection) {
     EXPECT_NEAR(-camera.WorldToCameraMatrix().MultiplyPoint3x4(world).z, viewport.z, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Projections, CameraProjectionBothKinds, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Cases, CameraProjectionBothKinds, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Orthographic" : "Perspective";
                          });

@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Assets, ResourcesBadAssetTest,
     ::testing::Values(BadAsset{"NotJson", "{\"channel\": ", "is not valid JSON"},
                       BadAsset{"Empty", "", "is not valid JSON"},
-                      BadAsset{"NumberPastADouble", R"({"volume": 1e400})", "is not valid JSON"},
-                      BadAsset{"RequiredFieldMissing", R"({"volume": 0.5})", "does not fit sample::VolumeSettings"},
-                      BadAsset{"FieldOfWrongType", R"({"channel": 3})", "does not fit sample::VolumeSettings"},
+                      BadAsset{"DoubleOverflow", R"({"volume": 1e400})", "is not valid JSON"},
+                      BadAsset{"MissingField", R"({"volume": 0.5})", "does not fit sample::VolumeSettings"},
+                      BadAsset{"WrongFieldType", R"({"channel": 3})", "does not fit sample::VolumeSettings"},
                       BadAsset{"NotAnObject", "[1, 2]", "does not fit"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -164,7 +164,7 @@ protected:
     std::unique_ptr<Session> run;       // last, so it closes the store before any unmount
 };
 
-TEST_P(PlayerPrefsFaultTest, NothingStoredIsLostAndTheStoreIsNotTakenForDamaged) {
+TEST_P(PlayerPrefsFaultTest, LosesNothingAndIsNotTakenAsDamaged) {
     ASSERT_NO_FATAL_FAILURE(FirstRun(GetParam().left));
     ASSERT_NO_FATAL_FAILURE(fault->Begin());
     if (!run) StartRun();
@@ -195,13 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"DiskFullWhileOpen", Over<testing_support::FullDisk>, Left::Open, SaveProblem::DiskFull},
         FaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>, Left::Closed,
                   SaveProblem::NotWritable},
-        FaultCase{"ReadOnlyStoreThatNeverHadALog", Over<testing_support::ReadOnlyFolder>, Left::WithoutALog,
+        FaultCase{"ReadOnlyWithNoLog", Over<testing_support::ReadOnlyFolder>, Left::WithoutALog,
                   SaveProblem::NotWritable},
-        FaultCase{"ReadOnlyWhileAKilledRunsLogHoldsTheRows", Over<testing_support::ReadOnlyFolder>,
+        FaultCase{"ReadOnlyAfterKill", Over<testing_support::ReadOnlyFolder>,
                   Left::Killed, SaveProblem::NotWritable},
-        FaultCase{"LockedByAnotherConnection", Locked<kWriters>, Left::Closed, SaveProblem::InUse},
+        FaultCase{"LockedByAnother", Locked<kWriters>, Left::Closed, SaveProblem::InUse},
         FaultCase{"LockedWhileOpen", Locked<kWriters>, Left::Open, SaveProblem::InUse},
-        FaultCase{"LockedAgainstReadersToo", Locked<kEveryone>, Left::Closed, SaveProblem::InUse}),
+        FaultCase{"LockedToAll", Locked<kEveryone>, Left::Closed, SaveProblem::InUse}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

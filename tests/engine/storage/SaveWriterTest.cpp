@@ -162,7 +162,7 @@ private:
     FakeStore* file;
 };
 
-TEST_F(SaveWriterTest, GoingToTheBackgroundHandsOverOnceAfterTheLastHandlerAndWaitsForTheDisk) {
+TEST_F(SaveWriterTest, BackgroundHandsOverOnceAfterTheLastHandlerAndWaitsForDisk) {
     engine::GameObject::Create("Leaver")->AddComponent<SavesWhenLeaving>(&prefs, &file);
     engine::FrameLoop::Step(0.016f);
     engine::Application::GoToBackground();

@@ -44,7 +44,7 @@ protected:
     int updates = 0;
 };
 
-TEST_P(FrameworkLoadInitialisersTest, StartUpSceneChangeAndAbsenceTellTheSameStory) {
+TEST_P(FrameworkLoadInitialisersTest, StartUpSceneChangeAndAbsenceAgree) {
     LoadNow("");
     LoadNow("Game");
     AdvanceSeconds(1.5);
@@ -62,7 +62,7 @@ TEST_P(FrameworkLoadInitialisersTest, StartUpSceneChangeAndAbsenceTellTheSameSto
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, FrameworkLoadInitialisersTest,
+INSTANTIATE_TEST_SUITE_P(Orders, FrameworkLoadInitialisersTest,
                          ::testing::Values(InitialiserOrder::AsListed, InitialiserOrder::Reversed),
                          [](const auto& info) {
                              return info.param == InitialiserOrder::AsListed ? std::string("AsListed")

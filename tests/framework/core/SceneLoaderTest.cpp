@@ -67,7 +67,7 @@ TEST_F(SceneLoaderTest, FirstValidSceneIsAnnouncedOnceBeforeItsLoadedEvent) {
 
 // ---- Pre-unload step
 
-TEST_F(SceneLoaderTest, SingleLoadAnnouncesEveryLoadedSceneOnceInSceneManagerOrderBeforeLoading) {
+TEST_F(SceneLoaderTest, SingleLoadFirstAnnouncesEachLoadedSceneOnceInManagerOrder) {
     LoadTwoScenes();
     FollowPreUnloads();
     SceneLoader::LoadScene("C");

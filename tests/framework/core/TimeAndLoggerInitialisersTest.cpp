@@ -14,7 +14,7 @@ namespace {
 class TimeAndLoggerInitialisersTest : public framework_testing::BroadcastFrameTest,
                                       public ::testing::WithParamInterface<engine::InitialiserOrder> {};
 
-TEST_P(TimeAndLoggerInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFirstScene) {
+TEST_P(TimeAndLoggerInitialisersTest, WireTimeHelpersAndLoggerBeforeAnyScene) {
     runtime.SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers(), GetParam());
     BroadcastLoadFrame(kFrame);
     EXPECT_TRUE(Vorn::Debugging::DebugLogger::IsInitialized());
@@ -26,7 +26,7 @@ TEST_P(TimeAndLoggerInitialisersTest, WireTheTimeHelpersAndTheLoggerBeforeTheFir
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrders, TimeAndLoggerInitialisersTest,
+INSTANTIATE_TEST_SUITE_P(Orders, TimeAndLoggerInitialisersTest,
                          ::testing::Values(engine::InitialiserOrder::AsListed, engine::InitialiserOrder::Reversed));
 
 }  // namespace

@@ -29,7 +29,7 @@ struct TriggerCase {
     Story expected;
 };
 
-TEST_F(AppFocusMethodBroadcasterTest, TriggerCountsForALossWithinOneSecondAndForTheReturnAfterIt) {
+TEST_F(AppFocusMethodBroadcasterTest, TriggerCountsForALossInASecondAndTheReturnAfterIt) {
     const TriggerCase cases[] = {
         {0.5, {"loss:watch_ad", "gain:watch_ad"}},
         {2.0, {"user:loss", "loss:none", "user:gain", "gain:none"}},

@@ -45,7 +45,7 @@ TEST_F(BehaviourEventBroadcasterTest, NothingFlowsBeforeTheFirstValidScene) {
     EXPECT_EQ(BroadcasterCount(), 0u);
 }
 
-TEST_F(BehaviourEventBroadcasterTest, OnePersistentBroadcasterRaisesEveryFrameAcrossSceneLoads) {
+TEST_F(BehaviourEventBroadcasterTest, OnePersistentBroadcasterRaisesEachFrameAcrossLoads) {
     LoadNow("A");
     ASSERT_EQ(BroadcasterCount(), 1u);
     auto* broadcaster = engine::FindObjectOfType<BehaviourEventBroadcaster>();
@@ -60,7 +60,7 @@ TEST_F(BehaviourEventBroadcasterTest, OnePersistentBroadcasterRaisesEveryFrameAc
     EXPECT_EQ(lateFrames, 4);
 }
 
-TEST_F(BehaviourEventBroadcasterTest, SceneStartFollowsTheStartOfEachValidScenesOwnObjects) {
+TEST_F(BehaviourEventBroadcasterTest, SceneStartFollowsTheStartOfAValidScenesOwnObjects) {
     BehaviourEventBroadcaster::SceneStartAction().Add([this] { calls.push_back("SceneStart"); });
     LoadNow("A");
     LoadNow("B");

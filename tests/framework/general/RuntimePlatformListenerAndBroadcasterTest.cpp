@@ -40,7 +40,7 @@ struct PlatformCase {
     const char* raised;
 };
 
-TEST_F(RuntimePlatformListenerAndBroadcasterTest, RaisesMatchOrMismatchEachTimeItIsEnabled) {
+TEST_F(RuntimePlatformListenerAndBroadcasterTest, RaisesMatchOrMismatchWheneverEnabled) {
     const PlatformCase cases[] = {
         {RuntimePlatform::Android, RuntimePlatform::Android, false, "match"},
         {RuntimePlatform::IPhonePlayer, RuntimePlatform::Android, false, "mismatch"},

@@ -19,7 +19,7 @@ protected:
     std::vector<std::string> ran;
 };
 
-TEST_F(ThreadSafeCallbackControllerTest, ActionsFromAnotherThreadRunAtTheNextFrameInOrder) {
+TEST_F(ThreadSafeCallbackControllerTest, ActionsFromOtherThreadsRunAtTheNextFrameInOrder) {
     std::thread platformThread([this] {
         ThreadSafeCallbackController::CallbackOnThreadSafe([this] { ran.push_back("first"); });
         ThreadSafeCallbackController::CallbackOnThreadSafe([this] { ran.push_back("second"); });
@@ -32,7 +32,7 @@ TEST_F(ThreadSafeCallbackControllerTest, ActionsFromAnotherThreadRunAtTheNextFra
     EXPECT_EQ(ran.size(), 2u);
 }
 
-TEST_F(ThreadSafeCallbackControllerTest, ActionHandedOverDuringADrainWaitsForTheNextFrame) {
+TEST_F(ThreadSafeCallbackControllerTest, ActionHandedOverInADrainWaitsForTheNextFrame) {
     ThreadSafeCallbackController::CallbackOnThreadSafe([this] {
         ran.push_back("outer");
         ThreadSafeCallbackController::CallbackOnThreadSafe([this] { ran.push_back("inner"); });
@@ -43,7 +43,7 @@ TEST_F(ThreadSafeCallbackControllerTest, ActionHandedOverDuringADrainWaitsForThe
     EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner"}));
 }
 
-TEST_F(ThreadSafeCallbackControllerTest, FailingActionIsLoggedAndTheRestOfItsBatchStillRuns) {
+TEST_F(ThreadSafeCallbackControllerTest, FailingActionIsLoggedAndTheRestOfItsBatchRuns) {
     ThreadSafeCallbackController::CallbackOnThreadSafe([] { throw std::runtime_error("button handler broke"); });
     ThreadSafeCallbackController::CallbackOnThreadSafe([this] { ran.push_back("after"); });
     BroadcastFrame();

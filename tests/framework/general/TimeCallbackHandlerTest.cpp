@@ -21,7 +21,7 @@ protected:
     static constexpr float kEighth = 0.125f;
 };
 
-TEST_F(TimeCallbackHandlerTest, NothingFiresWithoutBroadcastFramesAndZeroFiresAtTheFirstOne) {
+TEST_F(TimeCallbackHandlerTest, NothingFiresWithoutBroadcastFramesAndZeroFiresAtTheFirst) {
     int fired = 0;
     TimeCallbackHandler::CallbackAfterTime(0, [&] { ++fired; });
     TimeCallbackHandler::CallbackNextFrame([&] { ++fired; });
@@ -79,7 +79,7 @@ TEST_F(TimeCallbackHandlerTest, FrameOfExactlyTheThresholdAfterALoadStillCounts)
     EXPECT_TRUE(fired);
 }
 
-TEST_F(TimeCallbackHandlerTest, NextFrameRequestedInsideANextFrameActionRunsOneFrameLater) {
+TEST_F(TimeCallbackHandlerTest, NextFrameRequestedInANextFrameActionRunsOneFrameLater) {
     std::vector<int> framesRun;
     int frame = 0;
     TimeCallbackHandler::CallbackNextFrame([&] {
@@ -90,7 +90,7 @@ TEST_F(TimeCallbackHandlerTest, NextFrameRequestedInsideANextFrameActionRunsOneF
     EXPECT_EQ(framesRun, (std::vector<int>{1, 2}));
 }
 
-TEST_F(TimeCallbackHandlerTest, DelayRequestedDuringABroadcastStartsCountingAtTheNextFrame) {
+TEST_F(TimeCallbackHandlerTest, DelayRequestedInABroadcastStartsCountingAtTheNextFrame) {
     bool fired = false;
     TimeCallbackHandler::CallbackNextFrame([&] { TimeCallbackHandler::CallbackAfterTime(0, [&] { fired = true; }); });
     BroadcastFrame();

@@ -11,7 +11,7 @@ namespace {
 
 using Vorn::Helper::AndroidVersionHelper;
 
-TEST(AndroidVersionHelperTest, SdkLevelIsTheDevicesOnAndroidAndZeroWithAnErrorElsewhere) {
+TEST(AndroidVersionHelperTest, SdkLevelIsTheDevicesOnAndroidElseZeroWithAnError) {
     engine::Runtime runtime;
     engine::Log::SetSink([](const engine::LogLine&) {});
     engine::Log::SetCapture(true);

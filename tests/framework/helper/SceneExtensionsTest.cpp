@@ -79,7 +79,7 @@ TEST_F(SceneExtensionsTest, SceneObjectPathNamesTheAncestorsFromTheRootDown) {
     EXPECT_EQ(SceneObjectExtensions::GetSceneObjectPath(*leaf), "Root/Middle/Leaf");
 }
 
-TEST_F(SceneExtensionsTest, ComponentInParentWithInactiveSkipsTheObjectItselfAndFindsInactiveAncestors) {
+TEST_F(SceneExtensionsTest, ComponentInParentWithInactiveSkipsSelfForInactiveAncestors) {
     GameObject* grandparent = GameObject::Create("Grandparent");
     auto* ancestorCamera = grandparent->AddComponent<engine::Camera>();
     grandparent->SetActive(false);

@@ -91,7 +91,7 @@ TEST_F(StringHelperTest, FirstCharToUpperOfAnEmptyInputLogsAndGivesItBack) {
     EXPECT_EQ(engine::Log::CountContaining("input cannot be empty", engine::LogLevel::Error), 1u);
 }
 
-TEST_F(StringHelperTest, RemoveNonAlphanumericCharactersKeepsLettersDigitsBlanksAndHyphens) {
+TEST_F(StringHelperTest, RemoveNonAlphanumericCharactersAlsoKeepsBlanksAndHyphens) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a-b c1", "a-b c1"},
         {"a_b!", "ab"},

@@ -85,7 +85,7 @@ TEST_F(UiExtensionsTest, ScreenBoundsOfAWorldCanvasGoThroughItsCamera) {
     EXPECT_GT(bounds.Size().x, 2.0f);  // pixels, not world units
 }
 
-TEST_F(UiExtensionsTest, ScreenBoundsOfAWorldCanvasWithoutACameraLogAndKeepTheWorldCorners) {
+TEST_F(UiExtensionsTest, ScreenBoundsOfAWorldCanvasWithoutACameraLogAndKeepWorldCorners) {
     canvas->renderMode = engine::RenderMode::WorldSpace;
     canvasObject->GetComponent<RectTransform>()->sizeDelta = {4, 4};
     RectTransform* box = Centred("Panel", canvasObject, {2, 2});
@@ -140,7 +140,7 @@ TEST_F(ScrollExtensionsTest, SnapPositionIsMinusTheViewportAndChildLocalPosition
     }
 }
 
-TEST_F(ScrollExtensionsTest, SnappingBringsTheChildOntoTheViewportAndKeepsTheContentDepth) {
+TEST_F(ScrollExtensionsTest, SnappingBringsTheChildOntoTheViewportAndKeepsContentDepth) {
     scroll->content->GetTransform()->SetLocalPosition({0, 0, 7});
     ScrollRectExtensions::SnapToChildPosition(*scroll, *rows[2]);
     EXPECT_EQ(scroll->content->anchoredPosition, Vector2(0, -250));

@@ -112,7 +112,7 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
 }
 
 // A key that would not read back must not keep the rest of the dictionary from being saved.
-TEST_F(SaveValueTest, DictionaryEntriesWhoseKeysCannotBeWrittenAreLeftOutAndTheRestIsSaved) {
+TEST_F(SaveValueTest, DictionaryEntriesWithUnwritableKeysAreLeftOutAndTheRestIsSaved) {
     PlayerPrefs::SetString("Levels", "{\"tab\\there\":1,\"forge\":2}");
     auto& levels = Make<SaveValueDictionaryStringInt>("Levels");
     ASSERT_TRUE(levels.Value());
@@ -153,7 +153,7 @@ TEST_F(SaveValueTest, StoredTextIsReadIntoTheValue) {
     EXPECT_TRUE(byIndex.Value()->Empty());
 }
 
-TEST_F(SaveValueTest, UnreadableTextIsLoggedWithItsStartAndReplacedByTheDefaultAtTheNextSave) {
+TEST_F(SaveValueTest, UnreadableTextIsLoggedWithItsStartAndTheNextSaveWritesTheDefault) {
     PlayerPrefs::SetString("Gold", "abc");
     SaveValueInt& gold = Make<SaveValueInt>("Gold");
     EXPECT_EQ(gold.Value(), 0);

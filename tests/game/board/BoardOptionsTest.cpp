@@ -51,7 +51,7 @@ struct OptionCase {
 
 class StoredOptionTest : public BoardOptionsTest, public ::testing::WithParamInterface<OptionCase> {};
 
-TEST_P(StoredOptionTest, AChangedOptionIsStoredAtOnceAndReadBackAfterARestart) {
+TEST_P(StoredOptionTest, AChangeIsStoredAtOnceAndSurvivesARestart) {
     const OptionCase& option = GetParam();
     option.set(Board(), option.changed);
     EXPECT_EQ(option.read(Board()), option.changed);
@@ -64,7 +64,7 @@ TEST_P(StoredOptionTest, AChangedOptionIsStoredAtOnceAndReadBackAfterARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryToggle, StoredOptionTest,
+    Toggles, StoredOptionTest,
     ::testing::Values(
         OptionCase{"useScientific", &MergeManager::SetUseScientific, [](const MergeManager&) { return MergeManager::Flags().useScientific; }, true},
         OptionCase{"modPopoff", &MergeManager::SetShowModifiedPopoff, [](const MergeManager&) { return MergeManager::Flags().showModifiedPopoff; }, false},

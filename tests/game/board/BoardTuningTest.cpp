@@ -1,4 +1,4 @@
-#include "game/board/BoardTuning.h"
+#include "game/board/tuning/BoardTuning.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"
@@ -90,7 +90,7 @@ void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; 
 
 class BoardTuningRefusalTest : public BoardTuningTest, public testing::WithParamInterface<Refusal> {};
 
-TEST_P(BoardTuningRefusalTest, RefusesWithALineNamingTheFileAndTheEntry) {
+TEST_P(BoardTuningRefusalTest, RefusesNamingTheFileAndEntry) {
     Documents documents;
     GetParam().spoil(documents);
     EXPECT_FALSE(ReadDocuments(documents));
@@ -119,7 +119,7 @@ const Refusal kRefusals[] = {
      "shops[0] \"alpha\" item 0 \"Tin Dagger\"", "no mesh for Bow"},
     {"NegativeMeshIndex", [](Documents& d) { Item(d, 0, 2)["meshIndex"] = -1; }, "Tuning/Shops.json",
      "shops[0] \"alpha\" item 2 \"Tin Shield\"", "no mesh for Shield mesh -1"},
-    {"TypeWithAnEmptyMeshList", [](Documents& d) { d.meshes["itemMeshes"][1]["meshes"] = Json::array(); },
+    {"TypeWithEmptyMeshList", [](Documents& d) { d.meshes["itemMeshes"][1]["meshes"] = Json::array(); },
      "Tuning/Shops.json", "shops[0] \"alpha\" item 1 \"Tin Hat\"", "no mesh for Hat"},
     {"MainColourWithoutPaint", [](Documents& d) { Item(d, 1, 0)["mainColour"] = "Green"; }, "Tuning/Shops.json",
      "shops[1] \"beta\" item 0 \"Oak Hat\"", "no colour for Green"},
@@ -135,7 +135,7 @@ const Refusal kRefusals[] = {
      "shops[0] \"alpha\" item 0", "\"meshIndex\" is not a whole number"},
     {"EmptyLadder", [](Documents& d) { d.shops["shops"][1]["shopItems"] = Json::array(); }, "Tuning/Shops.json",
      "shops[1] \"beta\"", "the item ladder is empty"},
-    {"UnlockLevelPastTheRequiredLadder", [](Documents& d) { d.shops["shops"][1]["minUnlockReq"] = 3; },
+    {"UnlockLevelPastLadder", [](Documents& d) { d.shops["shops"][1]["minUnlockReq"] = 3; },
      "Tuning/Shops.json", "shops[1] \"beta\"", "minUnlockReq 3 is past the last level of shops[0] \"alpha\""},
     {"ShopRequiresItself", [](Documents& d) { d.shops["shops"][1]["shopReqToUnlock"] = 1; }, "Tuning/Shops.json",
      "shops[1] \"beta\"", "shopReqToUnlock 1 is not another shop"},
@@ -145,7 +145,7 @@ const Refusal kRefusals[] = {
      "the list is empty"},
     {"MeshTypeTwice", [](Documents& d) { d.meshes["itemMeshes"].push_back(d.meshes["itemMeshes"][0]); },
      "Tuning/ItemMeshes.json", "itemMeshes[3] Dagger", "the item type is listed twice"},
-    {"TriangleOverAMissingVertex", [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["triangles"][2] = 3; },
+    {"VertexIndexOutOfRange", [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["triangles"][2] = 3; },
      "Tuning/ItemMeshes.json", "itemMeshes[0] Dagger mesh 0", "triangles must be whole triangles"},
     {"PartTriangle", [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["triangles"].push_back(0); },
      "Tuning/ItemMeshes.json", "itemMeshes[0] Dagger mesh 0", "triangles must be whole triangles"},
@@ -165,7 +165,7 @@ const Refusal kRefusals[] = {
      "the board takes at most 64 slots, not 65"},
     {"AHundredMillionSlots", [](Documents& d) { d.board["slotCount"] = 100000000; }, "Tuning/Board.json",
      "slotCount", "the board takes at most 64 slots, not 100000000"},
-    {"LadderOfMoreThanAThousandItems", [](Documents& d) { Ladder(d, 1001); }, "Tuning/Shops.json",
+    {"AThousandAndOneItems", [](Documents& d) { Ladder(d, 1001); }, "Tuning/Shops.json",
      "shops[1] \"beta\"", "the item ladder holds 1001 items, more than 1000"},
     {"SpawnTimePastAFloat", [](Documents& d) { d.board["maxSpawnTime"] = 1e39; }, "Tuning/Board.json",
      "board", "\"maxSpawnTime\" is past the range of a float"},
@@ -178,7 +178,7 @@ const Refusal kRefusals[] = {
      "Tuning/ItemMeshes.json", "itemMeshes[0] mesh 0 vertices", "element 1 is not a vector [x, y, z]"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Validator, BoardTuningRefusalTest, testing::ValuesIn(kRefusals),
+INSTANTIATE_TEST_SUITE_P(Cases, BoardTuningRefusalTest, testing::ValuesIn(kRefusals),
                          [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTuningTest, AForgeJustAboveZeroAtItsFastestIsAccepted) {

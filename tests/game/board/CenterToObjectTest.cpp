@@ -13,8 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/ColourHelper.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/visuals/ColourHelper.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
 #include "game/progression/RuneManager.h"
@@ -102,7 +102,7 @@ TEST_F(CenterToObjectTest, RunesRaiseTheTilesEarningsSpeedAndLuck) {
     EXPECT_FALSE(slot.GetRune(3).has_value());
 }
 
-TEST_F(CenterToObjectTest, RuneTextKeepsTheSocketsInOrderAndLoadingKeepsSocketsWithoutAPart) {
+TEST_F(CenterToObjectTest, RuneTextKeepsSocketsInOrderAndLoadingKeepsSocketsWithoutAPart) {
     CenterToObject& slot = Slot(2);
     slot.LoadRunes("#1|2#");
     EXPECT_EQ(slot.SaveRunes(), "#1|2#");
@@ -164,7 +164,7 @@ TEST_F(CenterToObjectTest, AMeshIsCentredOnItsTile) {
     EXPECT_NEAR(centre.y, tile.y, 1e-4f);
 }
 
-TEST_F(CenterToObjectTest, WithTheOldShaderAnItemThatCannotBeShownIsRepaintedInItsLastColours) {
+TEST_F(CenterToObjectTest, TheOldShaderRepaintsAnItemThatCannotBeShownInItsLastColours) {
     CenterToObject& slot = Slot(0);
     slot.SetupAtIndex(2, false);
     Board().SetUseOldShader(true);

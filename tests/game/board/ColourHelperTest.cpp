@@ -1,4 +1,4 @@
-#include "game/board/ColourHelper.h"
+#include "game/board/visuals/ColourHelper.h"
 
 #include <gtest/gtest.h>
 

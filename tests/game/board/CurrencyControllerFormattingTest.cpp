@@ -6,7 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/locale/NumberCulture.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/CurrencyFormatEvent.h"
+#include "game/board/wallet/CurrencyFormatEvent.h"
 #include "game/board/CurrencyTimeValue.h"
-#include "game/board/CurrencyUpdateEvent.h"
+#include "game/board/wallet/CurrencyUpdateEvent.h"
 #include "game/board/MergeManager.h"
 #include "tests/game/board/WalletSceneTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/board/DragRotate.h"
+#include "game/board/visuals/DragRotate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/board/GemManager.h"
+#include "game/board/wallet/GemManager.h"
 
 #include <gtest/gtest.h>
 

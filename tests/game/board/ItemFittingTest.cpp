@@ -1,4 +1,4 @@
-#include "game/board/ItemFitting.h"
+#include "game/board/visuals/ItemFitting.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/board/CharacterCreation.h"
-#include "game/board/MaterialTilingOffset.h"
+#include "game/board/rigs/CharacterCreation.h"
+#include "game/board/visuals/MaterialTilingOffset.h"
 #include "support/EngineTest.h"
 
 namespace {

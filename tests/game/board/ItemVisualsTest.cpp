@@ -1,4 +1,4 @@
-#include "game/board/ItemVisuals.h"
+#include "game/board/visuals/ItemVisuals.h"
 
 #include <gtest/gtest.h>
 

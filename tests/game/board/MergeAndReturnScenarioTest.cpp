@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/scene/Transform.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
 #include "game/board/BoardPlayTest.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
 #include "game/save/SaveManager.h"
@@ -38,7 +38,7 @@ TEST_F(MergeManagerLifecycleTest, AutosaveStoresTheBoardEveryFiveSeconds) {
     EXPECT_EQ(SaveManager::GetString("weaponDravo", ""), "4#-1#2#-1#-1#-1#-1#-1#-1#-1#-1#-1");
 }
 
-TEST_F(MergeManagerLifecycleTest, AShopUnlockedBeforeTakesItsOwnBoardsHighestWhenItsRoundEntryIsCleared) {
+TEST_F(MergeManagerLifecycleTest, AShopUnlockedBeforeTakesItsOwnBoardsHighestWhenCleared) {
     Board().SelectShop(1, false);
     SetBoard({6, 3});
     Board().SelectShop(0, false);

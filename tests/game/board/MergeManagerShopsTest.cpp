@@ -27,7 +27,7 @@ TEST_F(MergeManagerShopsTest, FirstRunClearsTheRoundsHighestOnceAndShowsAnEmptyF
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(MergeManagerShopsTest, EnteringAShopForTheFirstTimeUnlocksItAndStartsItFromItsOwnBoard) {
+TEST_F(MergeManagerShopsTest, EnteringANewShopUnlocksItAndStartsItFromItsOwnBoard) {
     SetBoard({8, 8, 7});
     Board().SelectShop(1, false);
 
@@ -43,7 +43,7 @@ TEST_F(MergeManagerShopsTest, EnteringAShopForTheFirstTimeUnlocksItAndStartsItFr
     EXPECT_EQ(ShopText("weaponDravo"), "8#8#7#-1#-1#-1#-1#-1#-1#-1#-1#-1");
 }
 
-TEST_F(MergeManagerShopsTest, ALaterVisitLoadsTheShopsBoardAndCatchesUpOnTheTimeSinceItWasLeft) {
+TEST_F(MergeManagerShopsTest, ALaterVisitLoadsTheShopsBoardAndCatchesUpOnTheTimeAway) {
     Board().PauseSpawn(true);
     Board().SelectShop(1, false);
     SetBoard({3});

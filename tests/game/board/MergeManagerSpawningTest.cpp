@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CycleDisplay.h"
+#include "game/board/rigs/CycleDisplay.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/scene/GameSceneTest.h"
@@ -85,7 +85,7 @@ TEST_F(MergeManagerSpawningTest, ADoubleRollFillsTheFirstTwoEmptySlotsInOneFrame
     EXPECT_EQ(BoardText(), "0#0#0#-1#-1#-1#-1#-1#-1#-1#-1#-1");
 }
 
-TEST_F(MergeManagerSpawningTest, NewItemsComeAtTheForgeLevelWithTheBoostAndNeverBeyondTheLadder) {
+TEST_F(MergeManagerSpawningTest, NewItemsComeAtTheBoostedForgeLevelWithinTheLadder) {
     struct Case {
         int forgeLevel, boost;
         bool higher;
@@ -120,7 +120,7 @@ TEST_F(MergeManagerSpawningTest, ForgeTapsFillTheTimerAFifteenthAtATimeAtMostTen
     EXPECT_EQ(Items(), 1);
 }
 
-TEST_F(MergeManagerSpawningTest, FillsAddItemsInSlotOrderAndTheSelectedFillStopsAtItsCount) {
+TEST_F(MergeManagerSpawningTest, FillsAddItemsInSlotOrderAndASelectedFillStopsAtItsCount) {
     struct Case {
         int count;
         bool selected;
@@ -194,7 +194,7 @@ TEST_F(MergeManagerSpawningTest, AHasteRuneOnTheNextSlotFillsTheTimerFaster) {
 
 namespace {
 
-TEST_F(MergeManagerSpawningTest, AForgeTapPressesTheButtonAndTheBurstStopsASecondAfterTheLastTap) {
+TEST_F(MergeManagerSpawningTest, AForgeTapPressesTheButtonAndTheBurstStopsASecondLater) {
     Board().AccelerateForge();
     EXPECT_TRUE(Board().forgeButton->IsTriggerSet("press"));
     EXPECT_EQ(Board().forgeEffect->EmittedCount(), 6);

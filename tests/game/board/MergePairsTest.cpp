@@ -18,7 +18,7 @@ struct PairCase {
 
 class MergePairsTest : public ::testing::TestWithParam<PairCase> {};
 
-TEST_P(MergePairsTest, TakesTheHighestLevelWithTwoCandidatesInSlotOrder) {
+TEST_P(MergePairsTest, TakesTheHighestLevelPairInSlotOrder) {
     const PairCase& c = GetParam();
     const std::optional<MergePair> pair = MergePairs::Find(c.levels, c.lastLevel);
     ASSERT_EQ(pair.has_value(), c.expected.has_value()) << c.what;
@@ -28,14 +28,14 @@ TEST_P(MergePairsTest, TakesTheHighestLevelWithTwoCandidatesInSlotOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boards, MergePairsTest,
+    Cases, MergePairsTest,
     ::testing::Values(PairCase{"empty board", {}, 10, std::nullopt},
                       PairCase{"all levels distinct", {0, 1, 2, 3}, 10, std::nullopt},
                       PairCase{"one pair", {1, 0, 1}, 10, MergePair{2, 0}},
                       PairCase{"the higher pair wins", {1, 2, 1, 2}, 10, MergePair{3, 1}},
-                      PairCase{"first two of three in slot order", {4, 3, 4, 4}, 10, MergePair{2, 0}},
-                      PairCase{"non-candidates are skipped", {2, No, 2, No}, 10, MergePair{2, 0}},
-                      PairCase{"the last level never merges", {9, 9, 1, 1}, 9, MergePair{3, 2}},
+                      PairCase{"first two of three", {4, 3, 4, 4}, 10, MergePair{2, 0}},
+                      PairCase{"non-candidates skipped", {2, No, 2, No}, 10, MergePair{2, 0}},
+                      PairCase{"last level never merges", {9, 9, 1, 1}, 9, MergePair{3, 2}},
                       PairCase{"only last-level pairs", {9, 9}, 9, std::nullopt}),
     [](const auto& info) {
         std::string name = info.param.what;

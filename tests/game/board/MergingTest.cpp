@@ -6,7 +6,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/Vault.h"
 #include "game/board/BoardPlayTest.h"

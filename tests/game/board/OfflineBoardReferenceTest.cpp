@@ -85,38 +85,45 @@ private:
 };
 
 struct BoardCase {
+    const char* name;
     const char* what;
     std::vector<Slot> slots;
     OfflineBoard::Rules rules;
 };
 
 const BoardCase Boards[] = {
-    {"an empty shop board", std::vector<Slot>(16), {0, 59, 0, 0}},
-    {"locked, blocked and finished items",
+    {"Empty", "an empty shop board", std::vector<Slot>(16), {0, 59, 0, 0}},
+    {"Obstacles", "locked, blocked and finished items",
      {{3}, {-1, true}, {5, false, true}, {9}, {}, {3}, {4, true}, {}, {-1, false, true}, {2}, {9}, {}},
      {3, 9, 0, 0, 0.1f}},
-    {"a merge boost and chances of higher items and gems",
+    {"BoostAndOdds", "a merge boost and chances of higher items and gems",
      {{1}, {}, {}, {1}, {}, {}, {6}, {}},
      {1, 12, 2, 0.3f, 0.1f}},
-    {"a forge at the last level and a chance of gems", {{7}, {}, {}, {7}, {}}, {7, 7, 0, 0.5f, 0.2f}},
-    {"a chance of gems alone", std::vector<Slot>(10), {0, 9, 0, 0, 0.1f}},
-    {"a gem every merge", std::vector<Slot>(10), {0, 9, 0, 0, 1}},
-    {"a short ladder soon full", std::vector<Slot>(6), {0, 4, 1, 0.1f}},
-    {"a shop without items", std::vector<Slot>(3), {-1, -1, 0, 0}},
-    {"a board that outcounts the cycle cap", std::vector<Slot>(20), {0, 1'000'000'000, 0, 0}},
+    {"TopForge", "a forge at the last level and a chance of gems", {{7}, {}, {}, {7}, {}},
+     {7, 7, 0, 0.5f, 0.2f}},
+    {"GemChance", "a chance of gems alone", std::vector<Slot>(10), {0, 9, 0, 0, 0.1f}},
+    {"GemPerMerge", "a gem every merge", std::vector<Slot>(10), {0, 9, 0, 0, 1}},
+    {"ShortLadder", "a short ladder soon full", std::vector<Slot>(6), {0, 4, 1, 0.1f}},
+    {"NoItems", "a shop without items", std::vector<Slot>(3), {-1, -1, 0, 0}},
+    {"PastCycleCap", "a board that outcounts the cycle cap", std::vector<Slot>(20), {0, 1'000'000'000, 0, 0}},
 };
 
 constexpr double Minute = 60, Hour = 3600, Day = 24 * Hour, Year = 365 * Day;
 
 struct TimeCase {
+    const char* name;
     const char* what;
     double away;
     float minutesToAutoMerge;
 };
 
 const TimeCase Times[] = {
-    {"a minute", Minute, 1e9f},     {"an hour with ten minutes of merging", Hour, 10}, {"a day", Day, 1e9f},
-    {"a day without merging", Day, 0}, {"a year", Year, 1e9f},                          {"ten years", 10 * Year, 1e9f},
+    {"Minute", "a minute", Minute, 1e9f},
+    {"Hour10MinMerging", "an hour with ten minutes of merging", Hour, 10},
+    {"Day", "a day", Day, 1e9f},
+    {"DayNoMerging", "a day without merging", Day, 0},
+    {"Year", "a year", Year, 1e9f},
+    {"TenYears", "ten years", 10 * Year, 1e9f},
 };
 
 class OfflineBoardReferenceTest : public ::testing::TestWithParam<std::tuple<int, int>> {
@@ -126,7 +133,7 @@ protected:
 
 constexpr int Seed = 20'261'229;
 
-TEST_P(OfflineBoardReferenceTest, TheIndexedBoardEndsAsThePlainRulesDo) {
+TEST_P(OfflineBoardReferenceTest, MatchesPlainRules) {
     const BoardCase& board = Boards[std::get<0>(GetParam())];
     const TimeCase& time = Times[std::get<1>(GetParam())];
     const OfflineCounts counts = OfflineBoard::Counts(time.away, 5, 0.05f, time.minutesToAutoMerge, true);
@@ -152,14 +159,12 @@ TEST_P(OfflineBoardReferenceTest, TheIndexedBoardEndsAsThePlainRulesDo) {
     EXPECT_EQ(actual, expected) << board.what << ", " << time.what << ": " << expected.cycles << " cycles";
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardsAndTimesAway, OfflineBoardReferenceTest,
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineBoardReferenceTest,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(Boards))),
                                             ::testing::Range(0, static_cast<int>(std::size(Times)))),
                          [](const auto& info) {
-                             std::string name = std::string(Boards[std::get<0>(info.param)].what) + " after " +
-                                                Times[std::get<1>(info.param)].what;
-                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
+                             return std::string(Boards[std::get<0>(info.param)].name) + "_" +
+                                    Times[std::get<1>(info.param)].name;
                          });
 
 }  // namespace

@@ -28,7 +28,7 @@ struct CountCase {
 
 class OfflineCountsTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(OfflineCountsTest, CountsAreTheForgesShareOfTheTimeAwayBoundedAndNeverNegative) {
+TEST_P(OfflineCountsTest, AreTheForgesBoundedShareOfTimeAway) {
     const CountCase& c = GetParam();
     const OfflineCounts counts = OfflineBoard::Counts(c.away, c.spawnTime, 0.05f, c.minutesToAutoMerge, c.mergeOffline);
     EXPECT_EQ(counts.spawns, c.expected.spawns) << c.what;
@@ -36,16 +36,16 @@ TEST_P(OfflineCountsTest, CountsAreTheForgesShareOfTheTimeAwayBoundedAndNeverNeg
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TimesAway, OfflineCountsTest,
+    Cases, OfflineCountsTest,
     ::testing::Values(
-        CountCase{"one hour, no automatic merging bought", Hour, 5, 0, true, {36, 0}},
-        CountCase{"one hour, ten minutes of merging", Hour, 5, 10, true, {36, 4}},
-        CountCase{"merging bought but switched off", Hour, 5, 10, false, {36, 0}},
-        CountCase{"merging for longer than the time away", 600, 5, 60, true, {6, 4}},
+        CountCase{"no merging bought", Hour, 5, 0, true, {36, 0}},
+        CountCase{"ten minutes merging", Hour, 5, 10, true, {36, 4}},
+        CountCase{"merging switched off", Hour, 5, 10, false, {36, 0}},
+        CountCase{"merging for longer", 600, 5, 60, true, {6, 4}},
         CountCase{"a clock set back", -Hour, 5, 10, true, {0, 0}},
         CountCase{"ten years ahead", TenYears, 5, 1e9f, true, {3155760, 2366820}},
-        CountCase{"a forge with no spawn time", Hour, 0, 10, true, {OfflineBoard::MaxCount, OfflineBoard::MaxCount}},
-        CountCase{"a time that is not a number", std::numeric_limits<double>::quiet_NaN(), 5, 10, true, {0, 0}}),
+        CountCase{"no spawn time", Hour, 0, 10, true, {OfflineBoard::MaxCount, OfflineBoard::MaxCount}},
+        CountCase{"time not a number", std::numeric_limits<double>::quiet_NaN(), 5, 10, true, {0, 0}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

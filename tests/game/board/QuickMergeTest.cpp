@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/haptic/HapticManager.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/BoardPlayTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/board/RecordAmount.h"
+#include "game/board/wallet/RecordAmount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 
 #include <gtest/gtest.h>
 

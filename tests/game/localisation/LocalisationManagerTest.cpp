@@ -108,7 +108,7 @@ TEST_F(LocalisationManagerTest, AMissingKeyIsNotLocalisedWithoutALogLine) {
     EXPECT_TRUE(CapturedLog().empty());
 }
 
-TEST_F(LocalisationManagerTest, AKeyOnlyInEnglishIsMissingElsewhereUnlessTheImportFilledIt) {
+TEST_F(LocalisationManagerTest, AKeyOnlyInEnglishIsMissingElsewhereUnlessImported) {
     engine::Application::SetSystemLanguage(SystemLanguage::German);
     LocalisationManager filled;
     EXPECT_EQ(Imported(filled).GetLocalisedString("only_english"), "Only in English");
@@ -152,7 +152,7 @@ TEST_F(LocalisationManagerTest, AnEmptyValueTakesTheDefault) {
 
 // ---- Import -----------------------------------------------------------------------------
 
-TEST_F(LocalisationManagerTest, TheImportMakesSevenLanguagesInItsOrderAndFillsGapsFromEnglish) {
+TEST_F(LocalisationManagerTest, ImportMakesSevenLanguagesInOrderAndFillsGapsFromEnglish) {
     LocalisationManager manager;
     manager.languages = {Language{SystemLanguage::Japanese, {{"old", "古い"}}}};
     Imported(manager);

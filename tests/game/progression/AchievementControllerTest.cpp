@@ -158,7 +158,7 @@ TEST_F(AchievementControllerTest, RowsFollowTheStatisticEverySecondWhileTheScree
     EXPECT_EQ(Row("merges").current->text, "4/10");
 }
 
-TEST_F(AchievementControllerTest, AnAchievementIsReadyWhileItsNextTierIsReachedAndUnclaimed) {
+TEST_F(AchievementControllerTest, AnAchievementIsReadyWhileItsReachedTierIsUnclaimed) {
     Boot();
     EXPECT_FALSE(Achievements().GetAchievementReady());
     Stats().SetStat("gold", 2e6);

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "game/localisation/PlaceholderFormat.h"
 #include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"

@@ -71,7 +71,7 @@ TEST_F(EpicUpgradeControllerTest, SettingTheDeviceClockAheadDoesNotMoveTheRefere
     EXPECT_EQ(Store()->ReferenceTime(), ReferenceTime);
 }
 
-TEST_F(EpicUpgradeControllerTest, TheReferenceStaysFixedAcrossRestartsWhateverTheClockSays) {
+TEST_F(EpicUpgradeControllerTest, TheReferenceIsKeptAcrossRestartsWhateverTheClockSays) {
     {
         auto later = Restart(FirstStart + TimeSpan::FromHours(40));
         EXPECT_EQ(Store()->ReferenceTime(), ReferenceTime);
@@ -189,7 +189,7 @@ TEST_F(EpicUpgradeControllerTest, AmountTextsAreHoursOfIncomeNumbersOrThemselves
     for (const auto& c : cases) EXPECT_EQ(Store()->ParseInput(c.text), c.shown) << c.text;
 }
 
-TEST_F(EpicUpgradeControllerTest, CountdownsShowHoursAndMinutesFromAnHourOnElseMinutesAndSeconds) {
+TEST_F(EpicUpgradeControllerTest, CountdownsShowHoursFromAnHourOnElseMinutesAndSeconds) {
     const struct {
         TimeSpan span;
         const char* countdown;

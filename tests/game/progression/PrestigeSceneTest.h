@@ -19,7 +19,7 @@
 #include "framework/general/ObjectFinder.h"
 #include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/progression/SoulGemMenu.h"

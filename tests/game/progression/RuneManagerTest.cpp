@@ -4,7 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "support/OneComponentTest.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/Rune.h"
+#include "game/board/Rune.h"
 
 #include <gtest/gtest.h>
 

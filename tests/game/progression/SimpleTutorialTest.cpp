@@ -1,4 +1,4 @@
-#include "game/progression/SimpleTutorial.h"
+#include "game/screens/SimpleTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/progression/Rune.h"
+#include "game/board/Rune.h"
 #include "tests/game/progression/PrestigeSceneTest.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_F(SoulGemMenuTest, TheKeepRunesChoiceIsKeptAcrossARestart) {
 
 class SoulGemResetTest : public SoulGemMenuTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SoulGemResetTest, PaysTheSoulGemsAndStartsTheBoardsAgain) {
+TEST_P(SoulGemResetTest, PaysTheSoulGemsAndRestartsTheBoards) {
     const bool keepRunes = GetParam();
     PlayARound(33);
     Confirm(keepRunes);
@@ -147,7 +147,7 @@ TEST_P(SoulGemResetTest, PaysTheSoulGemsAndStartsTheBoardsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeepRunes, SoulGemResetTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "RunesKept" : "RunesToTheInventory"; });
+                         [](const auto& info) { return info.param ? "RunesKept" : "RunesToInventory"; });
 
 TEST_F(SoulGemMenuTest, WithoutARuneInventoryTheRunesStayWithTheirShop) {
     PlayARound(33);

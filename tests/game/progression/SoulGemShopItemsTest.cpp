@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "game/progression/SoulGemShop.h"
 #include "support/EngineTest.h"
 

@@ -120,7 +120,7 @@ TEST_F(StatTrackerSceneTest, AnUnreadableStoredStatisticReadsZeroWithALogLine) {
 }
 
 // A key that the stored JSON cannot hold must not freeze the statistics saved beside it.
-TEST_F(StatTrackerSceneTest, AStoredKeyThatCannotBeWrittenBackIsDroppedAndTheRestKeepsSaving) {
+TEST_F(StatTrackerSceneTest, AnUnwritableStoredKeyIsDroppedAndTheRestKeepsSaving) {
     engine::DataFolders::SetPersistent(folder.Path());
     engine::PlayerPrefs::SetString("StatTrackerStats", "{\"statmerges\":\"3\",\"stat\\nlegacy\":\"1\"}");
     Boot();

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolders.h"
 #include "framework/core/FrameworkTest.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
 #include "tests/game/progression/UpgradeSceneTest.h"
@@ -77,7 +77,7 @@ TEST_F(UpgradeControllerBuyingTest, WithoutEnoughGoldABuyChangesNothing) {
     EXPECT_EQ(upgrades->gemUpgradeSlot.costText->color, UpgradeSlot::UnaffordableColour);
 }
 
-TEST_F(UpgradeControllerBuyingTest, ALevelAtItsMaximumShowsMaxAndIsNeitherOfferedNorBought) {
+TEST_F(UpgradeControllerBuyingTest, ALevelAtItsMaximumShowsMaxAndIsNotOfferedNorBought) {
     UpgradeController* upgrades = Upgrades();
     upgrades->currentSpeedLevel = UpgradeController::MaxSpeedLevel;
     upgrades->currentGemLevel = UpgradeController::MaxChanceLevel;
@@ -96,7 +96,7 @@ TEST_F(UpgradeControllerBuyingTest, ALevelAtItsMaximumShowsMaxAndIsNeitherOffere
     EXPECT_EQ(Gold(), std::numeric_limits<double>::max());
 }
 
-TEST_F(UpgradeControllerBuyingTest, AutoUpgradeBuysOneLevelOfTheFirstNotifiedAffordableUpgrade) {
+TEST_F(UpgradeControllerBuyingTest, AutoUpgradeBuysALevelOfTheFirstNotifiedAffordableOne) {
     UpgradeController* upgrades = Upgrades();
     NotifyOnly(Upgrade::Double);
     SetGold(upgrades->GetDoubleCost(0) * 10);

@@ -64,7 +64,7 @@ TEST_F(UpgradeControllerSavingTest, EachShopKeepsItsLevelsAcrossShopSwitchesAndA
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 0);
 }
 
-TEST_F(UpgradeControllerSavingTest, TheDefaultShopDoesNotInheritTheForgeLevelOfTheShopLeft) {
+TEST_F(UpgradeControllerSavingTest, TheDefaultShopDoesNotTakeTheForgeLevelOfTheShopLeft) {
     Board()->SelectShop(1, false);
     BuyLevels(Upgrade::Forge, 2);
     ASSERT_EQ(Board()->currentStartIndex, 2);
@@ -74,7 +74,7 @@ TEST_F(UpgradeControllerSavingTest, TheDefaultShopDoesNotInheritTheForgeLevelOfT
     EXPECT_EQ(SaveManager::GetInt("weaponDravoUpgrade0", 0, Upgrades()->saveUpgradeLevels), 0);
 }
 
-TEST_F(UpgradeControllerSavingTest, OlderKeysOfTheDefaultShopAndLegacyPreferencesOfOthersAreRead) {
+TEST_F(UpgradeControllerSavingTest, OldKeysOfTheDefaultShopAndLegacyPrefsOfOthersAreRead) {
     auto restarted = Restart(FirstStart, [this] {
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path() / "Dravo1");

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/board/TuningFile.h"
+#include "game/core/TuningFile.h"
 #include "game/localisation/TranslationSheet.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/UpgradeSlot.h"

@@ -5,7 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveWriter.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneTest.h"

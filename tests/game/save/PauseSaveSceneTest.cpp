@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneTest.h"
 #include "platform/savefile/TaggedSaveFile.h"

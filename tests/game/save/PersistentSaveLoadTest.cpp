@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(PersistentSaveLoadTest, APlayerIsNewUntilTheTutorialOrFiftyGoldAndStaysNewOnceMarked) {
+TEST_F(PersistentSaveLoadTest, APlayerIsNewUntilTutorialOrFiftyGoldAndStaysNewOnceMarked) {
     engine::PlayerPrefs::SetInt("tutComplete", 1);
     EXPECT_FALSE(NewUserWithGoldEver(0));
     engine::PlayerPrefs::DeleteKey("tutComplete");

@@ -20,7 +20,7 @@
 #include "engine/time/FakeClock.h"
 #include "framework/core/FrameworkTest.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
@@ -202,7 +202,7 @@ protected:
     std::optional<engine::Bytes> fileBefore;
 };
 
-TEST_P(SaveFaultTest, AQuitDuringTheFaultStartsAgainFromWhatWasStoredBefore) {
+TEST_P(SaveFaultTest, AQuitDuringTheFaultResumesWhatWasStored) {
     ASSERT_NO_FATAL_FAILURE(PlayThroughTheFault());
     QuitGame();
     ASSERT_NO_FATAL_FAILURE(fault->End());
@@ -212,7 +212,7 @@ TEST_P(SaveFaultTest, AQuitDuringTheFaultStartsAgainFromWhatWasStoredBefore) {
     EXPECT_EQ(DamagedCopies(), 0u);
 }
 
-TEST_P(SaveFaultTest, OnceTheFaultIsGoneTheNextSaveStoresWhatWasPlayedMeanwhile) {
+TEST_P(SaveFaultTest, AfterTheFaultTheNextSaveCatchesUp) {
     ASSERT_NO_FATAL_FAILURE(PlayThroughTheFault());
     ASSERT_NO_FATAL_FAILURE(fault->End());
     ComeBack();
@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoreFaultCase{"DiskFull", Over<testing_support::FullDisk>, false},
                       StoreFaultCase{"DiskFullAtStart", Over<testing_support::FullDisk>, true},
                       StoreFaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>, true},
-                      StoreFaultCase{"LockedByAnotherConnection", Locked<kWriters>, false},
-                      StoreFaultCase{"LockedAgainstReadersAtStart", Locked<kEveryone>, true}),
+                      StoreFaultCase{"LockedByAnother", Locked<kWriters>, false},
+                      StoreFaultCase{"LockedToAllAtStart", Locked<kEveryone>, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The save file alone cannot be written ---------------------------------------------------
@@ -281,7 +281,7 @@ void PrintTo(const FileFaultCase& fault, std::ostream* out) {
 
 class SaveFileFaultTest : public FaultTable<FileFaultCase> {};
 
-TEST_P(SaveFileFaultTest, AFailedWriteIsLoggedOnceAndMadeAgainFromWhatTheGameHolds) {
+TEST_P(SaveFileFaultTest, AFailedWriteIsLoggedOnceAndRedoneInFull) {
     StartGame();
     PlayBeforeTheFault();
     LeaveAndComeBack();
@@ -312,10 +312,10 @@ TEST_P(SaveFileFaultTest, AFailedWriteIsLoggedOnceAndMadeAgainFromWhatTheGameHol
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFileFaultTest,
-    ::testing::Values(FileFaultCase{"FolderInTheFilesPlace", FolderInTheFilesPlace},
-                      FileFaultCase{"FileInTheFoldersPlace", FileInTheFoldersPlace},
-                      FileFaultCase{"FullDiskUnderTheFile", OverTheFilesFolder<testing_support::FullDisk>},
-                      FileFaultCase{"ReadOnlyFolderOfTheFile",
+    ::testing::Values(FileFaultCase{"FolderAsTheFile", FolderInTheFilesPlace},
+                      FileFaultCase{"FileAsTheFolder", FileInTheFoldersPlace},
+                      FileFaultCase{"FullDisk", OverTheFilesFolder<testing_support::FullDisk>},
+                      FileFaultCase{"ReadOnlyFolder",
                                     OverTheFilesFolder<testing_support::ReadOnlyFolder>}),
     [](const auto& info) { return std::string(info.param.name); });
 

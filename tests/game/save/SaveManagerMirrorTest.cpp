@@ -130,7 +130,7 @@ TEST_F(SaveManagerMirrorTest, EveryWriteFormReachesTheFileStoreAndItsSaveValue) 
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(SaveManagerMirrorTest, ADictionaryLackingTheKeyReadsTheOlderStoresOnceAndKeepsTheEntry) {
+TEST_F(SaveManagerMirrorTest, ADictionaryLackingTheKeyReadsOldStoresOnceAndKeepsTheEntry) {
     platform::SaveTags file;
     file.Set("shop1", 4);
     WriteFile(file);

@@ -5,7 +5,7 @@
 
 #include "engine/loop/Application.h"
 #include "engine/storage/DataFolders.h"
-#include "game/board/BoardTuning.h"
+#include "game/board/tuning/BoardTuning.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/TranslationSheet.h"
 #include "game/scene/GameSceneParts.h"

@@ -73,7 +73,7 @@ constexpr HudButton HudButtons[] = {
     {"AchievementsButton", "Close"},
 };
 
-TEST_F(GameSceneScreenLayoutTest, EachHudButtonOpensItsScreenWhichItsCloseButtonAndTheBackKeyClose) {
+TEST_F(GameSceneScreenLayoutTest, EachHudButtonOpensItsScreenAndCloseOrBackClosesIt) {
     const std::vector<UIScreen*> screens{UpgradeScreen(), PrestigeScreen(), AchievementsScreen()};
     for (std::size_t i = 0; i < screens.size(); ++i) {
         SCOPED_TRACE(HudButtons[i].button);

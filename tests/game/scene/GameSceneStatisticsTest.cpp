@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"

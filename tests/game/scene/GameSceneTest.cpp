@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveManager.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"

@@ -11,7 +11,7 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/time/FakeClock.h"
 #include "framework/core/FrameworkTest.h"
-#include "game/board/BoardTuning.h"
+#include "game/board/tuning/BoardTuning.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "framework/core/FrameworkTest.h"
 #include "framework/general/ObjectFinder.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/CurrencyController.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/scene/GameScene.h"
 #include "support/TemporaryFolder.h"
@@ -42,7 +42,7 @@ protected:
     testing_support::TemporaryFolder data;
 };
 
-TEST_P(GameSceneTuningTest, TheTableIsRefusedByNameAndTheRestOfTheSceneIsBuilt) {
+TEST_P(GameSceneTuningTest, TheTableIsRefusedByNameAndTheRestIsBuilt) {
     const SpoiledTable& spoiled = GetParam();
     ASSERT_TRUE(engine::WriteFileAtomically(
         engine::DataFolders::Assets() / "Tuning" / (std::string(spoiled.table) + ".json"), spoiled.text));
@@ -76,7 +76,7 @@ const SpoiledTable kSpoiledTables[] = {
     {"GemStore", R"({"items": [{"gemCost": 1e400}]})", "items[0].gemCost"},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryTable, GameSceneTuningTest, testing::ValuesIn(kSpoiledTables),
+INSTANTIATE_TEST_SUITE_P(Tables, GameSceneTuningTest, testing::ValuesIn(kSpoiledTables),
                          [](const testing::TestParamInfo<SpoiledTable>& info) {
                              return std::string(info.param.table);
                          });

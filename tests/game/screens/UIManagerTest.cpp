@@ -128,14 +128,14 @@ struct EmptyStackCase {
 
 class UIManagerEmptyStackTest : public UIManagerTest, public testing::WithParamInterface<EmptyStackCase> {};
 
-TEST_P(UIManagerEmptyStackTest, BackKeySendsTheAppToTheBackgroundOnlyOnAndroidWhenFree) {
+TEST_P(UIManagerEmptyStackTest, BackKeyBackgroundsTheAppOnlyOnAndroidWhenFree) {
     engine::Platform::SetCurrent(GetParam().platform);
     manager->SetBlockClose(GetParam().blockClose);
     PressBack();
     EXPECT_EQ(engine::Application::MoveToBackgroundCount(), GetParam().movesToBackground);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, UIManagerEmptyStackTest,
+INSTANTIATE_TEST_SUITE_P(Cases, UIManagerEmptyStackTest,
                          testing::Values(EmptyStackCase{engine::RuntimePlatform::Android, false, 1},
                                          EmptyStackCase{engine::RuntimePlatform::Android, true, 0},
                                          EmptyStackCase{engine::RuntimePlatform::IPhonePlayer, false, 0},
