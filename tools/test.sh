@@ -3,7 +3,8 @@
 # whose end-to-end test runs under Xvfb) and under the sanitizers, then fuzzes every reader of
 # outside bytes for a few seconds each (tools/fuzz.sh; the fuzzers' output goes to
 # build/fuzz/logs). The tests run with HOME and XDG_DATA_HOME in an empty folder, which must be
-# empty still at the end: no test may touch the player's own save. Ends with one line per stage
+# empty still at the end: no test may touch the player's own save. The release stage also fails
+# when a test name is longer than 80 characters. Ends with one line per stage
 # and then "N passed, M failed"; exits non-zero when any stage failed.
 #   tools/test.sh [fuzzing seconds per target]   (default 10)
 set -uo pipefail
@@ -36,13 +37,29 @@ tests_in_empty_home() {
   return "$status"
 }
 
+# Fails, naming them, when test names of a preset are longer than 80 characters: ctest's lines
+# stay readable only up to that.
+test_names_fit() {
+  local long
+  long=$(ctest --preset "$1" -N | sed -n 's/^ *Test *#[0-9]*: //p' | awk 'length($0) > 80') || {
+    echo "FAILED: the $1 tests could not be listed"
+    return 1
+  }
+  if [[ -n "$long" ]]; then
+    echo "FAILED: these $1 test names are longer than 80 characters:"
+    echo "$long"
+    return 1
+  fi
+}
+
 for preset in release sanitize; do
   start=$SECONDS
   window=OFF
   [[ "$preset" == release ]] && window=ON
   cmake --preset "$preset" -DFORGE_BUILD_WINDOW="$window" &&
     cmake --build --preset "$preset" -j "$(nproc)" &&
-    tests_in_empty_home "$preset"
+    tests_in_empty_home "$preset" &&
+    { [[ "$preset" != release ]] || test_names_fit "$preset"; }
   record "$preset build+tests" "$start" $?
 done
 

@@ -13,15 +13,15 @@
 #include "engine/render/OutlineEffect.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/board/BoardEvents.h"
+#include "game/board/BoardOptions.h"
 #include "game/board/BoardRecords.h"
 #include "game/board/visuals/ColourHelper.h"
 #include "game/board/IncomeCurve.h"
 #include "game/board/visuals/ItemFitting.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
-#include "game/progression/EpicUpgradeController.h"
-#include "game/progression/GiftManager.h"
-#include "game/progression/RuneManager.h"
+#include "game/board/RuneInventory.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -283,7 +283,7 @@ void CenterToObject::AddOneSecondsIncome() {
     }
     board->AddGold(amount);
     lastIncome = amount;
-    const bool modified = MergeManager::Flags().showModifiedPopoff;
+    const bool modified = BoardOptions::Current().showModifiedPopoff;
     const double shown = modified ? amount : income;
     board->ConsolidateIncome(shown);
     switch (board->popoffStyle) {
@@ -335,7 +335,7 @@ void CenterToObject::SetupRunes() {
     incomeMult = 1;
     doubleChance = 0;
     spawnRate = 1;
-    const RuneManager* runes = RuneManager::Instance();
+    const RuneInventory* runes = RuneInventory::Find();
     if (!runes) return;
     for (const std::optional<Rune>& rune : currentRunes) {
         if (!rune) continue;
@@ -371,9 +371,9 @@ void CenterToObject::LoadRunes(std::string_view data) {
 
 void CenterToObject::RefreshRunes() {
     int icon = 0;
-    const RuneManager* runes = RuneManager::Instance();
+    const RuneInventory* runes = RuneInventory::Find();
     const ColourHelper* colours = ColourHelper::Instance();
-    if (MergeManager::Flags().showRunes && runes) {
+    if (BoardOptions::Current().showRunes && runes) {
         for (const std::optional<Rune>& rune : currentRunes) {
             if (!rune) continue;
             const engine::Color colour = colours ? colours->GetTierColour(rune->runeTier) : engine::Color::White();
@@ -503,10 +503,7 @@ void CenterToObject::LoseFocus(CenterToObject* /*obj*/) {
 
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {
-        const EpicUpgradeController* store = EpicUpgradeController::Instance();
-        const bool adOnly = store && (store->GetHasElapsed(48) ||
-                                      (store->GetHasElapsed(12) && engine::Random::ValueBelowOne() < 0.5f));
-        if (GiftManager* gifts = GiftManager::Instance()) gifts->OpenGiftMenu(adOnly);
+        BoardEvents::Current().giftTapped.Invoke();
         SetupEmpty();
         return;
     }

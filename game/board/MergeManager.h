@@ -9,6 +9,9 @@
 //   MergeManagerQuickMerge.cpp  the quick merge paid with gems
 //   MergeManagerOffline.cpp   offline board progress and the away screen's amount
 //   MergeManagerOptions.cpp   the board options and the item materials
+// The flags themselves are BoardOptions, the upgrade curves ForgeCurves. The board tells the
+// classes above it what happened through BoardEvents and reaches them only through the
+// interfaces it declares (ForgeUpgrades, RuneInventory).
 
 #include <functional>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
+#include "game/board/BoardOptions.h"
 #include "game/board/visuals/ColourProfile.h"
 #include "game/board/tuning/ForgeShop.h"
 #include "game/board/visuals/ItemMeshes.h"
@@ -32,6 +36,7 @@
 
 namespace engine {
 class Animator;
+class TypeRegistry;
 class GameObject;
 class Image;
 class Light;
@@ -49,30 +54,22 @@ class SaveValueInt;
 class SaveValueString;
 }  // namespace Vorn::Save
 class CenterToObject;
+class ForgeUpgrades;
 class NewItemDisplay;
 class Pulsar;
 class SaveValueDoubleDictionary;
 class SaveValueIntDictionary;
 class SaveValueStringDictionary;
 class TimeSinceAwayHandler;
-class UpgradeController;
 
 class MergeManager final : public engine::Behaviour, public INotify {
     VORN_CLASS(MergeManager, engine::Behaviour)
 
 public:
     // ---- Options (static flags of the board)
-    struct Options {
-        bool useScientific = false;
-        bool showModifiedPopoff = true;
-        bool showBackground = true;
-        bool showRunes = true;
-        bool syncIncome = false;
-        bool powerSaver = false;
-        bool mergeOffline = true;
-    };
-    static Options& Flags();
-    static bool& useScientific() { return Flags().useScientific; }
+    using Options = BoardOptions;
+    static Options& Flags() { return BoardOptions::Current(); }
+    static bool& useScientific() { return NumberStyle::Scientific(); }
 
     // The stored instance, else the scene's MergeManager.
     static MergeManager* Instance();
@@ -98,7 +95,7 @@ public:
     // Each tile gets its own copy of the two pop-offs under the parent.
     engine::Template popoffTemplate, multPopoffTemplate;
     engine::GameObject* popoffParent = nullptr;
-    UpgradeController* upgradeController = nullptr;  // on the same object, found on first need
+    ForgeUpgrades* upgradeController = nullptr;  // on the same object, found on first need
     engine::SpriteRenderer* gemSprite = nullptr;
     engine::ParticleSystem* gemEffect = nullptr;
     engine::ParticleSystem* mergeEffect = nullptr;
@@ -119,28 +116,29 @@ public:
     engine::Toggle* offlineMergeToggle = nullptr;
     engine::Toggle* oldShaderToggle = nullptr;
 
-    // ---- Stored values, filled by the save registry. Global values:
-    Vorn::Save::SaveValueInt* saveLastShop = nullptr;               // "MergeManagerLastShop"
-    Vorn::Save::SaveValueInt* saveHighestShopEver = nullptr;        // "MergeManagerHighestShopEver"
-    Vorn::Save::SaveValueInt* saveNeedsReset = nullptr;             // "MergeManagerNeedsReset"
-    Vorn::Save::SaveValueInt* saveGlobalMult = nullptr;             // "MergeManagerGlobalMult"
-    Vorn::Save::SaveValueInt* saveMaxOffline = nullptr;             // "MergeManagerMaxOffline"
+    // ---- Stored values, filled by the save registry; their keys stand in MergeManagerSaving.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueInt* saveLastShop = nullptr;
+    Vorn::Save::SaveValueInt* saveHighestShopEver = nullptr;
+    Vorn::Save::SaveValueInt* saveNeedsReset = nullptr;
+    Vorn::Save::SaveValueInt* saveGlobalMult = nullptr;
+    Vorn::Save::SaveValueInt* saveMaxOffline = nullptr;
     // Kept under their keys for installed games; nothing reads them.
-    Vorn::Save::SaveValueInt* saveLastTrackedDay = nullptr;         // "MergeManagerLastTrackedDay"
-    Vorn::Save::SaveValueString* saveFirstOpen = nullptr;           // "MergeManagerFirstOpen"
-    Vorn::Save::SaveValueString* saveTimeLeft = nullptr;            // "MergeManagerTimeLeft"
-    SaveValueIntDictionary* saveOptionData = nullptr;               // "MergeManagerOptionData"
-    Vorn::Save::SaveValueBool* saveLockedLowQuality = nullptr;      // "MergeManagerLockLowQuality"
+    Vorn::Save::SaveValueInt* saveLastTrackedDay = nullptr;
+    Vorn::Save::SaveValueString* saveFirstOpen = nullptr;
+    Vorn::Save::SaveValueString* saveTimeLeft = nullptr;
+    SaveValueIntDictionary* saveOptionData = nullptr;
+    Vorn::Save::SaveValueBool* saveLockedLowQuality = nullptr;
     // Per shop, one entry each under the shop id followed by the entry's suffix:
-    SaveValueStringDictionary* saveShopData = nullptr;              // "MergeManagerShopData", suffix ""
-    SaveValueIntDictionary* saveHighestShopItem = nullptr;          // "MergeManagerHighestShopItem", "Max"
-    SaveValueIntDictionary* saveHighestShopItemThisRound = nullptr; // "MergeManagerHighestShopItemThisRound"
-    SaveValueDoubleDictionary* saveShopGps = nullptr;               // "MergeManagerShopGoldPerSecond", "GPS"
-    SaveValueIntDictionary* saveShopUnlocked = nullptr;             // "MergeManagerShopUnlocked"
-    SaveValueStringDictionary* saveShopsSlotLevels = nullptr;       // "MergeManagerShopsSlotLevels", "SlotLvls"
-    SaveValueStringDictionary* saveShopsRunes = nullptr;            // "MergeManagerShopsRunes"
-    SaveValueStringDictionary* saveShopsLockedSlots = nullptr;      // "MergeManagerShopsLockedSlots"
-    SaveValueStringDictionary* saveShopsTimeLeft = nullptr;         // "MergeManagerShopsTimeLeft", "Left"
+    SaveValueStringDictionary* saveShopData = nullptr;
+    SaveValueIntDictionary* saveHighestShopItem = nullptr;
+    SaveValueIntDictionary* saveHighestShopItemThisRound = nullptr;
+    SaveValueDoubleDictionary* saveShopGps = nullptr;
+    SaveValueIntDictionary* saveShopUnlocked = nullptr;
+    SaveValueStringDictionary* saveShopsSlotLevels = nullptr;
+    SaveValueStringDictionary* saveShopsRunes = nullptr;
+    SaveValueStringDictionary* saveShopsLockedSlots = nullptr;
+    SaveValueStringDictionary* saveShopsTimeLeft = nullptr;
 
     // ---- Start-up and shops
     void Init();
@@ -360,10 +358,9 @@ private:
     void SetShopString(const ForgeShop& shop, std::string_view suffix, std::string_view value);
     bool HasShopKey(const ForgeShop& shop, std::string_view suffix) const;
     static void WriteStore();
-    Vorn::Save::SaveValueInt* GlobalIntValue(std::string_view key) const;
-    Vorn::Save::SaveValueString* GlobalStringValue(std::string_view key) const;
-    SaveValueIntDictionary* ShopIntValue(std::string_view suffix) const;
-    SaveValueStringDictionary* ShopStringValue(std::string_view suffix) const;
+    // The save value of the given kind kept for a global key or a per-shop suffix.
+    template <class Value>
+    Value* KeptValue(std::string_view key) const;
 
     int currentShop = 0;
     std::string selectedShop = "weaponDravo";

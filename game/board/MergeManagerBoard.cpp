@@ -2,31 +2,26 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveValueKinds.h"
+#include "game/board/BoardEvents.h"
 #include "game/board/BoardRecords.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/ForgeUpgrades.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
+#include "game/board/RuneInventory.h"
 #include "game/core/SceneInstance.h"
-#include "game/notifications/NotificationController.h"
-#include "game/progression/RuneManager.h"
-#include "game/progression/UpgradeController.h"
 #include "game/save/PersistentSaveLoad.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveValueStringDictionary.h"
 
 namespace {
-
-struct BoardOptions {
-    MergeManager::Options options;
-};
 
 constexpr float FadeSeconds = 0.33f;
 
@@ -37,8 +32,6 @@ double SecondsBetween(const engine::DateTime& from, const engine::DateTime& to) 
 }
 
 }  // namespace
-
-MergeManager::Options& MergeManager::Flags() { return engine::Runtime::Current().State<BoardOptions>().options; }
 
 MergeManager* MergeManager::Instance() { return SceneInstance<MergeManager>::Get(); }
 
@@ -134,7 +127,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     engine::Log::Info(selectedShop);
     incomeStart = shop.incomeStartIndex;
     CancelMerges();
-    if (!upgradeController) upgradeController = GetComponent<UpgradeController>();
+    if (!upgradeController) upgradeController = GetComponent<ForgeUpgrades>();
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
     highestReached = GetShopInt(shop, "Max", 0);
     // A missing or cleared entry becomes the highest item of this shop's own board once it is
@@ -218,7 +211,7 @@ void MergeManager::ResetShop(bool leaveRunes) {
         SetShopDouble(shop, "GPS", 0);
         SetShopString(shop, "", "");
         if (i > 0 && !leaveRunes) MoveRunesToInventory(shop);
-        if (RuneManager* runes = RuneManager::Instance()) runes->Save();
+        if (RuneInventory* runes = RuneInventory::Find()) runes->Save();
     }
     EmptyAllSlots();
     if (incomeDisplay) incomeDisplay->GetGameObject()->SetActive(false);
@@ -230,7 +223,7 @@ void MergeManager::ResetShop(bool leaveRunes) {
 }
 
 void MergeManager::MoveRunesToInventory(const ForgeShop& shop) {
-    RuneManager* inventory = RuneManager::Instance();
+    RuneInventory* inventory = RuneInventory::Find();
     if (!inventory) {
         engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
         return;
@@ -242,7 +235,7 @@ void MergeManager::MoveRunesToInventory(const ForgeShop& shop) {
 void MergeManager::RemoveRunesFromShop(int index) {
     if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return;
     MoveRunesToInventory(allForgeShops[static_cast<std::size_t>(index)]);
-    if (RuneManager* runes = RuneManager::Instance()) runes->Save();
+    if (RuneInventory* runes = RuneInventory::Find()) runes->Save();
 }
 
 bool MergeManager::CanAffordNextUpgrade() const {
@@ -480,10 +473,10 @@ void MergeManager::OnApplicationFocus(bool hasFocus) {
 void MergeManager::OnApplicationPause(bool paused) {
     if (paused) {
         if (gameStarted) SaveEverything();
-        if (NotificationController* notifications = NotificationController::Instance()) notifications->ScheduleNotifications();
+        BoardEvents::Current().appPaused.Invoke(true);
         return;
     }
-    if (NotificationController* notifications = NotificationController::Instance()) notifications->CancelNotifications();
+    BoardEvents::Current().appPaused.Invoke(false);
     if (gameStarted && !spawnPaused) HandleReturn(false);
 }
 

@@ -10,13 +10,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "framework/haptic/HapticManager.h"
+#include "game/board/BoardEvents.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/MergePairs.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/screens/SimpleTutorial.h"
-#include "game/progression/StatTracker.h"
-#include "game/progression/Vault.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -24,20 +23,8 @@ namespace {
 using Vorn::Haptic::HapticManager;
 using Vorn::Haptic::HapticType;
 
-constexpr int VaultGemEveryMerges = 25;
-
 void PlayHapticUnlessSaving(HapticType type) {
     if (!MergeManager::Flags().powerSaver && HapticManager::HapticEnabled()) HapticManager::Haptic(type);
-}
-
-// Counts the merge; every 25th counted merge puts a gem into the vault.
-void CountMerge() {
-    StatTracker* stats = StatTracker::Instance();
-    if (!stats) return;
-    stats->IncrementStat("merges", 1);
-    const auto merges = static_cast<long long>(stats->GetStat("merges"));
-    if (merges > 0 && merges % VaultGemEveryMerges == 0)
-        if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(1);
 }
 
 void CompleteTutorial() {
@@ -60,7 +47,7 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
         if (!silent) {
             if (wonGem) MergeAddGem(to);
             if (!isAuto) PlayHapticUnlessSaving(HapticType::Selection);
-            CountMerge();
+            BoardEvents::Current().merged.Invoke();
             spawnRate = GetNextSpawnRate();
         }
         if (merged > highestReached) {
@@ -108,7 +95,7 @@ void MergeManager::ShowNewHighest(CenterToObject* tile) {
 }
 
 void MergeManager::MergeAddGem(CenterToObject* slot) {
-    if (Vault* vault = Vault::Instance()) vault->AddGems(1, "merge", "Misc");
+    BoardEvents::Current().mergeGemWon.Invoke();
     if (gemSprite) {
         gemSprite->GetTransform()->SetPosition(slot->GetTransform()->Position() + engine::Vector3::Up() * 0.75f);
         gemSprite->color = engine::Color::White();

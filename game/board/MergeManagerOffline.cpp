@@ -5,16 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardEvents.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/DecimalText.h"
 #include "game/board/MergeManager.h"
 #include "game/board/OfflineBoard.h"
 #include "game/board/TimeSinceAwayHandler.h"
+#include "game/core/PrestigeState.h"
 #include "game/localisation/Localised.h"
-#include "game/progression/GiftManager.h"
 #include "game/screens/SimpleTutorial.h"
-#include "game/progression/SoulGemMenu.h"
 
 namespace {
 
@@ -82,14 +82,14 @@ void MergeManager::ApplyOfflineBoard(const OfflineBoard& board) {
 
 engine::Routine MergeManager::ReturnToGame(double totalSeconds, bool firstOpen) {
     co_await engine::NextFrame{};
-    if (SoulGemMenu::resetting()) co_return;
+    if (PrestigeState::Resetting()) co_return;
     engine::Log::Info("Away for " + DecimalText::General(totalSeconds, ".") + " seconds");
     TimeSinceAwayHandler* awayScreen = timeSinceAwayScreen ? timeSinceAwayScreen : TimeSinceAwayHandler::Instance();
     if (totalSeconds >= SecondsBeforeAwayScreen) {
         const double earned = GetEarnings(totalSeconds) * GlobalIncomeMultiplier();
         engine::Log::Info("Offline earnings offered: " + CurrencyController::FormatToString(earned) + " gold");
         if (awayScreen) awayScreen->OpenMenu(earned, firstOpen);
-        if (GiftManager* gifts = GiftManager::Instance()) gifts->HurryFirstGift();
+        BoardEvents::Current().awayEarningsOffered.Invoke();
     } else if (firstOpen && awayScreen) {
         awayScreen->PopupSplashScreen();
     }

@@ -6,15 +6,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/board/CenterToObject.h"
+#include "game/board/ForgeCurves.h"
 #include "game/board/MergeManager.h"
 #include "game/screens/AudioManager.h"
 
 int MergeManager::EmptyForgeIndex() const { return std::min(currentStartIndex + artificialIncrease, GetMaxIndex()); }
 
-void MergeManager::SetupSpeed(int level) { spawnTime = maxSpawnTime - 0.1f * static_cast<float>(level); }
-void MergeManager::SetupGemChance(int level) { gemMergeChance = 0.0025f * static_cast<float>(level); }
-void MergeManager::SetupDoubleChance(int level) { doubleSpawnChance = 0.0025f * static_cast<float>(level); }
-void MergeManager::SetupLevelBoostChance(int level) { spawnHigherChance = 0.001f * static_cast<float>(level); }
+void MergeManager::SetupSpeed(int level) { spawnTime = ForgeCurves::SpawnSeconds(maxSpawnTime, level); }
+void MergeManager::SetupGemChance(int level) { gemMergeChance = ForgeCurves::GemMergeChance(level); }
+void MergeManager::SetupDoubleChance(int level) { doubleSpawnChance = ForgeCurves::DoubleSpawnChance(level); }
+void MergeManager::SetupLevelBoostChance(int level) { spawnHigherChance = ForgeCurves::LevelBoostChance(level); }
 
 // One spawn attempt per frame at most (two with the double roll): a long frame's excess stays in
 // the timer and arrives over the following frames.

@@ -12,11 +12,11 @@
 #include "framework/analytics/AnalyticsHelper.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
+#include "game/core/PrestigeState.h"
 #include "game/core/SceneInstance.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/BasicSplashScreen.h"
 #include "game/screens/SimpleTutorial.h"
-#include "game/progression/SoulGemMenu.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIScreen.h"
 
@@ -80,7 +80,7 @@ engine::Routine TimeSinceAwayHandler::WaitOpen(bool firstOpen) {
     co_await engine::WaitForSeconds{0.5f};
     while (!ScreenStackClear() || *waiting || (basicSplash && basicSplash->IsOpen())) co_await engine::NextFrame{};
     // A prestige reset took the board: its gold is not offered, and later returns open anew.
-    if (SoulGemMenu::resetting()) {
+    if (PrestigeState::Resetting()) {
         isOpening = false;
         co_return;
     }

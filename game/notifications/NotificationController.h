@@ -1,8 +1,9 @@
 #pragma once
 // The game's reminders: scheduled when the app goes to the background, cancelled when it comes
 // back. There is no local-notification service, so both calls are empty; the board's pause
-// handling calls them where they belong.
+// handling raises the event they follow, where they belong.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
 class NotificationController : public engine::Behaviour {
@@ -14,4 +15,10 @@ public:
 
     void ScheduleNotifications() {}
     void CancelNotifications() {}
+
+protected:
+    void Awake() override;
+
+private:
+    engine::EventHandle appPaused;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/time/Clock.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardRecords.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/save/SaveManager.h"
@@ -25,13 +25,13 @@ std::string Formatted(const std::string& key, const std::array<std::string, 2>& 
 // that cannot be read is logged by the date reader and replaced by a fresh first start.
 void EpicUpgradeController::Start() {
     const engine::DateTime firstStartEnd = Now() + engine::TimeSpan::FromHours(FirstStartGraceHours);
-    starterEnd = MergeManager::GetDateTime(SaveManager::GetString(ReferenceKey, "", saveStarterEnd), firstStartEnd);
+    starterEnd = BoardRecords::GetDateTime(SaveManager::GetString(ReferenceKey, "", saveStarterEnd), firstStartEnd);
     StartCoroutine(StoreReferenceTime());
 }
 
 engine::Routine EpicUpgradeController::StoreReferenceTime() {
     co_await engine::NextFrame{};
-    SaveManager::SetString(ReferenceKey, MergeManager::SaveDateTime(starterEnd), saveStarterEnd);
+    SaveManager::SetString(ReferenceKey, BoardRecords::SaveDateTime(starterEnd), saveStarterEnd);
 }
 
 bool EpicUpgradeController::GetHasElapsed(float hours) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The gifts that appear on the board and the gift screen. No gifts are defined, so a tapped
-// gift opens nothing; the hurry after an absence is counted.
+// gift opens nothing; the hurry after an absence is counted. Both come from the board's events.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
 class GiftManager : public engine::Behaviour {
@@ -17,6 +18,14 @@ public:
     void HurryFirstGift() { ++hurried; }
     int TimesHurried() const { return hurried; }
 
+protected:
+    void Awake() override;
+
 private:
+    // A gift tapped on the board: only the advert's reward after two days of the starter
+    // offer, and half the time after twelve hours.
+    void OpenTappedGift();
+
     int hurried = 0;
+    engine::EventHandle giftTapped, awayEarningsOffered;
 };

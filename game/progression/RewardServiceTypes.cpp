@@ -3,7 +3,6 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/save/ManagedSaveValueAttribute.h"
 #include "framework/save/SaveValueKinds.h"
-#include "game/screens/BasicSplashScreen.h"
 #include "game/progression/Vault.h"
 
 void RegisterRewardServiceTypes(engine::TypeRegistry& registry) {
@@ -23,5 +22,4 @@ void RegisterRewardServiceTypes(engine::TypeRegistry& registry) {
         .Attr(ManagedSaveValueAttribute{"VaultTenClaimTime"})
         .Field("saveAllowClaimWithAd", &Vault::saveAllowClaimWithAd)
         .Attr(ManagedSaveValueAttribute{"VaultAllowClaimWithAd"});
-    registry.Class<BasicSplashScreen>("BasicSplashScreen");
 }

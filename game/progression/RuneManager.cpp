@@ -53,6 +53,7 @@ std::vector<RuneTemplate> RuneManager::ReadTemplates(TuningFile& file) {
 
 void RuneManager::Awake() {
     State().instance = this;
+    RuneInventory::SetFinder([]() -> RuneInventory* { return Instance(); });
     TuningFile file("Runes");
     allRunes = ReadTemplates(file);
     BuildTemplates();

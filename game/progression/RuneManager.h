@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/board/visuals/Tier.h"
+#include "game/board/RuneInventory.h"
 #include "game/board/RuneTemplate.h"
+#include "game/board/visuals/Tier.h"
 
 class TuningFile;
 
@@ -19,7 +20,7 @@ namespace Vorn::Save {
 class SaveValueString;
 }
 
-class RuneManager : public engine::Behaviour {
+class RuneManager : public engine::Behaviour, public RuneInventory {
     VORN_CLASS(RuneManager, engine::Behaviour)
 
 public:
@@ -29,10 +30,10 @@ public:
     static std::vector<RuneTemplate> ReadTemplates(TuningFile& file);
 
     // In percent; 0 for an effect without template or a tier outside its table.
-    float GetMagnitude(RuneEffect effect, Tier tier) const;
+    float GetMagnitude(RuneEffect effect, Tier tier) const override;
     // Sprite names; "" for an effect without template.
-    std::string GetSymbol(RuneEffect effect) const;
-    std::string GetBackground(RuneEffect effect) const;
+    std::string GetSymbol(RuneEffect effect) const override;
+    std::string GetBackground(RuneEffect effect) const override;
 
     // Rebuilds the lookup from allRunes; the first template of an effect wins.
     void BuildTemplates();
@@ -41,8 +42,8 @@ public:
     // "effect~tier~count" entries joined by "#" ("0~0~3#2~1~1"), only counts above 0.
     int GetCount(RuneEffect effect, Tier tier) const;
     // One more; the caller saves.
-    void AddRune(RuneEffect effect, Tier tier);
-    void Save();
+    void AddRune(RuneEffect effect, Tier tier) override;
+    void Save() override;
     void Load();
     std::string GetInventoryText() const;
     // Unreadable entries and effects or tiers outside their lists are skipped.

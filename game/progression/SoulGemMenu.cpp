@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "framework/general/ObjectFinder.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/core/PrestigeState.h"
 #include "game/progression/SoulGemShop.h"
 #include "game/progression/SoulGemTexts.h"
 #include "game/progression/StatTracker.h"
@@ -24,10 +24,6 @@ namespace {
 
 constexpr std::string_view kLeaveRunesKey = "leaveRunes";
 constexpr double kSoulGemsToShowUpgrades = 5000;
-
-struct SoulGemMenuState {
-    bool resetting = false;
-};
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -47,9 +43,7 @@ void TempMute(bool mute) {
 
 }  // namespace
 
-bool& SoulGemMenu::resetting() {
-    return engine::Runtime::Current().State<SoulGemMenuState>().resetting;
-}
+bool& SoulGemMenu::resetting() { return PrestigeState::Resetting(); }
 
 // ---- The screen
 

@@ -30,7 +30,7 @@ public:
     static constexpr float HoldSeconds = 3;
 
     // True while a reset runs (or a damaged save is shown): pop-ups wait.
-    static bool& resetting();
+    static bool& resetting();  // forwards to PrestigeState::Resetting()
     static double DLerp(double a, double b, double t) { return t * b + (1 - t) * a; }
 
     void Open() override;

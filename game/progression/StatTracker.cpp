@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/board/BoardEvents.h"
 #include "game/board/wallet/RecordAmount.h"
+#include "game/board/wallet/WalletEvents.h"
 #include "game/core/SceneInstance.h"
+#include "game/progression/Vault.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueStringDictionary.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr std::string_view kTimePlayed = "timePlayed";
+constexpr int kVaultGemEveryMerges = 25;
 
 std::string LegacyKey(std::string_view id) { return "stat" + std::string(id); }
 
@@ -36,6 +40,23 @@ void StatTracker::Awake() {
         const StatTracker* stats = Instance();
         return stats ? stats->GetStat(kTimePlayed) : 0.0;
     };
+    FollowBoardAndWallet();
+}
+
+void StatTracker::FollowBoardAndWallet() {
+    WalletEvents& wallet = WalletEvents::Current();
+    subscriptions.push_back(BoardEvents::Current().merged.Subscribe([this] { CountMerge(); }));
+    subscriptions.push_back(wallet.gemsEarned.Subscribe([this](double amount) { IncrementStat("gemsEarned", amount); }));
+    subscriptions.push_back(wallet.gemsSpent.Subscribe([this](double amount) { IncrementStat("gemsSpent", amount); }));
+    subscriptions.push_back(wallet.goldEarned.Subscribe([this](double goldEver) { SetStat("gold", goldEver); }));
+    subscriptions.push_back(wallet.goldSpent.Subscribe([this](double amount) { IncrementStat("goldSpent", amount); }));
+}
+
+void StatTracker::CountMerge() {
+    IncrementStat("merges", 1);
+    const auto merges = static_cast<long long>(GetStat("merges"));
+    if (merges > 0 && merges % kVaultGemEveryMerges == 0)
+        if (Vault* vault = Vault::Instance()) vault->AddGemsToVault(1);
 }
 
 void StatTracker::Start() {

@@ -2,7 +2,7 @@
 // The player's lifetime statistics: named counters as doubles, stored through the save bridge
 // after every change under "stat" + id. Only the ids of `allIDs` (scene data) are tracked;
 // others are ignored on change and read as 0. Prestige keeps them: nothing in the game resets
-// them.
+// them. The board's merges and the wallet's amounts come in through their events.
 //
 // The stored text is the wallet record's number form: the shortest text that reads back to
 // the same double, "." whatever the culture; "1E+20" and "1e+20" both read.
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
 class SaveValueStringDictionary;
@@ -46,7 +47,11 @@ private:
     bool IsChangeable(std::string_view id) const;
     void Store(std::string_view id, double value);
     double Load(const std::string& id) const;
+    void FollowBoardAndWallet();
+    // Counts the merge; every 25th counted merge puts a gem into the vault.
+    void CountMerge();
 
     std::map<std::string, double, std::less<>> stats;
     bool loaded = false;
+    std::vector<engine::EventHandle> subscriptions;
 };

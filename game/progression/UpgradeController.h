@@ -19,6 +19,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/board/ForgeUpgrades.h"
 #include "game/progression/UpgradeSlot.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class MergeManager;
 class SaveValueIntDictionary;
 class UIScreen;
 
-class UpgradeController final : public engine::Behaviour {
+class UpgradeController final : public engine::Behaviour, public ForgeUpgrades {
     VORN_CLASS(UpgradeController, engine::Behaviour)
 
 public:
@@ -57,7 +58,7 @@ public:
 
     // ---- Shops
     // Stores the shop's cost curve and loads its levels into the board.
-    void Setup(int costStart, float expMult);
+    void Setup(int costStart, float expMult) override;
     void LoadUpgrades();
     void SaveUpgrades();
     void DEBUGSave() { SaveUpgrades(); }
@@ -79,7 +80,7 @@ public:
     bool CanAffordAny(double& totalCost) const;
     // The lowest next price among the notified upgrades below their maximum; the largest
     // double when none qualifies.
-    double GetCheapestUpgrade() const;
+    double GetCheapestUpgrade() const override;
 
     // ---- Notify toggles
     // Bound to the toggles' changes: reads them and stores the mask.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/BoardEvents.h"
 #include "game/board/wallet/GemManager.h"
 #include "game/core/SceneInstance.h"
 #include "game/save/SaveManager.h"
@@ -13,6 +14,10 @@ constexpr const char* GemsInVaultKey = "gemsInVault";
 }  // namespace
 
 Vault* Vault::Instance() { return SceneInstance<Vault>::Get(); }
+
+void Vault::Awake() {
+    mergeGemWon = BoardEvents::Current().mergeGemWon.Subscribe([this] { AddGems(1, "merge", "Misc"); });
+}
 
 void Vault::AddGems(int count, std::string_view sourceId, std::string_view itemType) {
     calls.push_back({count, std::string(sourceId), std::string(itemType)});

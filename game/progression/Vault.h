@@ -1,12 +1,14 @@
 #pragma once
 // The gem intake of play. There is no daily cap or vault screen: every gem found goes to the
 // wallet; gems put straight into the vault are kept there (stored
-// under "gemsInVault"). Both kinds of call are recorded in order.
+// under "gemsInVault"). Both kinds of call are recorded in order. A merge's won gem comes in
+// through the board's events.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Vorn::Save {
@@ -42,6 +44,10 @@ public:
     Vorn::Save::SaveValueString* saveTenClaimTime = nullptr;  // "VaultTenClaimTime"
     Vorn::Save::SaveValueBool* saveAllowClaimWithAd = nullptr;  // "VaultAllowClaimWithAd"
 
+protected:
+    void Awake() override;
+
 private:
     std::vector<GemsAdded> calls;
+    engine::EventHandle mergeGemWon;
 };

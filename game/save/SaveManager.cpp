@@ -1,6 +1,7 @@
 #include "game/save/SaveManager.h"
 
 #include <system_error>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -24,38 +25,40 @@ constexpr int kFileRank = 1;
 
 // ---- Unmirrored typed calls -------------------------------------------------------------------
 
-int SaveManager::GetInt(std::string_view key, int defaultValue) {
+namespace {
+
+// Ints and strings may still stand in the legacy preferences; doubles never did.
+template <class Plain>
+void MigrateLegacy(SaveManager& bridge, std::string_view key) {
+    if constexpr (std::is_same_v<Plain, int>) bridge.OverridePref(key, SaveManager::PrefType::Int);
+    else if constexpr (std::is_same_v<Plain, std::string>) bridge.OverridePref(key, SaveManager::PrefType::String);
+}
+
+}  // namespace
+
+template <class Plain>
+Plain SaveManager::Get(std::string_view key, BridgePassed<Plain> defaultValue) {
     SaveManager* bridge = Instance();
-    bridge->OverridePref(key, PrefType::Int);
+    MigrateLegacy<Plain>(*bridge, key);
     return bridge->GetObj(key, defaultValue);
 }
+
+template <class Plain>
+void SaveManager::Set(std::string_view key, BridgePassed<Plain> newValue) {
+    SaveManager* bridge = Instance();
+    MigrateLegacy<Plain>(*bridge, key);
+    bridge->AddChange(key, Plain(newValue));
+}
+
+template int SaveManager::Get<int>(std::string_view, int);
+template double SaveManager::Get<double>(std::string_view, double);
+template std::string SaveManager::Get<std::string>(std::string_view, std::string_view);
+template void SaveManager::Set<int>(std::string_view, int);
+template void SaveManager::Set<double>(std::string_view, double);
+template void SaveManager::Set<std::string>(std::string_view, std::string_view);
 
 int SaveManager::GetInt(std::string_view key, std::string_view alias, int defaultValue) {
     return Instance()->GetObj(key, alias, defaultValue);
-}
-
-double SaveManager::GetDouble(std::string_view key, double defaultValue) {
-    return Instance()->GetObj(key, defaultValue);
-}
-
-std::string SaveManager::GetString(std::string_view key, std::string_view defaultValue) {
-    SaveManager* bridge = Instance();
-    bridge->OverridePref(key, PrefType::String);
-    return bridge->GetObj(key, defaultValue);
-}
-
-void SaveManager::SetInt(std::string_view key, int newValue) {
-    SaveManager* bridge = Instance();
-    bridge->OverridePref(key, PrefType::Int);
-    bridge->AddChange(key, newValue);
-}
-
-void SaveManager::SetDouble(std::string_view key, double newValue) { Instance()->AddChange(key, newValue); }
-
-void SaveManager::SetString(std::string_view key, std::string_view newValue) {
-    SaveManager* bridge = Instance();
-    bridge->OverridePref(key, PrefType::String);
-    bridge->AddChange(key, std::string(newValue));
 }
 
 bool SaveManager::HasKey(std::string_view key) { return Instance()->KeyExists(key); }

@@ -18,6 +18,7 @@
 // first has the wallet, the board and the play time write what they hold, so a kill loses at
 // most that interval. Writing happens on the save writer (engine/storage/SaveWriter.h).
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,34 @@ class SaveValueIntDictionary;
 class SaveValueDoubleDictionary;
 class SaveValueStringDictionary;
 
+// The save values that may mirror a key of each plain kind: one per key, or a dictionary whose
+// entry under the key holds it.
+template <class Plain>
+struct BridgeMirrors;
+template <>
+struct BridgeMirrors<int> {
+    using Single = Vorn::Save::SaveValueInt;
+    using Dictionary = SaveValueIntDictionary;
+    using Passed = int;
+};
+template <>
+struct BridgeMirrors<double> {
+    using Single = Vorn::Save::SaveValueDouble;
+    using Dictionary = SaveValueDoubleDictionary;
+    using Passed = double;
+};
+template <>
+struct BridgeMirrors<std::string> {
+    using Single = Vorn::Save::SaveValueString;
+    using Dictionary = SaveValueStringDictionary;
+    using Passed = std::string_view;
+};
+template <class Mirror, class Plain>
+concept MirrorOf = std::same_as<Mirror, typename BridgeMirrors<Plain>::Single> ||
+                   std::same_as<Mirror, typename BridgeMirrors<Plain>::Dictionary>;
+template <class Plain>
+using BridgePassed = typename BridgeMirrors<Plain>::Passed;
+
 class SaveManager : public Singleton<SaveManager> {
     VORN_CLASS(SaveManager, Singleton<SaveManager>)
 
@@ -50,31 +79,45 @@ public:
     static constexpr std::string_view filename = "Dravo1/saveData.txt";
     static constexpr std::string_view backup = "Dravo1/Backup/backup{0}Data.txt";
 
-    // ---- Typed calls. The forms without a save value are the steps the others are built from.
-    static int GetInt(std::string_view key, int defaultValue);
+    // ---- Typed calls: Plain is int, double or std::string. Without a save value they are the
+    // steps the mirrored forms are built from.
+    template <class Plain>
+    static Plain Get(std::string_view key, BridgePassed<Plain> defaultValue);
+    template <class Plain, MirrorOf<Plain> Mirror>
+    static Plain Get(std::string_view key, BridgePassed<Plain> defaultValue, Mirror* saveValue);
+    template <class Plain>
+    static void Set(std::string_view key, BridgePassed<Plain> newValue);
+    template <class Plain, MirrorOf<Plain> Mirror>
+    static void Set(std::string_view key, BridgePassed<Plain> newValue, Mirror* saveValue);
+
+    // The calls by kind, each with at most one save value.
+    template <MirrorOf<int>... Mirror>
+    static int GetInt(std::string_view key, int defaultValue, Mirror*... saveValue) {
+        return Get<int>(key, defaultValue, saveValue...);
+    }
+    template <MirrorOf<double>... Mirror>
+    static double GetDouble(std::string_view key, double defaultValue, Mirror*... saveValue) {
+        return Get<double>(key, defaultValue, saveValue...);
+    }
+    template <MirrorOf<std::string>... Mirror>
+    static std::string GetString(std::string_view key, std::string_view defaultValue, Mirror*... saveValue) {
+        return Get<std::string>(key, defaultValue, saveValue...);
+    }
+    template <MirrorOf<int>... Mirror>
+    static void SetInt(std::string_view key, int newValue, Mirror*... saveValue) {
+        Set<int>(key, newValue, saveValue...);
+    }
+    template <MirrorOf<double>... Mirror>
+    static void SetDouble(std::string_view key, double newValue, Mirror*... saveValue) {
+        Set<double>(key, newValue, saveValue...);
+    }
+    template <MirrorOf<std::string>... Mirror>
+    static void SetString(std::string_view key, std::string_view newValue, Mirror*... saveValue) {
+        Set<std::string>(key, newValue, saveValue...);
+    }
     // No migration: `alias` is an older key of the same value.
     static int GetInt(std::string_view key, std::string_view alias, int defaultValue);
-    static int GetInt(std::string_view key, int defaultValue, Vorn::Save::SaveValueInt* saveValue);
-    static int GetInt(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue);
     static int GetInt(std::string_view key, std::string_view alias, int defaultValue, SaveValueIntDictionary* saveValue);
-    static double GetDouble(std::string_view key, double defaultValue);
-    static double GetDouble(std::string_view key, double defaultValue, Vorn::Save::SaveValueDouble* saveValue);
-    static double GetDouble(std::string_view key, double defaultValue, SaveValueDoubleDictionary* saveValue);
-    static std::string GetString(std::string_view key, std::string_view defaultValue);
-    static std::string GetString(std::string_view key, std::string_view defaultValue,
-                                 Vorn::Save::SaveValueString* saveValue);
-    static std::string GetString(std::string_view key, std::string_view defaultValue,
-                                 SaveValueStringDictionary* saveValue);
-
-    static void SetInt(std::string_view key, int newValue);
-    static void SetInt(std::string_view key, int newValue, Vorn::Save::SaveValueInt* saveValue);
-    static void SetInt(std::string_view key, int newValue, SaveValueIntDictionary* saveValue);
-    static void SetDouble(std::string_view key, double newValue);
-    static void SetDouble(std::string_view key, double newValue, Vorn::Save::SaveValueDouble* saveValue);
-    static void SetDouble(std::string_view key, double newValue, SaveValueDoubleDictionary* saveValue);
-    static void SetString(std::string_view key, std::string_view newValue);
-    static void SetString(std::string_view key, std::string_view newValue, Vorn::Save::SaveValueString* saveValue);
-    static void SetString(std::string_view key, std::string_view newValue, SaveValueStringDictionary* saveValue);
 
     // A legacy preference not yet migrated, or a key of the save file; save values are not asked.
     static bool HasKey(std::string_view key);

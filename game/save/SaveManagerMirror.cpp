@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -24,10 +25,10 @@ void WarnUnbound(std::string_view key) {
 }
 
 template <class Held>
-Held Plain(const Held& value) {
+Held PlainOf(const Held& value) {
     return value;
 }
-std::string Plain(const std::shared_ptr<std::string>& value) { return value ? *value : std::string(); }
+std::string PlainOf(const std::shared_ptr<std::string>& value) { return value ? *value : std::string(); }
 
 // ---- Reads
 
@@ -37,7 +38,7 @@ auto ReadMirrored(std::string_view key, Value* saveValue, Read read) {
         WarnUnbound(key);
         return read();
     }
-    if (saveValue->IsPopulated()) return Plain(saveValue->Value());
+    if (saveValue->IsPopulated()) return PlainOf(saveValue->Value());
     auto result = read();
     saveValue->SetValue(result);
     return result;
@@ -64,6 +65,9 @@ auto ReadEntry(std::string_view key, Dictionary* saveValue, Read read) {
     return result;
 }
 
+template <class Plain, class Mirror>
+constexpr bool IsDictionary = std::is_same_v<Mirror, typename BridgeMirrors<Plain>::Dictionary>;
+
 // ---- Writes: the older stores have the value already; the save value follows once started.
 
 bool MayMirror(std::string_view key, const void* saveValue) {
@@ -87,62 +91,34 @@ void WriteEntry(std::string_view key, Entry newValue, Dictionary* saveValue) {
 
 }  // namespace
 
-int SaveManager::GetInt(std::string_view key, int defaultValue, SaveValueInt* saveValue) {
-    return ReadMirrored(key, saveValue, [&] { return GetInt(key, defaultValue); });
+template <class Plain, MirrorOf<Plain> Mirror>
+Plain SaveManager::Get(std::string_view key, BridgePassed<Plain> defaultValue, Mirror* saveValue) {
+    const auto read = [&] { return Get<Plain>(key, defaultValue); };
+    if constexpr (IsDictionary<Plain, Mirror>) return ReadEntry(key, saveValue, read);
+    else return ReadMirrored(key, saveValue, read);
 }
 
-int SaveManager::GetInt(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue) {
-    return ReadEntry(key, saveValue, [&] { return GetInt(key, defaultValue); });
+template <class Plain, MirrorOf<Plain> Mirror>
+void SaveManager::Set(std::string_view key, BridgePassed<Plain> newValue, Mirror* saveValue) {
+    Set<Plain>(key, newValue);
+    if constexpr (IsDictionary<Plain, Mirror>) WriteEntry(key, Plain(newValue), saveValue);
+    else WriteMirrored(key, Plain(newValue), saveValue);
 }
+
+#define VORN_BRIDGE_MIRRORED(Plain, Mirror)                                                             \
+    template Plain SaveManager::Get<Plain, Mirror>(std::string_view, BridgePassed<Plain>, Mirror*); \
+    template void SaveManager::Set<Plain, Mirror>(std::string_view, BridgePassed<Plain>, Mirror*)
+
+VORN_BRIDGE_MIRRORED(int, SaveValueInt);
+VORN_BRIDGE_MIRRORED(int, SaveValueIntDictionary);
+VORN_BRIDGE_MIRRORED(double, SaveValueDouble);
+VORN_BRIDGE_MIRRORED(double, SaveValueDoubleDictionary);
+VORN_BRIDGE_MIRRORED(std::string, SaveValueString);
+VORN_BRIDGE_MIRRORED(std::string, SaveValueStringDictionary);
+
+#undef VORN_BRIDGE_MIRRORED
 
 int SaveManager::GetInt(std::string_view key, std::string_view alias, int defaultValue,
                         SaveValueIntDictionary* saveValue) {
     return ReadEntry(key, saveValue, [&] { return GetInt(key, alias, defaultValue); });
-}
-
-double SaveManager::GetDouble(std::string_view key, double defaultValue, SaveValueDouble* saveValue) {
-    return ReadMirrored(key, saveValue, [&] { return GetDouble(key, defaultValue); });
-}
-
-double SaveManager::GetDouble(std::string_view key, double defaultValue, SaveValueDoubleDictionary* saveValue) {
-    return ReadEntry(key, saveValue, [&] { return GetDouble(key, defaultValue); });
-}
-
-std::string SaveManager::GetString(std::string_view key, std::string_view defaultValue, SaveValueString* saveValue) {
-    return ReadMirrored(key, saveValue, [&] { return GetString(key, defaultValue); });
-}
-
-std::string SaveManager::GetString(std::string_view key, std::string_view defaultValue,
-                                   SaveValueStringDictionary* saveValue) {
-    return ReadEntry(key, saveValue, [&] { return GetString(key, defaultValue); });
-}
-
-void SaveManager::SetInt(std::string_view key, int newValue, SaveValueInt* saveValue) {
-    SetInt(key, newValue);
-    WriteMirrored(key, newValue, saveValue);
-}
-
-void SaveManager::SetInt(std::string_view key, int newValue, SaveValueIntDictionary* saveValue) {
-    SetInt(key, newValue);
-    WriteEntry(key, newValue, saveValue);
-}
-
-void SaveManager::SetDouble(std::string_view key, double newValue, SaveValueDouble* saveValue) {
-    SetDouble(key, newValue);
-    WriteMirrored(key, newValue, saveValue);
-}
-
-void SaveManager::SetDouble(std::string_view key, double newValue, SaveValueDoubleDictionary* saveValue) {
-    SetDouble(key, newValue);
-    WriteEntry(key, newValue, saveValue);
-}
-
-void SaveManager::SetString(std::string_view key, std::string_view newValue, SaveValueString* saveValue) {
-    SetString(key, newValue);
-    WriteMirrored(key, std::string(newValue), saveValue);
-}
-
-void SaveManager::SetString(std::string_view key, std::string_view newValue, SaveValueStringDictionary* saveValue) {
-    SetString(key, newValue);
-    WriteEntry(key, std::string(newValue), saveValue);
 }

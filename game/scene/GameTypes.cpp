@@ -4,6 +4,7 @@
 #include "game/board/BoardTypes.h"
 #include "game/board/visuals/ItemTypes.h"
 #include "game/board/MergingTypes.h"
+#include "game/board/rigs/RigTypes.h"
 #include "game/board/wallet/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWalletTypes(registry);
     RegisterItemTypes(registry);
     RegisterBoardTypes(registry);
+    RegisterRigTypes(registry);
     RegisterProgressionTypes(registry);
     RegisterNotificationTypes(registry);
     RegisterSoulGemShopTypes(registry);

@@ -2,7 +2,9 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/BasicSplashScreen.h"
 #include "game/screens/KeySoundPair.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIGenericWrapper.h"
 #include "game/screens/UIIndexID.h"
 #include "game/screens/UIManager.h"
@@ -24,4 +26,6 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
     registry.Class<UIReorder>("UIReorder");
     registry.Class<KeySoundPair>("KeySoundPair");
     registry.Class<AudioManager>("AudioManager");
+    registry.Class<SimpleTutorial>("SimpleTutorial");
+    registry.Class<BasicSplashScreen>("BasicSplashScreen");
 }

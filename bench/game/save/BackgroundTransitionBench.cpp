@@ -142,7 +142,7 @@ void PlayEveryShop(GameSceneRun& run) {
         if (shop > 0) board.UnlockShop(shop);
         board.SelectShop(shop, false);
         FillBoard(board);
-        BuyUpgrades(*board.upgradeController);
+        BuyUpgrades(*board.GetComponent<UpgradeController>());
         Play(run, FramesOf(kPlayChunkSeconds + 1));  // past an autosave
     }
     WaitForWriter();

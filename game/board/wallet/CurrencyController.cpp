@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/wallet/RecordAmount.h"
+#include "game/board/wallet/WalletEvents.h"
+#include "game/core/PrestigeState.h"
 #include "game/core/SceneInstance.h"
 #include "game/screens/SimpleTutorial.h"
-#include "game/progression/SoulGemMenu.h"
-#include "game/progression/StatTracker.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueDoubleDictionary.h"
@@ -29,10 +29,6 @@ std::vector<std::string_view> SplitFields(std::string_view data) {
         if (end == std::string_view::npos) return fields;
         start = end + 1;
     }
-}
-
-void ChangeStat(void (StatTracker::*change)(std::string_view, double), std::string_view id, double value) {
-    if (StatTracker* stats = StatTracker::Instance()) (stats->*change)(id, value);
 }
 
 }  // namespace
@@ -77,9 +73,9 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
         case Currency::Gems:
             currentGems += amount;
             if (amount > 0)
-                ChangeStat(&StatTracker::IncrementStat, "gemsEarned", amount);
+                WalletEvents::Current().gemsEarned.Invoke(amount);
             else
-                ChangeStat(&StatTracker::IncrementStat, "gemsSpent", -amount);
+                WalletEvents::Current().gemsSpent.Invoke(-amount);
             ShowGems();
             AssignSaveValue("currentGems", currentGems);
             onUpdateCurrency.Invoke(Currency::Gems, currentGems);
@@ -89,9 +85,9 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
             if (amount > 0) {
                 totalGold += amount;
                 totalGoldEver += amount;
-                ChangeStat(&StatTracker::SetStat, "gold", totalGoldEver);
+                WalletEvents::Current().goldEarned.Invoke(totalGoldEver);
             } else {
-                ChangeStat(&StatTracker::IncrementStat, "goldSpent", -amount);
+                WalletEvents::Current().goldSpent.Invoke(-amount);
             }
             ShowGold();
             AssignSaveValue("currentGold", currentGold);
@@ -243,7 +239,7 @@ void CurrencyController::ResetBrokenAmounts() {
 void CurrencyController::ShowDamagedSave() {
     engine::Log::Warning("[CurrencyController] The stored amounts are damaged");
     if (bugScreen) bugScreen->Open();
-    SoulGemMenu::resetting() = true;
+    PrestigeState::Resetting() = true;
 }
 
 bool CurrencyController::IsRecordPopulated() const { return saveCurrencyData && saveCurrencyData->IsPopulated(); }

@@ -5,7 +5,7 @@
 #include "engine/locale/NumberCulture.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/DecimalText.h"
-#include "game/board/MergeManager.h"
+#include "game/board/wallet/NumberStyle.h"
 #include "game/board/wallet/PowerSplit.h"
 
 namespace {
@@ -63,7 +63,7 @@ const std::array<std::string_view, CurrencyController::SuffixCount>& CurrencyCon
 }
 
 std::string CurrencyController::FormatToString(double value) {
-    return MergeManager::useScientific() ? GetScientificFormat(value) : CurrencyToString(value);
+    return NumberStyle::Scientific() ? GetScientificFormat(value) : CurrencyToString(value);
 }
 
 std::string CurrencyController::CurrencyToString(double valueToConvert) {

@@ -5,10 +5,8 @@
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/CurrencyFormatEvent.h"
-#include "game/board/CurrencyTimeValue.h"
 #include "game/board/wallet/CurrencyUpdateEvent.h"
 #include "game/board/wallet/GemManager.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/save/SaveValueDoubleDictionary.h"
 
 void RegisterWalletTypes(engine::TypeRegistry& registry) {
@@ -27,6 +25,4 @@ void RegisterWalletTypes(engine::TypeRegistry& registry) {
     registry.Class<Game::Economy::CurrencyUpdateAction>("Game.Economy.CurrencyUpdateAction");
     registry.Class<Game::Economy::CurrencyUpdateEvent>("Game.Economy.CurrencyUpdateEvent");
     registry.Class<Game::Economy::CurrencyFormatEvent>("Game.Economy.CurrencyFormatEvent");
-    registry.Class<Game::Economy::CurrencyTimeValue>("Game.Economy.CurrencyTimeValue");
-    registry.Class<SimpleTutorial>("SimpleTutorial");
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/locale/NumberCulture.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/wallet/NumberStyle.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(CurrencyFormattingTest, NumberTexts) {
 TEST_F(CurrencyFormattingTest, FormatToStringFollowsTheScientificOption) {
     UseCulture(false);
     EXPECT_EQ(CurrencyController::FormatToString(12345), "12.3k");
-    MergeManager::useScientific() = true;
+    NumberStyle::Scientific() = true;
     EXPECT_EQ(CurrencyController::FormatToString(12345), "1.23e4");
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/locale/NumberCulture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/board/MergeManager.h"
+#include "game/board/wallet/NumberStyle.h"
 #include "game/progression/SoulGemMenu.h"
 #include "tests/game/board/WalletSceneTest.h"
 
@@ -134,7 +134,7 @@ TEST_F(CurrencyControllerTest, AddingNothingRedrawsTheHudInTheChosenForm) {
     StartGame();
     wallet->AddCurrency(Currency::Gold, 12345 - 50);
     EXPECT_EQ(goldText->text, "12.3k");
-    MergeManager::useScientific() = true;
+    NumberStyle::Scientific() = true;
     wallet->AddCurrency(Currency::Gold, 0);
     EXPECT_EQ(goldText->text, "1.23e4");
 }

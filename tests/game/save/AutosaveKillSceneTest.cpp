@@ -6,7 +6,6 @@
 #include "engine/storage/SaveWriter.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameSceneTest.h"
 #include "platform/savefile/TaggedSaveFile.h"

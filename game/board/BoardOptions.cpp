@@ -1,0 +1,5 @@
+#include "game/board/BoardOptions.h"
+
+#include "engine/core/Runtime.h"
+
+BoardOptions& BoardOptions::Current() { return engine::Runtime::Current().State<BoardOptions>(); }
