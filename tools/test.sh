@@ -5,7 +5,9 @@
 # build/fuzz/logs). The tests run with HOME and XDG_DATA_HOME in an empty folder, which must be
 # empty still at the end: no test may touch the player's own save. The release stage also fails
 # when a test name is longer than 80 characters. Ends with one line per stage
-# and then "N passed, M failed"; exits non-zero when any stage failed.
+# and then "N passed, M failed"; exits non-zero when any stage failed. Before building, the sources
+# are checked: includes against the folder table (tools/check-includes.sh) and layout against
+# .clang-format (tools/check-format.sh).
 #   tools/test.sh [fuzzing seconds per target]   (default 10)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +53,10 @@ test_names_fit() {
     return 1
   fi
 }
+
+start=$SECONDS
+tools/check-includes.sh && tools/check-format.sh
+record "source checks" "$start" $?
 
 for preset in release sanitize; do
   start=$SECONDS

@@ -1,15 +1,12 @@
 // Writing and reading one save-state-sized document (about 50 KiB of mixed values and maps)
-// with the project's codec, beside nlohmann-json dumping and parsing the same document.
+// with the project's codec, beside nlohmann-json and RapidJSON on the same text. The goal is
+// the project's codec at least as fast as RapidJSON both ways.
 
-#include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/framework/JsonPeers.h"
 #include "framework/serialization/JsonMapForm.h"
-#include "framework/serialization/JsonReader.h"
 #include "framework/serialization/JsonTypeAnnotation.h"
-#include "framework/serialization/JsonWriter.h"
 
 namespace {
 
@@ -51,44 +48,11 @@ JsonValue MakeSaveState() {
     return JsonValue(std::move(state));
 }
 
-struct Document {
-    JsonValue value = MakeSaveState();
-    std::string text = JsonWriter::Write(value).Value();
-    nlohmann::json other = nlohmann::json::parse(text);
-};
-
-const Document& TheDocument() {
-    static const Document document;
+const jsonpeers::Document& TheDocument() {
+    static const jsonpeers::Document document(MakeSaveState());
     return document;
 }
 
-void BM_VornJsonWrite(benchmark::State& state) {
-    const Document& document = TheDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(JsonWriter::Write(document.value));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
-}
-
-void BM_VornJsonRead(benchmark::State& state) {
-    const Document& document = TheDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(JsonReader::Read(document.text));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
-}
-
-void BM_NlohmannDump(benchmark::State& state) {
-    const Document& document = TheDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(document.other.dump());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
-}
-
-void BM_NlohmannParse(benchmark::State& state) {
-    const Document& document = TheDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(document.text));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.text.size()));
-}
-
-BENCHMARK(BM_VornJsonWrite);
-BENCHMARK(BM_NlohmannDump);
-BENCHMARK(BM_VornJsonRead);
-BENCHMARK(BM_NlohmannParse);
+const bool registered = jsonpeers::RegisterDocument("SaveState50KiB", TheDocument);
 
 }  // namespace

@@ -92,4 +92,8 @@ public:
     static SaveValue<>& Keep(std::unique_ptr<SaveValue<>> saveValue);
 };
 
+// Built once, in framework/save/instances.
+extern template class SaveValue<OrderedMap<std::string, SaveManager::VariantIdCollection>>;
+extern template class SaveValueDictionary<std::string, SaveManager::VariantIdCollection>;
+
 }  // namespace Vorn::Save

@@ -7,6 +7,9 @@
 
 namespace Vorn::Save {
 
+// Built once, in framework/save/instances.
+extern template class SaveValue<Serialization::SerializableDateTime>;
+
 class SaveValueDateTime : public SaveValue<Serialization::SerializableDateTime> {
     VORN_CLASS(SaveValueDateTime, SaveValue<Serialization::SerializableDateTime>)
 

@@ -25,18 +25,25 @@ public:
     const Mirror& DictionaryValue() const { return dictionaryValue; }
     Mirror& DictionaryValue() { return dictionaryValue; }
 
-    Serialization::JsonStatus ProcessSave() override {
-        if (engine::Platform::IsPlaying()) return Typed::ProcessSave();
-        return Typed::Save(std::make_shared<Map>(Mirror::ToDictionary(dictionaryValue)));
-    }
+    Serialization::JsonStatus ProcessSave() override;
 
 protected:
-    void OnInitializeComplete() override {
-        if (this->Value()) dictionaryValue = Mirror::FromDictionary(*this->Value());
-    }
+    void OnInitializeComplete() override;
 
 private:
     Mirror dictionaryValue;
 };
+
+// Outside the class, as SaveValue<T>'s steps are, for the kinds instantiated once.
+template <class TKey, class TValue>
+Serialization::JsonStatus SaveValueDictionary<TKey, TValue>::ProcessSave() {
+    if (engine::Platform::IsPlaying()) return Typed::ProcessSave();
+    return Typed::Save(std::make_shared<Map>(Mirror::ToDictionary(dictionaryValue)));
+}
+
+template <class TKey, class TValue>
+void SaveValueDictionary<TKey, TValue>::OnInitializeComplete() {
+    if (this->Value()) dictionaryValue = Mirror::FromDictionary(*this->Value());
+}
 
 }  // namespace Vorn::Save

@@ -17,6 +17,27 @@ using StringKeyedSaveValue = SaveValueDictionary<std::string, V>;
 template <class V>
 using IntKeyedSaveValue = SaveValueDictionary<std::int32_t, V>;
 
+// Each dictionary and its typed base are built once, in framework/save/instances.
+#define VORN_EXTERN_SAVE_VALUE_DICTIONARY(K, V)     \
+    extern template class SaveValue<OrderedMap<K, V>>; \
+    extern template class SaveValueDictionary<K, V>
+
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, bool);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, std::string);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, std::int32_t);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, float);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, double);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, engine::Vector3);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::string, engine::Vector2);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, bool);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, std::string);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, std::int32_t);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, float);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, double);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, engine::Vector3);
+VORN_EXTERN_SAVE_VALUE_DICTIONARY(std::int32_t, engine::Vector2);
+#undef VORN_EXTERN_SAVE_VALUE_DICTIONARY
+
 VORN_SAVE_VALUE_KIND(SaveValueDictionaryStringBool, StringKeyedSaveValue<bool>);
 VORN_SAVE_VALUE_KIND(SaveValueDictionaryStringString, StringKeyedSaveValue<std::string>);
 VORN_SAVE_VALUE_KIND(SaveValueDictionaryStringInt, StringKeyedSaveValue<std::int32_t>);

@@ -19,6 +19,22 @@
 
 namespace Vorn::Save {
 
+// Each built once, in framework/save/instances.
+extern template class SaveValue<bool>;
+extern template class SaveValue<std::int32_t>;
+extern template class SaveValue<float>;
+extern template class SaveValue<double>;
+extern template class SaveValue<std::string>;
+extern template class SaveValue<engine::Vector2>;
+extern template class SaveValue<engine::Vector3>;
+extern template class SaveValue<std::vector<bool>>;
+extern template class SaveValue<std::vector<std::string>>;
+extern template class SaveValue<std::vector<std::int32_t>>;
+extern template class SaveValue<std::vector<float>>;
+extern template class SaveValue<std::vector<double>>;
+extern template class SaveValue<std::vector<engine::Vector3>>;
+extern template class SaveValue<std::vector<engine::Vector2>>;
+
 VORN_SAVE_VALUE_KIND(SaveValueBool, SaveValue<bool>);
 VORN_SAVE_VALUE_KIND(SaveValueInt, SaveValue<std::int32_t>);
 VORN_SAVE_VALUE_KIND(SaveValueFloat, SaveValue<float>);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -193,13 +194,26 @@ private:
     bool ReadString(std::string& out) {
         ++position_;
         while (true) {
-            const std::size_t plainStart = position_;
-            while (position_ < text_.size() && text_[position_] != '"' && text_[position_] != '\\') ++position_;
-            out.append(text_.data() + plainStart, position_ - plainStart);
+            const std::size_t plainEnd = PlainRunEnd();
+            out.append(text_.data() + position_, plainEnd - position_);
+            position_ = plainEnd;
             if (AtEnd()) return SetError("Unterminated string");
             if (text_[position_++] == '"') return true;
             if (!ReadEscape(out)) return false;
         }
+    }
+
+    // Where the run of characters from the position that need no decoding ends: at the next
+    // double quote or backslash, or at the end of the text. Searched with memchr, which scans
+    // many bytes at a time.
+    std::size_t PlainRunEnd() const {
+        const char* const start = text_.data() + position_;
+        const std::size_t left = text_.size() - position_;
+        const void* quote = std::memchr(start, '"', left);
+        const std::size_t quoteAt = quote ? static_cast<const char*>(quote) - start : left;
+        const void* backslash = std::memchr(start, '\\', quoteAt);
+        const std::size_t end = backslash ? static_cast<const char*>(backslash) - start : quoteAt;
+        return position_ + end;
     }
 
     bool ReadEscape(std::string& out) {

@@ -85,7 +85,15 @@ public:
 
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
-    void Reserve(std::size_t count) { slots_.reserve(count); }
+    // Room for count entries; an empty map that will be large is indexed from its first entry,
+    // so filling it never rebuilds the index.
+    void Reserve(std::size_t count) {
+        slots_.reserve(count);
+        if (slots_.empty() && !indexed_ && count >= kIndexThreshold) {
+            buckets_.assign(BucketsFor(count), kEmpty);
+            indexed_ = true;
+        }
+    }
 
     template <class Key>
     bool Contains(const Key& key) const {
@@ -106,12 +114,13 @@ public:
     // Inserts or replaces; a replaced entry keeps its place.
     template <class Key>
     V& Set(Key&& key, V value) {
-        std::size_t slot = FindSlot(key);
+        const std::size_t hash = indexed_ ? Hash{}(key) : 0;
+        std::size_t slot = FindSlot(key, hash);
         if (slot != kNone) {
             slots_[slot].value = std::move(value);
             return slots_[slot].value;
         }
-        return Insert(K(std::forward<Key>(key)), std::move(value));
+        return Insert(K(std::forward<Key>(key)), std::move(value), hash);
     }
 
     // Inserts only when the key is new; returns false (and changes nothing) otherwise.
@@ -195,13 +204,18 @@ private:
 
     template <class Key>
     std::size_t FindSlot(const Key& key) const {
+        return FindSlot(key, indexed_ ? Hash{}(key) : 0);
+    }
+
+    // hash is the key's hash when the map is indexed, else unused.
+    template <class Key>
+    std::size_t FindSlot(const Key& key, std::size_t hash) const {
         if (!indexed_) {
             for (std::size_t i = 0; i < slots_.size(); ++i) {
                 if (slots_[i].live && Equal{}(slots_[i].key, key)) return i;
             }
             return kNone;
         }
-        const std::size_t hash = Hash{}(key);
         const std::size_t mask = buckets_.size() - 1;
         for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
             const std::uint32_t entry = buckets_[bucket];
@@ -228,7 +242,12 @@ private:
         buckets_[bucket] = static_cast<std::uint32_t>(slot + 1);
     }
 
-    V& Insert(K key, V value) {
+    V& Insert(K&& key, V&& value) {
+        const std::size_t hash = indexed_ ? Hash{}(key) : 0;
+        return Insert(std::move(key), std::move(value), hash);
+    }
+
+    V& Insert(K&& key, V&& value, std::size_t hash) {
         std::size_t slot;
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
@@ -241,7 +260,7 @@ private:
         Slot& made = slots_[slot];
         ++size_;
         if (indexed_) {
-            made.hash = Hash{}(made.key);
+            made.hash = hash;
             // Keep the table at most half full, tombstones counted, so probes stay short.
             if ((size_ + tombstones_) * 2 > buckets_.size()) BuildIndex();
             else PlaceInIndex(slot);
@@ -254,10 +273,14 @@ private:
         return made.value;
     }
 
-    void BuildIndex() {
+    static std::size_t BucketsFor(std::size_t count) {
         std::size_t capacity = 16;
-        while (capacity < size_ * 4) capacity *= 2;
-        buckets_.assign(capacity, kEmpty);
+        while (capacity < count * 4) capacity *= 2;
+        return capacity;
+    }
+
+    void BuildIndex() {
+        buckets_.assign(BucketsFor(size_), kEmpty);
         tombstones_ = 0;
         indexed_ = true;
         for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -1,23 +1,37 @@
 #include "game/board/AutoMerger.h"
 
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/time/Clock.h"
-#include "framework/save/SaveValueKinds.h"
 #include "game/board/MergeManager.h"
 #include "game/core/SceneInstance.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 
 namespace {
 
 constexpr const char* EndKey = "autoMergeTime";
 
+constexpr StoredKey<AutoMerger> AutoMergerKeys[] = {
+    {"saveMergeTime", &AutoMerger::saveMergeTime, "AutoMergerTime", EndKey},
+};
+
+Vorn::Save::SaveValueString* KeptEnd(const AutoMerger& merger) {
+    return StoredValue<Vorn::Save::SaveValueString>(merger, AutoMergerKeys, EndKey);
+}
+
 engine::DateTime Now() { return engine::Clock::ResistantNow(); }
 
 }  // namespace
 
+void AutoMerger::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<AutoMerger>("AutoMerger"), AutoMergerKeys);
+}
+
 AutoMerger* AutoMerger::Instance() { return SceneInstance<AutoMerger>::Get(); }
 
 void AutoMerger::Start() {
-    end = MergeManager::GetDateTime(SaveManager::GetString(EndKey, "", saveMergeTime), Now() - engine::TimeSpan::FromHours(1));
+    end = MergeManager::GetDateTime(SaveManager::GetString(EndKey, "", KeptEnd(*this)),
+                                    Now() - engine::TimeSpan::FromHours(1));
     if (Now() < end) StartCoroutine(MergeRoutine());
 }
 
@@ -37,7 +51,7 @@ double AutoMerger::GetMinutesRemaining() const {
     return (end - Now()).TotalMinutes();
 }
 
-void AutoMerger::StoreEnd() { SaveManager::SetString(EndKey, MergeManager::SaveDateTime(end), saveMergeTime); }
+void AutoMerger::StoreEnd() { SaveManager::SetString(EndKey, MergeManager::SaveDateTime(end), KeptEnd(*this)); }
 
 engine::Routine AutoMerger::MergeRoutine() {
     currentlyMerging = true;

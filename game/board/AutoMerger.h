@@ -7,6 +7,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/time/DateTime.h"
 
+namespace engine {
+class TypeRegistry;
+}
 namespace Vorn::Save {
 class SaveValueString;
 }
@@ -29,7 +32,9 @@ public:
     bool IsRoomForMore() const { return GetMinutesRemaining() <= MaxMinutesToExtend; }
     bool CurrentlyMerging() const { return currentlyMerging; }
 
-    Vorn::Save::SaveValueString* saveMergeTime = nullptr;  // "AutoMergerTime", legacy key "autoMergeTime"
+    // Filled by the save registry; the key stands in AutoMerger.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueString* saveMergeTime = nullptr;
 
 protected:
     void Start() override;

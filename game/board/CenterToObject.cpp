@@ -15,9 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/board/BoardEvents.h"
 #include "game/board/BoardOptions.h"
-#include "game/board/BoardRecords.h"
 #include "game/board/visuals/ColourHelper.h"
-#include "game/board/IncomeCurve.h"
 #include "game/board/visuals/ItemFitting.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
@@ -87,12 +85,7 @@ void CenterToObject::Update() {
     if (tileState == TileState::Display) return;
     if (mainObj && tileState != TileState::Merging && !dragging)
         mainObj->SetLocalPosition(MoveToward(mainObj->LocalPosition(), {}, std::min(1.0f, 8 * dt)));
-    if (tileState != TileState::Active) return;
-    timeUntilIncome -= dt;
-    if (timeUntilIncome < 0) {
-        AddOneSecondsIncome();
-        timeUntilIncome += 1;
-    }
+    if (tileState == TileState::Active && economy.Tick(dt)) AddOneSecondsIncome();
 }
 
 engine::MeshRenderer* CenterToObject::Renderer() {
@@ -109,7 +102,7 @@ engine::OutlineEffect* CenterToObject::Outline() {
 
 void CenterToObject::SetItemIndex(int level) {
     itemIndex = level;
-    if (MergeManager* board = MergeManager::Instance()) income = board->GetMoneyEarnedAtLevel(level);
+    if (MergeManager* board = MergeManager::Instance()) economy.SetIncome(board->GetMoneyEarnedAtLevel(level));
 }
 
 void CenterToObject::ApplyItemMaterial() {
@@ -210,7 +203,7 @@ engine::Routine CenterToObject::ScaleIn() {
 }
 
 void CenterToObject::SetupEmpty() {
-    lastIncome = -1;
+    economy.ForgetLastIncome();
     tileState = TileState::Empty;
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
@@ -274,17 +267,11 @@ std::string_view CenterToObject::GetSoundProfile(ItemType type) {
 void CenterToObject::AddOneSecondsIncome() {
     MergeManager* board = MergeManager::Instance();
     if (!board) return;
-    double amount = income * board->IncomeMultiplier() * incomeMult;
-    if (engine::Random::ValueBelowOne() < doubleChance) {
-        currentDoubleMult = IncomeCurve::NextStreak(currentDoubleMult);
-        amount *= currentDoubleMult;
-    } else {
-        currentDoubleMult = 1;
-    }
+    const double amount = economy.Pay(board->IncomeMultiplier(), engine::Random::ValueBelowOne());
+    const float currentDoubleMult = economy.Streak();
     board->AddGold(amount);
-    lastIncome = amount;
     const bool modified = BoardOptions::Current().showModifiedPopoff;
-    const double shown = modified ? amount : income;
+    const double shown = modified ? amount : economy.Income();
     board->ConsolidateIncome(shown);
     switch (board->popoffStyle) {
         case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
@@ -310,61 +297,30 @@ void CenterToObject::DisplayPopoff(double amount, float mult) {
 
 // ---- Runes
 
-std::optional<Rune> CenterToObject::GetRune(int index) const {
-    if (index < 0 || index >= SocketCount) return std::nullopt;
-    return currentRunes[static_cast<std::size_t>(index)];
-}
+std::optional<Rune> CenterToObject::GetRune(int index) const { return sockets.Get(index); }
 
 void CenterToObject::SetRune(int index, const Rune& rune) {
-    if (index < 0 || index >= SocketCount) return;
-    currentRunes[static_cast<std::size_t>(index)] = rune;
+    sockets.Set(index, rune);
     SetupRunes();
 }
 
 void CenterToObject::RemoveRune(int index) {
-    if (index < 0 || index >= SocketCount) return;
-    currentRunes[static_cast<std::size_t>(index)].reset();
+    sockets.Remove(index);
     SetupRunes();
 }
 
-bool CenterToObject::GetHasRune() const {
-    return std::any_of(currentRunes.begin(), currentRunes.end(), [](const auto& rune) { return rune.has_value(); });
-}
+bool CenterToObject::GetHasRune() const { return sockets.Any(); }
 
 void CenterToObject::SetupRunes() {
-    incomeMult = 1;
-    doubleChance = 0;
-    spawnRate = 1;
     const RuneInventory* runes = RuneInventory::Find();
-    if (!runes) return;
-    for (const std::optional<Rune>& rune : currentRunes) {
-        if (!rune) continue;
-        const float share = runes->GetMagnitude(rune->runeEffect, rune->runeTier) / 100;
-        switch (rune->runeEffect) {
-            case RuneEffect::Earnings: incomeMult += share; break;
-            case RuneEffect::Haste: spawnRate += share; break;
-            case RuneEffect::Fortune: doubleChance += share; break;
-        }
-    }
+    const auto magnitude = [runes](const Rune& rune) { return runes->GetMagnitude(rune.runeEffect, rune.runeTier); };
+    economy.SetShares(runes ? sockets.Shares(magnitude) : RuneShares{});
 }
 
-std::string CenterToObject::SaveRunes() const {
-    std::string text;
-    for (std::size_t i = 0; i < currentRunes.size(); ++i) {
-        if (i > 0) text += '#';
-        if (currentRunes[i]) text += currentRunes[i]->SaveRune();
-    }
-    return text;
-}
+std::string CenterToObject::SaveRunes() const { return sockets.SaveText(); }
 
 void CenterToObject::LoadRunes(std::string_view data) {
-    if (data.empty()) {
-        currentRunes = {};
-    } else {
-        const std::vector<std::string_view> parts = BoardRecords::Split(data, '#');
-        for (std::size_t i = 0; i < parts.size() && i < currentRunes.size(); ++i)
-            if (!parts[i].empty()) currentRunes[i] = Rune(parts[i]);
-    }
+    sockets.LoadText(data);
     SetupRunes();
     RefreshRunes();
 }
@@ -374,7 +330,7 @@ void CenterToObject::RefreshRunes() {
     const RuneInventory* runes = RuneInventory::Find();
     const ColourHelper* colours = ColourHelper::Instance();
     if (BoardOptions::Current().showRunes && runes) {
-        for (const std::optional<Rune>& rune : currentRunes) {
+        for (const std::optional<Rune>& rune : sockets.All()) {
             if (!rune) continue;
             const engine::Color colour = colours ? colours->GetTierColour(rune->runeTier) : engine::Color::White();
             SetupRune(icon++, runes->GetBackground(rune->runeEffect), runes->GetSymbol(rune->runeEffect), colour);

@@ -1,9 +1,9 @@
 #pragma once
 // One tile of the board: shows one item fitted into the tile (or the ghost of the forge's next
-// item while empty), pays its income every second, holds up to three runes and takes the
-// player's drags and taps. The forge display is a tile too, in state Display.
+// item while empty), pays its income every second (TileEconomy), holds up to three runes
+// (TileRunes) and takes the player's drags and taps. The forge display is a tile too, in state
+// Display.
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,8 @@
 #include "game/board/visuals/ColourProfile.h"
 #include "game/board/visuals/ItemType.h"
 #include "game/board/TileState.h"
-#include "game/board/Rune.h"
+#include "game/board/TileEconomy.h"
+#include "game/board/TileRunes.h"
 
 namespace engine {
 class Image;
@@ -46,7 +47,7 @@ class CenterToObject final : public engine::Behaviour,
     VORN_CLASS(CenterToObject, engine::Behaviour)
 
 public:
-    static constexpr int SocketCount = 3;
+    static constexpr int SocketCount = TileRunes::SocketCount;
 
     // ---- Scene data
     engine::MeshFilter* meshFilter = nullptr;
@@ -91,11 +92,11 @@ public:
     bool IsDragging() const { return dragging; }
     void SetMerging() { tileState = TileState::Merging; }
     int ItemIndex() const { return itemIndex; }
-    double Income() const { return income; }
-    float TotalMult() const { return incomeMult + doubleChance; }
-    float SpawnRate() const { return spawnRate; }
-    double LastIncome() const { return lastIncome; }
-    float Streak() const { return currentDoubleMult; }
+    double Income() const { return economy.Income(); }
+    float TotalMult() const { return economy.TotalMult(); }
+    float SpawnRate() const { return economy.SpawnRate(); }
+    double LastIncome() const { return economy.LastIncome(); }
+    float Streak() const { return economy.Streak(); }
     float FittedScale() const { return scaleMult; }
     engine::MeshPtr GetMesh() const;
     engine::MaterialPtr GetMaterial();
@@ -105,7 +106,7 @@ public:
 
     // ---- Runes: three sockets, each empty or holding one rune.
     std::optional<Rune> GetRune(int index) const;
-    const std::array<std::optional<Rune>, SocketCount>& GetRunes() const { return currentRunes; }
+    const TileRunes::Sockets& GetRunes() const { return sockets.All(); }
     void SetRune(int index, const Rune& rune);
     void RemoveRune(int index);
     bool GetHasRune() const;
@@ -172,14 +173,10 @@ private:
 
     TileState tileState = TileState::Empty;
     int itemIndex = 0;
-    double income = 1;
     int slotIndex = 0;
     int slotLevel = 0;
-    std::array<std::optional<Rune>, SocketCount> currentRunes;
-    float incomeMult = 1, doubleChance = 0, spawnRate = 1;
-    float currentDoubleMult = 1;
-    float timeUntilIncome = 1;
-    double lastIncome = -1;
+    TileRunes sockets;
+    TileEconomy economy;
     ColourProfile currentProfile;
     engine::Vector3 targetPos;
     engine::Vector3 targetScale{1.25f, 1.25f, 1.25f};

@@ -3,10 +3,11 @@
 // shop, and every piece of per-shop state. One source file per concern:
 //   MergeManagerBoard.cpp     start-up, shops, per-shop records, autosave, focus and pause
 //   MergeManagerSaving.cpp    the stored keys, all through one place
-//   MergeManagerSpawning.cpp  the forge: spawn timer, fills, forge level
-//   MergeManagerIncome.cpp    base income, multipliers, the one-second routine
+//   MergeManagerSpawning.cpp  the forge level and the forge's taps; ForgeSpawner the timer and fills
+//   MergeManagerIncome.cpp    the board's gold per second and the one-second routine; BoardIncome
+//                             the multipliers, the seconds' history and the pop-off queue
 //   MergeManagerMerging.cpp   merge, move and swap of two tiles, animated and forge-level merges
-//   MergeManagerQuickMerge.cpp  the quick merge paid with gems
+//   MergeManagerQuickMerge.cpp  the quick merge's routines; QuickMergeState its rules
 //   MergeManagerOffline.cpp   offline board progress and the away screen's amount
 //   MergeManagerOptions.cpp   the board options and the item materials
 // The flags themselves are BoardOptions, the upgrade curves ForgeCurves. The board tells the
@@ -25,12 +26,15 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
+#include "game/board/BoardIncome.h"
 #include "game/board/BoardOptions.h"
+#include "game/board/ForgeSpawner.h"
 #include "game/board/visuals/ColourProfile.h"
 #include "game/board/tuning/ForgeShop.h"
 #include "game/board/visuals/ItemMeshes.h"
 #include "game/board/visuals/ItemVisuals.h"
 #include "game/board/PopoffStyle.h"
+#include "game/board/QuickMergeState.h"
 #include "game/core/INotify.h"
 #include "game/board/Rune.h"
 
@@ -221,11 +225,11 @@ public:
     void FillSelectedSlots(int count);
     void FillShop();
     float GetNextSpawnRate();
-    void RefreshSpawnRate() { spawnRate = GetNextSpawnRate(); }
+    void RefreshSpawnRate() { spawner.RefreshSpawnRate(); }
     void UpdateAllEmptySlots();
     void AccelerateForge();
-    float SpawnTime() const { return spawnTime; }
-    float CurrentTime() const { return currentTime; }
+    float SpawnTime() const { return spawner.Timer().SpawnTime(); }
+    float CurrentTime() const { return spawner.Timer().CurrentTime(); }
     int currentStartIndex = 0;
 
     // ---- Income
@@ -236,20 +240,20 @@ public:
     double GetTotalGPS() const;
     double GetTotalEarnings(double seconds) const;
     void SetIncomeMultiplier(float value);
-    void ActivateX2Boost() { bonusMultiplier = 2; }
-    void DeactivateX2Boost() { bonusMultiplier = 1; }
+    void ActivateX2Boost() { income.SetBoost(2); }
+    void DeactivateX2Boost() { income.SetBoost(1); }
     float EventMultiplier = 1;
     void IncreaseGlobalMult(int by);
     void AddHoursOfIncome(int hours);
     void AddMinutesOfIncome(int minutes);
-    void ConsolidateIncome(double amount) { consolidatedIncome += amount; }
-    double GetLastConsolidatedIncome() const { return lastConsolidatedIncome; }
+    void ConsolidateIncome(double amount) { income.Consolidate(amount); }
+    double GetLastConsolidatedIncome() const { return income.LastConsolidated(); }
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
-    void ClearIncomeHistory() { incomeOverLastPeriod.clear(); }
+    void ClearIncomeHistory() { income.ClearHistory(); }
     // A payment to show with the others at the next second.
-    void AddPopoff(CenterToObject* slot, double amount, float mult) { popoffs.push_back({slot, amount, mult}); }
-    std::size_t QueuedPopoffCount() const { return popoffs.size(); }
+    void AddPopoff(CenterToObject* slot, double amount, float mult) { income.AddPopoff(slot, amount, mult); }
+    std::size_t QueuedPopoffCount() const { return income.QueuedPopoffCount(); }
     void SetIncomeStyle(PopoffStyle style);
     void CycleIncomeStyle();
     PopoffStyle popoffStyle = PopoffStyle::Individual;
@@ -281,8 +285,8 @@ public:
 
     // ---- Quick merge (the button)
     void QuickMergeItems();
-    bool CanQuickMerge() const { return canQuickMerge; }
-    bool QuickMergeWaiting() const { return quickMergeWaiting; }
+    bool CanQuickMerge() const { return quickMerge.CanQuickMerge(); }
+    bool QuickMergeWaiting() const { return quickMerge.Waiting(); }
 
     // ---- Offline progress
     void HandleReturnToShop(const engine::DateTime& timeLeft);
@@ -364,13 +368,7 @@ private:
 
     int currentShop = 0;
     std::string selectedShop = "weaponDravo";
-    int incomeStart = 0;
-    int artificialIncrease = 0;
-    float spawnRate = 1, spawnTime = 5, currentTime = 0, speedMult = 1;
-    float spawnHigherChance = 0, doubleSpawnChance = 0, gemMergeChance = 0;
-    int lastActiveSlot = -1;
-    bool spawnPaused = false;
-    float clickCooldown = 0, timeSinceTap = 2;
+    ForgeSpawner spawner{allSlots};
     int highestReached = 0;
     int highestThisRound = 0;
     std::vector<int> lockedSlots;
@@ -380,16 +378,7 @@ private:
     bool useOldMaterial = false;
     bool lowQualityLock = false;
 
-    int globalIncomeMultiplier = 1;
-    float incomeMultiplier = 1, bonusMultiplier = 1;
-    double consolidatedIncome = 0, lastConsolidatedIncome = 0;
-    std::vector<double> incomeOverLastPeriod;
-    struct PopoffData {
-        CenterToObject* slot = nullptr;
-        double amount = 0;
-        float multiplier = 1;
-    };
-    std::vector<PopoffData> popoffs;
+    BoardIncome income;
     ItemVisuals visuals;
 
     // Merging (MergeManagerMerging.cpp, MergeManagerQuickMerge.cpp)
@@ -403,9 +392,7 @@ private:
     std::vector<int> appendixSlots;
     float gemTimer = 0;
     int mergeRound = 0;  // raised to cancel every animated merge running
-    bool canQuickMerge = true;
-    bool quickMergeWaiting = false;
-    engine::RoutineHandle currentQuickMergeRoutine;
+    QuickMergeState quickMerge;
 
     // Offline progress (MergeManagerOffline.cpp)
     void ApplyOfflineBoard(const class OfflineBoard& board);

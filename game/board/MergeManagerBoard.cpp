@@ -54,7 +54,7 @@ void MergeManager::Start() {
     LoadSlotLevels();
     LoadRunes();
     SetupRunes();
-    if (!spawnPaused) {
+    if (!spawner.Timer().Paused()) {
         const engine::DateTime now = Now();
         const engine::DateTime stamp = FindLeaveStamp(now);
         StartCoroutine(ReturnToGame(SecondsBetween(stamp, now) - timeNotFocussed, true));
@@ -125,7 +125,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     selectedShop = shop.id;
     if (backgroundImage) backgroundImage->spriteName = shop.backgroundImage;
     engine::Log::Info(selectedShop);
-    incomeStart = shop.incomeStartIndex;
+    income.SetIncomeStart(shop.incomeStartIndex);
     CancelMerges();
     if (!upgradeController) upgradeController = GetComponent<ForgeUpgrades>();
     if (upgradeController) upgradeController->Setup(shop.upgradeCostStart, shop.upgradeCostExpMult);
@@ -156,7 +156,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
         SetupRunes();
     }
     CheckForAppendix();
-    spawnRate = GetNextSpawnRate();
+    RefreshSpawnRate();
 }
 
 void MergeManager::TakeOwnHighestIfUnknown() {
@@ -477,7 +477,7 @@ void MergeManager::OnApplicationPause(bool paused) {
         return;
     }
     BoardEvents::Current().appPaused.Invoke(false);
-    if (gameStarted && !spawnPaused) HandleReturn(false);
+    if (gameStarted && !spawner.Timer().Paused()) HandleReturn(false);
 }
 
 void MergeManager::Update() {

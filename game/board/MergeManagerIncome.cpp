@@ -1,18 +1,14 @@
-// Base income, the multiplier chain, the one-second routine with its ten-second average, and
-// the pop-off styles.
-#include <algorithm>
-#include <numeric>
-
+// The board's income through BoardIncome: its multipliers with the wallet's soul gems, the
+// tiles' gold per second, the one-second routine and the pop-off styles.
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/IncomeCurve.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
 
-double MergeManager::GetMoneyEarnedAtLevel(int level) const { return IncomeCurve::MoneyEarnedAtLevel(level, incomeStart); }
+double MergeManager::GetMoneyEarnedAtLevel(int level) const { return income.MoneyEarnedAtLevel(level); }
 
 // ---- Multipliers
 
@@ -22,23 +18,23 @@ double MergeManager::SoulMultiplier() const {
 }
 
 double MergeManager::GlobalIncomeMultiplier() const {
-    return SoulMultiplier() * globalIncomeMultiplier * static_cast<double>(EventMultiplier);
+    return income.GlobalMultiplier(SoulMultiplier(), EventMultiplier);
 }
 
 double MergeManager::IncomeMultiplier() const {
-    return GlobalIncomeMultiplier() * static_cast<double>(incomeMultiplier) * static_cast<double>(bonusMultiplier);
+    return income.Multiplier(SoulMultiplier(), EventMultiplier);
 }
 
-void MergeManager::SetIncomeMultiplier(float value) { incomeMultiplier = std::max(value, 1.0f); }
+void MergeManager::SetIncomeMultiplier(float value) { income.SetIncomeMultiplier(value); }
 
 void MergeManager::IncreaseGlobalMult(int by) {
-    globalIncomeMultiplier = globalIncomeMultiplier == 1 ? by : globalIncomeMultiplier + by;
+    income.IncreaseGlobalMult(by);
     ShowGlobalMult();
-    SetGlobalInt("globalMult", globalIncomeMultiplier);
+    SetGlobalInt("globalMult", income.GlobalMult());
 }
 
 void MergeManager::ShowGlobalMult() {
-    if (globalMod) globalMod->text = Localised::Format("shop_mult", {std::to_string(globalIncomeMultiplier)});
+    if (globalMod) globalMod->text = Localised::Format("shop_mult", {std::to_string(income.GlobalMult())});
 }
 
 // ---- Board figures
@@ -96,12 +92,8 @@ engine::Routine MergeManager::UpdateEverySecond() {
     co_await engine::NextFrame{};
     for (;;) {
         ShowSecondsPopoffs();
-        incomeOverLastPeriod.push_back(consolidatedIncome);
-        if (incomeOverLastPeriod.size() > 10) incomeOverLastPeriod.erase(incomeOverLastPeriod.begin());
-        if (consolidatedIncome > 0 && AverageIncome() > 0 && incomeDisplay)
+        if (income.CloseSecond() && AverageIncome() > 0 && incomeDisplay)
             incomeDisplay->Display(CurrencyController::FormatToString(AverageIncome()));
-        lastConsolidatedIncome = consolidatedIncome;
-        consolidatedIncome = 0;
         AddGold(goldFromOtherShops * GlobalIncomeMultiplier());
         co_await engine::WaitForSeconds{1};
     }
@@ -111,15 +103,11 @@ void MergeManager::ShowSecondsPopoffs() {
     switch (popoffStyle) {
         case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
         case PopoffStyle::Synced:
-            for (const PopoffData& popoff : popoffs) popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
-            popoffs.clear();
+            for (const BoardIncome::Popoff& popoff : income.TakePopoffs())
+                popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
             break;
         case PopoffStyle::Individual: break;
     }
 }
 
-double MergeManager::AverageIncome() const {
-    if (incomeOverLastPeriod.empty()) return 0;
-    return std::accumulate(incomeOverLastPeriod.begin(), incomeOverLastPeriod.end(), 0.0) /
-           static_cast<double>(incomeOverLastPeriod.size());
-}
+double MergeManager::AverageIncome() const { return income.Average(); }

@@ -43,12 +43,12 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
         const int merged = MergePairs::MergedLevel(level, mergeBoost, GetMaxIndex());
         from->SetupEmpty();
         to->SetupAtIndex(merged, true);
-        const bool wonGem = MergePairs::RollsGem(engine::Random::Source(), gemMergeChance, isAuto);
+        const bool wonGem = MergePairs::RollsGem(engine::Random::Source(), spawner.Timer().GemChance(), isAuto);
         if (!silent) {
             if (wonGem) MergeAddGem(to);
             if (!isAuto) PlayHapticUnlessSaving(HapticType::Selection);
             BoardEvents::Current().merged.Invoke();
-            spawnRate = GetNextSpawnRate();
+            RefreshSpawnRate();
         }
         if (merged > highestReached) {
             highestReached = merged;
@@ -65,17 +65,17 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
         CheckForAppendix();
         return true;
     }
-    if (to->State() == TileState::Empty && !spawnPaused) {
+    if (to->State() == TileState::Empty && !spawner.Timer().Paused()) {
         to->SetupAtIndex(level, false);
         from->SetupEmpty();
-    } else if (to->IsActive() && from->IsActive() && !spawnPaused) {
+    } else if (to->IsActive() && from->IsActive() && !spawner.Timer().Paused()) {
         const int other = to->ItemIndex();
         to->SetupAtIndex(level, false);
         from->SetupAtIndex(other, false);
     } else {
         return false;
     }
-    spawnRate = GetNextSpawnRate();
+    RefreshSpawnRate();
     CheckForAppendix();
     AudioManager::Play("staff", 0.5f);
     return false;

@@ -27,9 +27,10 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
     const double away =
         static_cast<double>((engine::Clock::ResistantNow() - timeLeft).Ticks()) / engine::TimeSpan::TicksPerSecond -
         timeNotFocussed;
-    if (!(away > 0) || spawnTime <= 0) return;
+    const ForgeTimer& forge = spawner.Timer();
+    if (!(away > 0) || forge.SpawnTime() <= 0) return;
     const OfflineCounts counts =
-        OfflineBoard::Counts(away, spawnTime, offlineSpawnRate, minutesToAutoMerge, Flags().mergeOffline);
+        OfflineBoard::Counts(away, forge.SpawnTime(), offlineSpawnRate, minutesToAutoMerge, Flags().mergeOffline);
 
     std::vector<OfflineBoard::Slot> slots;
     slots.reserve(allSlots.size());
@@ -40,14 +41,14 @@ void MergeManager::HandleReturnToShop(const engine::DateTime& timeLeft) {
         slots.push_back({item ? tile->ItemIndex() : -1, !empty && !item, GetSlotLocked(static_cast<int>(i))});
     }
     OfflineBoard board(std::move(slots),
-                       {EmptyForgeIndex(), GetMaxIndex(), mergeBoost, spawnHigherChance, gemMergeChance});
+                       {EmptyForgeIndex(), GetMaxIndex(), mergeBoost, forge.HigherChance(), forge.GemChance()});
     const int cycles = board.Run(counts.spawns, counts.merges);
     ApplyOfflineBoard(board);
     engine::Log::Info("Cycles: " + std::to_string(cycles));
     if (board.ItemsAdded() > 0)
         engine::Log::Info("Offline progress: new items " + std::to_string(board.ItemsAdded()) + ", merges " +
                           std::to_string(board.MergesDone()));
-    spawnRate = GetNextSpawnRate();
+    RefreshSpawnRate();
 }
 
 // The tiles take the offline board once; a merge's own steps that outlast it (the tutorial,

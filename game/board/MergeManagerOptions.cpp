@@ -44,8 +44,7 @@ void MergeManager::SetOption(std::string_view key, int value) { SaveManager::Set
 
 void MergeManager::LoadMods() {
     Options& flags = Flags();
-    const int storedMult = GetGlobalInt("globalMult", 1);
-    globalIncomeMultiplier = storedMult < 2 ? 1 : storedMult;
+    income.LoadGlobalMult(GetGlobalInt("globalMult", 1));
     ShowGlobalMult();
     const int storedOffline = GetGlobalInt("offlineMax", 4);
     offlineMaxTime = storedOffline < 5 ? 4 : storedOffline;
@@ -115,7 +114,7 @@ void MergeManager::SetShowRunes(bool value) {
 
 // Only the stored value matters: it is read at the next start as the pop-off style.
 void MergeManager::SetSync(bool value) {
-    if (SwitchOption(Flags().syncIncome, value, "syncIncome")) popoffs.clear();
+    if (SwitchOption(Flags().syncIncome, value, "syncIncome")) income.ClearPopoffs();
 }
 
 void MergeManager::SetPowerSaver(bool value) {

@@ -1,7 +1,5 @@
 // The quick merge: one button, a confirming second tap, then waves of animated merges paid with
 // five gems, and a cooldown of fifteen seconds.
-#include <algorithm>
-#include <array>
 #include <memory>
 
 #include "engine/loop/Time.h"
@@ -15,35 +13,27 @@
 
 namespace {
 
-constexpr double QuickMergeCost = 5;
 constexpr float PromptSeconds = 3;
 constexpr float CooldownSeconds = 15;
-
-// By wave number - 1, the last one for every later wave.
-constexpr std::array<VibrationIntensity, 6> WaveHaptics{VibrationIntensity::Highlight, VibrationIntensity::Low,
-                                                         VibrationIntensity::Low,       VibrationIntensity::Medium,
-                                                         VibrationIntensity::Medium,    VibrationIntensity::High};
 
 }  // namespace
 
 void MergeManager::QuickMergeItems() {
-    if (!canQuickMerge) {
-        ShowQuickMergeMessage(Localised::Text("qm_cooling"));
-    } else if (GemManager::CurrentGems() < QuickMergeCost) {
-        ShowQuickMergeMessage(Localised::Text("qm_gems"));
-    } else if (quickMergeWaiting) {
-        AudioManager::Play("Click", 0.75f);
-        quickMergeWaiting = false;
-    } else {
-        StopCoroutine(currentQuickMergeRoutine);
-        currentQuickMergeRoutine = StartCoroutine(TriggerQuickMerge());
-        AudioManager::Play("Click", 0.5f);
+    switch (quickMerge.OnTap(GemManager::CurrentGems())) {
+        case QuickMergeState::Tap::Cooling: ShowQuickMergeMessage(Localised::Text("qm_cooling")); break;
+        case QuickMergeState::Tap::TooFewGems: ShowQuickMergeMessage(Localised::Text("qm_gems")); break;
+        case QuickMergeState::Tap::Confirmed: AudioManager::Play("Click", 0.75f); break;
+        case QuickMergeState::Tap::Prompt:
+            StopCoroutine(quickMerge.routine);
+            quickMerge.routine = StartCoroutine(TriggerQuickMerge());
+            AudioManager::Play("Click", 0.5f);
+            break;
     }
 }
 
 void MergeManager::ShowQuickMergeMessage(std::string text) {
-    StopCoroutine(currentQuickMergeRoutine);
-    currentQuickMergeRoutine = StartCoroutine(DisplayQuickMergeText(std::move(text), 2));
+    StopCoroutine(quickMerge.routine);
+    quickMerge.routine = StartCoroutine(DisplayQuickMergeText(std::move(text), 2));
 }
 
 engine::Routine MergeManager::DisplayQuickMergeText(std::string text, float time) {
@@ -57,22 +47,22 @@ engine::Routine MergeManager::DisplayQuickMergeText(std::string text, float time
 }
 
 engine::Routine MergeManager::TriggerQuickMerge() {
-    quickMergeWaiting = true;
-    for (float t = 0; quickMergeWaiting && t < PromptSeconds; t += engine::Time::DeltaTime()) {
+    quickMerge.StartPrompt();
+    for (float t = 0; quickMerge.Waiting() && t < PromptSeconds; t += engine::Time::DeltaTime()) {
         if (quickMergeText) {
             quickMergeText->text = Localised::Text("qm_tapAgain");
             quickMergeText->CrossFadeAlpha(1, 0.125f, true);
         }
         co_await engine::NextFrame{};
     }
-    if (!quickMergeWaiting) {
-        canQuickMerge = false;
+    if (!quickMerge.Waiting()) {
+        quickMerge.StartCooling();
         if (quickMergeCooldown) quickMergeCooldown->SetFillAmount(1);
         if (quickMergeText) quickMergeText->CrossFadeAlpha(0, 0.125f, true);
         StartCoroutine(QuickMerge());
         co_await engine::WaitForSeconds{0.125f};
     } else {
-        quickMergeWaiting = false;
+        quickMerge.EndPrompt();
         if (quickMergeText) quickMergeText->CrossFadeAlpha(0, 0.25f, true);
         co_await engine::WaitForSeconds{0.25f};
     }
@@ -82,7 +72,7 @@ engine::Routine MergeManager::TriggerQuickMerge() {
 // Waves until a wave finds nothing to merge. A shop switch cancels the merges in flight: the
 // waves stop there, as the next ones would act on the new shop's board.
 engine::Routine MergeManager::QuickMerge() {
-    GemManager::SpendGems(static_cast<float>(QuickMergeCost), "quickMerge", "Bonus");
+    GemManager::SpendGems(static_cast<float>(QuickMergeState::Cost), "quickMerge", "Bonus");
     const bool useHaptics = !Flags().powerSaver;
     const int round = mergeRound;
     auto pending = std::make_shared<int>(0);
@@ -93,10 +83,9 @@ engine::Routine MergeManager::QuickMerge() {
         while (GetMergeable(from, to)) {
             ++*pending;
             ++started;
-            StartCoroutine(MergeItems(from, to, static_cast<float>(wave) * 1.5f + 3, [pending] { --*pending; }));
+            StartCoroutine(MergeItems(from, to, QuickMergeState::WaveSpeed(wave), [pending] { --*pending; }));
         }
-        if (started > 0 && useHaptics)
-            HapticController::Vibrate(WaveHaptics[static_cast<std::size_t>(std::clamp(wave - 1, 0, 5))]);
+        if (started > 0 && useHaptics) HapticController::Vibrate(QuickMergeState::WaveHaptic(wave));
         co_await engine::NextFrame{};
         if (*pending == 0) break;
         while (*pending > 0 && round == mergeRound) co_await engine::NextFrame{};
@@ -106,5 +95,5 @@ engine::Routine MergeManager::QuickMerge() {
         co_await engine::NextFrame{};
     }
     if (quickMergeCooldown) quickMergeCooldown->SetFillAmount(0);
-    canQuickMerge = true;
+    quickMerge.EndCooling();
 }

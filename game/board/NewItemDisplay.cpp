@@ -1,5 +1,20 @@
 #include "game/board/NewItemDisplay.h"
 
+#include "engine/reflection/TypeRegistry.h"
+#include "game/save/StoredKeys.h"
+
+namespace {
+
+constexpr StoredKey<NewItemDisplay> NewItemDisplayKeys[] = {
+    {"saveHasPestered", &NewItemDisplay::saveHasPestered, "NewItemDisplayHasPesteredReview"},
+};
+
+}  // namespace
+
+void NewItemDisplay::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<NewItemDisplay>("NewItemDisplay"), NewItemDisplayKeys);
+}
+
 void NewItemDisplay::ShowNewItem(engine::MeshPtr newMesh, engine::MaterialPtr newMat, engine::Vector3 position,
                                  engine::Vector3 scale, engine::Quaternion rot, const std::string& itemName,
                                  const ColourProfile& colourProfile) {

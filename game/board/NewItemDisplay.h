@@ -11,6 +11,9 @@
 #include "engine/scene/Behaviour.h"
 #include "game/board/visuals/ColourProfile.h"
 
+namespace engine {
+class TypeRegistry;
+}
 namespace Vorn::Save {
 class SaveValueBool;
 }
@@ -34,8 +37,10 @@ public:
 
     const std::vector<ShownItem>& Shown() const { return shown; }
 
-    // Filled by the save registry; the feedback offer of the reveal sets it.
-    Vorn::Save::SaveValueBool* saveHasPestered = nullptr;  // "NewItemDisplayHasPesteredReview"
+    // Filled by the save registry (the key stands in NewItemDisplay.cpp); the feedback offer of
+    // the reveal sets it.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueBool* saveHasPestered = nullptr;
 
 private:
     std::vector<ShownItem> shown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "framework/analytics/AnalyticsHelper.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
@@ -11,6 +12,7 @@
 #include "game/progression/StatTracker.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueIntDictionary.h"
+#include "game/save/StoredKeys.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/UIScreen.h"
 
@@ -18,9 +20,19 @@ namespace {
 
 std::string LegacyKey(std::string_view id) { return "ach" + std::string(id); }
 
+// The entries are the claimed tiers under their legacy keys.
+constexpr StoredKey<AchievementController> AchievementControllerKeys[] = {
+    {"saveAchievements", &AchievementController::saveAchievements, "AchievementControllerTiers"},
+};
+
 void Warn(const std::string& message) { engine::Log::Warning("[AchievementController] " + message); }
 
 }  // namespace
+
+void AchievementController::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<AchievementController>("AchievementController"),
+                       AchievementControllerKeys);
+}
 
 AchievementController* AchievementController::Instance() { return SceneInstance<AchievementController>::Get(); }
 

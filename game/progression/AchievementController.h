@@ -14,6 +14,9 @@
 #include "engine/scene/WeakRef.h"
 #include "game/progression/Achievement.h"
 
+namespace engine {
+class TypeRegistry;
+}
 class AchievementSlot;
 class SaveValueIntDictionary;
 class UIScreen;
@@ -43,7 +46,9 @@ public:
     engine::GameObject* parent = nullptr;
     engine::WeakRef<UIScreen> achievementScreen;
 
-    SaveValueIntDictionary* saveAchievements = nullptr;  // "AchievementControllerTiers", legacy keys "ach" + id
+    // Filled by the save registry; the key stands in AchievementController.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    SaveValueIntDictionary* saveAchievements = nullptr;
 
 protected:
     void Start() override;

@@ -1,14 +1,10 @@
 #include "game/progression/AchievementTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
-#include "framework/save/ManagedSaveValueAttribute.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"
-#include "game/save/SaveValueIntDictionary.h"
 
 void RegisterAchievementTypes(engine::TypeRegistry& registry) {
-    registry.Class<AchievementController>("AchievementController")
-        .Field("saveAchievements", &AchievementController::saveAchievements)
-        .Attr(Vorn::Save::ManagedSaveValueAttribute{"AchievementControllerTiers"});
+    AchievementController::RegisterType(registry);
     registry.Class<AchievementSlot>("AchievementSlot");
 }

@@ -29,6 +29,7 @@ class GameObject;
 class Image;
 class ScrollRect;
 class Text;
+class TypeRegistry;
 }  // namespace engine
 namespace Vorn::Save {
 class SaveValueString;
@@ -102,8 +103,9 @@ public:
     float boxPos = 0.75625f;
     float permaPos = 0.51875f;
 
-    // Filled by the save registry.
-    Vorn::Save::SaveValueString* saveStarterEnd = nullptr;  // "EpicUpgradeControllerStarterEnd"
+    // Filled by the save registry; the key stands in EpicUpgradeControllerTime.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueString* saveStarterEnd = nullptr;
 
 protected:
     void Awake() override;

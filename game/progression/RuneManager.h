@@ -14,6 +14,9 @@
 #include "game/board/RuneTemplate.h"
 #include "game/board/visuals/Tier.h"
 
+namespace engine {
+class TypeRegistry;
+}
 class TuningFile;
 
 namespace Vorn::Save {
@@ -50,7 +53,9 @@ public:
     void LoadInventoryText(std::string_view text);
 
     std::vector<RuneTemplate> allRunes;
-    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;  // "RuneManagerInventory", legacy key "runeInv"
+    // Filled by the save registry; the key stands in RuneManagerInventory.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueString* saveRuneInventory = nullptr;
 
 protected:
     void Awake() override;

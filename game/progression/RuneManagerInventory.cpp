@@ -1,12 +1,22 @@
 // The rune inventory: counts by effect and tier, stored through the save bridge.
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardRecords.h"
 #include "game/progression/RuneManager.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 
 namespace {
 
 constexpr std::string_view kInventoryKey = "runeInv";
+
+constexpr StoredKey<RuneManager> RuneManagerKeys[] = {
+    {"saveRuneInventory", &RuneManager::saveRuneInventory, "RuneManagerInventory", kInventoryKey},
+};
+
+Vorn::Save::SaveValueString* KeptInventory(const RuneManager& runes) {
+    return StoredValue<Vorn::Save::SaveValueString>(runes, RuneManagerKeys, kInventoryKey);
+}
 
 // The count of (effect, tier), or null outside the enumerations.
 template <class Matrix>
@@ -17,6 +27,10 @@ auto CountOf(Matrix& matrix, int effect, int tier) -> decltype(&matrix[0][0]) {
 }
 
 }  // namespace
+
+void RuneManager::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<RuneManager>("RuneManager"), RuneManagerKeys);
+}
 
 void RuneManager::Start() { Load(); }
 
@@ -29,9 +43,11 @@ void RuneManager::AddRune(RuneEffect effect, Tier tier) {
     if (int* count = CountOf(inventoryMatrix, static_cast<int>(effect), static_cast<int>(tier))) ++*count;
 }
 
-void RuneManager::Save() { SaveManager::SetString(kInventoryKey, GetInventoryText(), saveRuneInventory); }
+void RuneManager::Save() { SaveManager::SetString(kInventoryKey, GetInventoryText(), KeptInventory(*this)); }
 
-void RuneManager::Load() { LoadInventoryText(SaveManager::GetString(kInventoryKey, "", saveRuneInventory)); }
+void RuneManager::Load() {
+    LoadInventoryText(SaveManager::GetString(kInventoryKey, "", KeptInventory(*this)));
+}
 
 std::string RuneManager::GetInventoryText() const {
     std::string text;

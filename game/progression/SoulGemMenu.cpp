@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,12 +18,21 @@
 #include "game/progression/UpgradeController.h"
 #include "game/save/PersistentSaveLoad.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/UIManager.h"
 
 namespace {
 
 constexpr std::string_view kLeaveRunesKey = "leaveRunes";
+
+constexpr StoredKey<SoulGemMenu> SoulGemMenuKeys[] = {
+    {"saveLeaveRunes", &SoulGemMenu::saveLeaveRunes, "SoulGemMenuLeaveRunes", kLeaveRunesKey},
+};
+
+Vorn::Save::SaveValueInt* KeptLeaveRunes(const SoulGemMenu& menu) {
+    return StoredValue<Vorn::Save::SaveValueInt>(menu, SoulGemMenuKeys, kLeaveRunesKey);
+}
 constexpr double kSoulGemsToShowUpgrades = 5000;
 
 void SetShown(engine::GameObject* object, bool shown) {
@@ -42,6 +52,10 @@ void TempMute(bool mute) {
 }
 
 }  // namespace
+
+void SoulGemMenu::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<SoulGemMenu>("SoulGemMenu"), SoulGemMenuKeys);
+}
 
 bool& SoulGemMenu::resetting() { return PrestigeState::Resetting(); }
 
@@ -65,7 +79,7 @@ void SoulGemMenu::Open() {
 void SoulGemMenu::OpenPopup() {
     MergeManager* board = MergeManager::Instance();
     if (leaveRunesToggle) leaveRunesToggle->GetGameObject()->SetActive(board && board->GetShopUnlocked(1));
-    leaveRunes = SaveManager::GetInt(kLeaveRunesKey, 0, saveLeaveRunes) > 0;
+    leaveRunes = SaveManager::GetInt(kLeaveRunesKey, 0, KeptLeaveRunes(*this)) > 0;
     if (leaveRunesToggle) leaveRunesToggle->SetIsOnWithoutNotify(leaveRunes);
     if (areYouSure) areYouSure->Open();
 }
@@ -77,7 +91,7 @@ void SoulGemMenu::ClosePopup() {
 void SoulGemMenu::ToggleLeaveRunes(bool value) {
     // The reset follows the toggle as the player left it, not as it was when the popup opened.
     leaveRunes = value;
-    SaveManager::SetInt(kLeaveRunesKey, value ? 1 : 0, saveLeaveRunes);
+    SaveManager::SetInt(kLeaveRunesKey, value ? 1 : 0, KeptLeaveRunes(*this));
 }
 
 // ---- The reset

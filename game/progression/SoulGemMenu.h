@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Text;
 class Toggle;
+class TypeRegistry;
 }  // namespace engine
 namespace Vorn::Save {
 class SaveValueInt;
@@ -57,7 +58,9 @@ public:
     engine::Toggle* leaveRunesToggle = nullptr;
     bool leaveRunes = false;
 
-    Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;  // "SoulGemMenuLeaveRunes", legacy "leaveRunes"
+    // Filled by the save registry; the key stands in SoulGemMenu.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueInt* saveLeaveRunes = nullptr;
 
 protected:
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "game/progression/SoulGemShop.h"
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/core/EnumNames.h"
@@ -9,11 +10,17 @@
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulUpgradeSlot.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
 
 constexpr std::string_view kPurchasesKey = "soulPurchases";
+
+// The shop names the entries itself.
+constexpr StoredKey<SoulGemShop> SoulGemShopKeys[] = {
+    {"saveSoulUpgrades", &SoulGemShop::saveSoulUpgrades, "SoulGemShopUpgrades"},
+};
 
 std::string LevelKey(SoulUpgrade type) {
     return "soulUpgrade" + std::to_string(static_cast<int>(type));
@@ -34,6 +41,10 @@ double SoulGemsHeld() {
 }
 
 }  // namespace
+
+void SoulGemShop::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<SoulGemShop>("SoulGemShop"), SoulGemShopKeys);
+}
 
 SoulGemShop* SoulGemShop::Instance() {
     return SceneInstance<SoulGemShop>::Get();

@@ -4,7 +4,7 @@
 // kept for good and given to the board at start, level 0 included. Start it before the board,
 // so that the board's first offline return already sees them.
 //
-// Stored in the dictionary "SoulGemShopUpgrades": "soulUpgrade" + the upgrade's number = its
+// Stored in one dictionary save value: "soulUpgrade" + the upgrade's number = its
 // level, and "soulPurchases" = the upgrades bought in all; each entry name is its legacy key.
 
 #include <array>
@@ -19,7 +19,8 @@
 
 namespace engine {
 class Text;
-}
+class TypeRegistry;
+}  // namespace engine
 class SaveValueIntDictionary;
 class SoulGemMenu;
 class SoulUpgradeSlot;
@@ -56,7 +57,9 @@ public:
     SoulGemMenu* mainMenu = nullptr;
     engine::Text* currentGemText = nullptr;
 
-    SaveValueIntDictionary* saveSoulUpgrades = nullptr;  // "SoulGemShopUpgrades"
+    // Filled by the save registry; the key stands in SoulGemShop.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    SaveValueIntDictionary* saveSoulUpgrades = nullptr;
 
 protected:
     void Awake() override;

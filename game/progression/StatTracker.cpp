@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardEvents.h"
 #include "game/board/wallet/RecordAmount.h"
 #include "game/board/wallet/WalletEvents.h"
@@ -12,6 +13,7 @@
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueStringDictionary.h"
+#include "game/save/StoredKeys.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ constexpr int kVaultGemEveryMerges = 25;
 
 std::string LegacyKey(std::string_view id) { return "stat" + std::string(id); }
 
+// The entries are the statistics under their legacy keys.
+constexpr StoredKey<StatTracker> StatTrackerKeys[] = {
+    {"saveStats", &StatTracker::saveStats, "StatTrackerStats"},
+};
+
 std::optional<double> ReadNumber(std::string_view text) {
     std::optional<double> value = RecordAmount::Read(text);
     if (value && std::isnan(*value)) return std::nullopt;
@@ -27,6 +34,11 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 }  // namespace
+
+void StatTracker::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<StatTracker>("StatTracker").Field("allIDs", &StatTracker::allIDs),
+                       StatTrackerKeys);
+}
 
 StatTracker* StatTracker::Instance() { return SceneInstance<StatTracker>::Get(); }
 

@@ -15,6 +15,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}
 class SaveValueStringDictionary;
 
 class StatTracker : public engine::Behaviour {
@@ -37,7 +40,9 @@ public:
     static double ParseDouble(std::string_view text);
 
     std::vector<std::string> allIDs;
-    SaveValueStringDictionary* saveStats = nullptr;  // "StatTrackerStats", legacy keys "stat" + id
+    // Filled by the save registry; the key stands in StatTracker.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    SaveValueStringDictionary* saveStats = nullptr;
 
 protected:
     void Awake() override;

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/MergeManager.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -16,7 +18,22 @@ constexpr std::string_view NotificationsKey = "upgradeNotifications";
 // The default shop's first three levels were once stored under these keys.
 constexpr std::array<std::string_view, 3> LegacyDefaultShopKeys{"upgrade0", "upgrade1", "upgrade2"};
 
+// The levels' entries are named by LevelKey.
+constexpr StoredKey<UpgradeController> UpgradeControllerKeys[] = {
+    {"saveUpgradeLevels", &UpgradeController::saveUpgradeLevels, "UpgradeControllerUpgradeLevels"},
+    {"saveUpgradeNotifications", &UpgradeController::saveUpgradeNotifications, "UpgradeControllerNotifications",
+     NotificationsKey},
+};
+
+Vorn::Save::SaveValueInt* KeptNotifications(const UpgradeController& controller) {
+    return StoredValue<Vorn::Save::SaveValueInt>(controller, UpgradeControllerKeys, NotificationsKey);
+}
+
 }  // namespace
+
+void UpgradeController::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<UpgradeController>("UpgradeController"), UpgradeControllerKeys);
+}
 
 // ---- The five upgrades
 
@@ -46,7 +63,7 @@ auto& UpgradeController::NotifyFlag(Self& self, Upgrade upgrade) {
 }
 
 void UpgradeController::Start() {
-    LoadFromInt(SaveManager::GetInt(NotificationsKey, AllNotifications, saveUpgradeNotifications));
+    LoadFromInt(SaveManager::GetInt(NotificationsKey, AllNotifications, KeptNotifications(*this)));
     StartCoroutine(RefreshEverySecond());
 }
 
@@ -157,7 +174,7 @@ void UpgradeController::UpdateValues() {
     if (!allowUpdate) return;
     for (Upgrade upgrade : AllUpgrades)
         if (const engine::Toggle* toggle = Row(upgrade).notificationToggle) NotifyFlag(*this, upgrade) = toggle->IsOn();
-    SaveManager::SetInt(NotificationsKey, NotificationMask(), saveUpgradeNotifications);
+    SaveManager::SetInt(NotificationsKey, NotificationMask(), KeptNotifications(*this));
 }
 
 // Thresholds from the highest bit down, as the mask was always read: any value above 31

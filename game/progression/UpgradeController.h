@@ -26,6 +26,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class TypeRegistry;
 }  // namespace engine
 namespace Vorn::Save {
 class SaveValueInt;
@@ -128,9 +129,10 @@ public:
     engine::Button* epicButton = nullptr;
     engine::GameObject* gemsDisplay = nullptr;
 
-    // Filled by the save registry.
-    SaveValueIntDictionary* saveUpgradeLevels = nullptr;            // "UpgradeControllerUpgradeLevels"
-    Vorn::Save::SaveValueInt* saveUpgradeNotifications = nullptr;  // "UpgradeControllerNotifications"
+    // Filled by the save registry; their keys stand in UpgradeController.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    SaveValueIntDictionary* saveUpgradeLevels = nullptr;
+    Vorn::Save::SaveValueInt* saveUpgradeNotifications = nullptr;
 
 protected:
     void Start() override;

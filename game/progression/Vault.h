@@ -1,8 +1,7 @@
 #pragma once
 // The gem intake of play. There is no daily cap or vault screen: every gem found goes to the
-// wallet; gems put straight into the vault are kept there (stored
-// under "gemsInVault"). Both kinds of call are recorded in order. A merge's won gem comes in
-// through the board's events.
+// wallet; gems put straight into the vault are kept there. Both kinds of call are recorded in
+// order. A merge's won gem comes in through the board's events.
 
 #include <string>
 #include <string_view>
@@ -11,6 +10,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}
 namespace Vorn::Save {
 class SaveValueBool;
 class SaveValueInt;
@@ -35,14 +37,16 @@ public:
     int GemsInVault() const;
     const std::vector<GemsAdded>& Calls() const { return calls; }
 
-    // Filled by the save registry; the vault's own screen uses the others.
-    Vorn::Save::SaveValueInt* saveGemsInVault = nullptr;      // "VaultGemsInVault", legacy key "gemsInVault"
-    Vorn::Save::SaveValueInt* saveVaultClaims = nullptr;      // "VaultClaims"
-    Vorn::Save::SaveValueInt* saveGemsToday = nullptr;        // "VaultGemsToday"
-    Vorn::Save::SaveValueString* saveToday = nullptr;         // "VaultToday"
-    Vorn::Save::SaveValueString* saveClaimTime = nullptr;     // "VaultClaimTime"
-    Vorn::Save::SaveValueString* saveTenClaimTime = nullptr;  // "VaultTenClaimTime"
-    Vorn::Save::SaveValueBool* saveAllowClaimWithAd = nullptr;  // "VaultAllowClaimWithAd"
+    // Filled by the save registry, their keys in Vault.cpp; the vault's own screen uses all but
+    // the gems in the vault.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueInt* saveGemsInVault = nullptr;
+    Vorn::Save::SaveValueInt* saveVaultClaims = nullptr;
+    Vorn::Save::SaveValueInt* saveGemsToday = nullptr;
+    Vorn::Save::SaveValueString* saveToday = nullptr;
+    Vorn::Save::SaveValueString* saveClaimTime = nullptr;
+    Vorn::Save::SaveValueString* saveTenClaimTime = nullptr;
+    Vorn::Save::SaveValueBool* saveAllowClaimWithAd = nullptr;
 
 protected:
     void Awake() override;

@@ -1,15 +1,31 @@
 #include "game/save/PersistentSaveLoad.h"
 
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredKeys.h"
 
 namespace {
 
 constexpr double kGoldOfAPlayer = 50;
+constexpr std::string_view NewUserKey = "newUser";
+
+constexpr StoredKey<PersistentSaveLoad> PersistentSaveLoadKeys[] = {
+    {"saveNewUser", &PersistentSaveLoad::saveNewUser, "PersistentSaveLoadNewUser", NewUserKey},
+};
+
+Vorn::Save::SaveValueInt* KeptNewUser(const PersistentSaveLoad& saveLoad) {
+    return StoredValue<Vorn::Save::SaveValueInt>(saveLoad, PersistentSaveLoadKeys, NewUserKey);
+}
 
 }  // namespace
+
+void PersistentSaveLoad::RegisterType(engine::TypeRegistry& registry) {
+    registry.Class<Singleton<PersistentSaveLoad>>().Of<Singleton, PersistentSaveLoad>();
+    RegisterStoredKeys(registry.Class<PersistentSaveLoad>("PersistentSaveLoad"), PersistentSaveLoadKeys);
+}
 
 void PersistentSaveLoad::AttributionCustomEvent(std::string_view /*eventName*/, std::string_view /*eventValue*/) {}
 
@@ -47,7 +63,7 @@ double PersistentSaveLoad::GetTotalTimePlayed() {
 }
 
 void PersistentSaveLoad::SetupNewUser() {
-    if (SaveManager::GetInt("newUser", 0, saveNewUser) > 0) {
+    if (SaveManager::GetInt(NewUserKey, 0, KeptNewUser(*this)) > 0) {
         newUser = true;
         return;
     }
@@ -58,5 +74,5 @@ void PersistentSaveLoad::SetupNewUser() {
         return;
     }
     newUser = true;
-    SaveManager::SetInt("newUser", 1, saveNewUser);
+    SaveManager::SetInt(NewUserKey, 1, KeptNewUser(*this));
 }

@@ -8,6 +8,9 @@
 #include "engine/time/DateTime.h"
 #include "framework/general/Singleton.h"
 
+namespace engine {
+class TypeRegistry;
+}
 namespace Vorn::Save {
 class SaveValueInt;
 }
@@ -27,7 +30,9 @@ public:
     // Adds the play time since the last count to "timePlayed" and starts counting again.
     void CountPlayTime();
 
-    Vorn::Save::SaveValueInt* saveNewUser = nullptr;  // "PersistentSaveLoadNewUser"
+    // Filled by the save registry; the key stands in PersistentSaveLoad.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueInt* saveNewUser = nullptr;
 
 protected:
     void Awake() override;

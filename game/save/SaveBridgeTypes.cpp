@@ -1,7 +1,6 @@
 #include "game/save/SaveBridgeTypes.h"
 
 #include "engine/reflection/TypeRegistry.h"
-#include "framework/save/ManagedSaveValueAttribute.h"
 #include "game/save/PersistentSaveLoad.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueDoubleDictionary.h"
@@ -14,8 +13,5 @@ void RegisterSaveBridgeTypes(engine::TypeRegistry& registry) {
     registry.Class<SaveValueIntDictionary>("SaveValueIntDictionary");
     registry.Class<SaveValueDoubleDictionary>("SaveValueDoubleDictionary");
     registry.Class<SaveValueStringDictionary>("SaveValueStringDictionary");
-    registry.Class<Singleton<PersistentSaveLoad>>().Of<Singleton, PersistentSaveLoad>();
-    registry.Class<PersistentSaveLoad>("PersistentSaveLoad")
-        .Field("saveNewUser", &PersistentSaveLoad::saveNewUser)
-        .Attr(Vorn::Save::ManagedSaveValueAttribute{"PersistentSaveLoadNewUser"});
+    PersistentSaveLoad::RegisterType(registry);
 }

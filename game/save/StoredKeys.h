@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -37,10 +38,14 @@ struct StoredKey {
     std::optional<std::string_view> bridgeKey = std::nullopt;
 };
 
+// The rows of an owner's table, taken as they are: the owner is told by the other argument.
+template <class Owner>
+using StoredKeyRows = std::type_identity_t<std::span<const StoredKey<Owner>>>;
+
 // Marks every row's member with its save key, in the rows' order.
 template <class Owner>
 engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> builder,
-                                               std::span<const StoredKey<Owner>> keys) {
+                                               StoredKeyRows<Owner> keys) {
     for (const StoredKey<Owner>& key : keys) {
         std::visit([&](auto member) { builder.Field(std::string(key.field), member); }, key.member);
         builder.Attr(Vorn::Save::ManagedSaveValueAttribute{std::string(key.saveKey)});
@@ -51,7 +56,7 @@ engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> build
 // The save value of kind Value that the owner keeps for a bridge key. A key without a row is a
 // programming error: the bridge then keeps it unmirrored.
 template <class Value, class Owner>
-Value* StoredValue(const Owner& owner, std::span<const StoredKey<Owner>> keys, std::string_view bridgeKey) {
+Value* StoredValue(const Owner& owner, StoredKeyRows<Owner> keys, std::string_view bridgeKey) {
     for (const StoredKey<Owner>& key : keys) {
         const auto* member = std::get_if<Value* Owner::*>(&key.member);
         if (member && key.bridgeKey == bridgeKey) return owner.**member;

@@ -9,7 +9,7 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveWriter.h"
-#include "framework/core/FrameworkTest.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

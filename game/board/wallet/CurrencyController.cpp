@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/board/wallet/RecordAmount.h"
 #include "game/board/wallet/WalletEvents.h"
@@ -14,12 +15,31 @@
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueDoubleDictionary.h"
+#include "game/save/StoredKeys.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
 
 constexpr std::string_view kRecordKey = "CurrencyData";
 constexpr std::string_view kTotalEverKey = "totalMoneyEver";
+
+// The balances' entries are named by the wallet (AssignSaveValue).
+constexpr StoredKey<CurrencyController> CurrencyControllerKeys[] = {
+    {"saveNewUser", &CurrencyController::saveNewUser, "CurrencyControllerNewUser"},
+    {"saveCurrencyData", &CurrencyController::saveCurrencyData, "CurrencyControllerOldCurrencyData",
+     kRecordKey},
+    {"saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver, "CurrencyControllerTotalEver",
+     kTotalEverKey},
+    {"saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated, "CurrencyControllerNewCurrencyData"},
+};
+
+Vorn::Save::SaveValueString* KeptRecord(const CurrencyController& wallet) {
+    return StoredValue<Vorn::Save::SaveValueString>(wallet, CurrencyControllerKeys, kRecordKey);
+}
+
+Vorn::Save::SaveValueDouble* KeptTotalEver(const CurrencyController& wallet) {
+    return StoredValue<Vorn::Save::SaveValueDouble>(wallet, CurrencyControllerKeys, kTotalEverKey);
+}
 
 std::vector<std::string_view> SplitFields(std::string_view data) {
     std::vector<std::string_view> fields;
@@ -32,6 +52,10 @@ std::vector<std::string_view> SplitFields(std::string_view data) {
 }
 
 }  // namespace
+
+void CurrencyController::RegisterType(engine::TypeRegistry& registry) {
+    RegisterStoredKeys(registry.Class<CurrencyController>("CurrencyController"), CurrencyControllerKeys);
+}
 
 CurrencyController* CurrencyController::Instance() {
     CurrencyController* wallet = SceneInstance<CurrencyController>::Get();
@@ -144,20 +168,20 @@ void CurrencyController::ResetCurrency() {
 // ---- Storage
 
 void CurrencyController::SaveCurrentCurrency(bool forceSave) {
-    SaveManager::SetString(kRecordKey, GetSaveData(), saveCurrencyData);
+    SaveManager::SetString(kRecordKey, GetSaveData(), KeptRecord(*this));
     AssignSaveValue("currentGold", currentGold);
     AssignSaveValue("currentGems", currentGems);
     AssignSaveValue("totalGold", totalGold);
     AssignSaveValue("totalGoldEver", totalGoldEver);
     AssignSaveValue("soulGems", soulGems);
-    SaveManager::SetDouble(kTotalEverKey, totalGoldEver, saveTotalCurrencyEver);
+    SaveManager::SetDouble(kTotalEverKey, totalGoldEver, KeptTotalEver(*this));
     if (forceSave) SaveManager::Save();
 }
 
 void CurrencyController::LoadCurrentCurrency() {
     if (!SaveManager::HasKey(kRecordKey) && !IsRecordPopulated())
         if (SimpleTutorial* tutorial = SimpleTutorial::Instance()) tutorial->Begin();
-    LoadFromData(SaveManager::GetString(kRecordKey, NewPlayerRecord, saveCurrencyData));
+    LoadFromData(SaveManager::GetString(kRecordKey, NewPlayerRecord, KeptRecord(*this)));
     AnnounceBalances();
 }
 

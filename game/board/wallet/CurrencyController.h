@@ -16,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "game/board/wallet/Currency.h"
 
+namespace engine {
+class TypeRegistry;
+}
 namespace Vorn::Save {
 class SaveValueInt;
 class SaveValueDouble;
@@ -94,12 +97,13 @@ public:
     // After every change of gold or gems: the currency and its new balance.
     engine::Event<Currency, double> onUpdateCurrency;
 
-    // Filled by the save registry.
-    Vorn::Save::SaveValueString* saveCurrencyData = nullptr;       // "CurrencyControllerOldCurrencyData"
-    Vorn::Save::SaveValueDouble* saveTotalCurrencyEver = nullptr;  // "CurrencyControllerTotalEver"
-    SaveValueDoubleDictionary* saveCurrencyMigrated = nullptr;     // "CurrencyControllerNewCurrencyData"
-    // "CurrencyControllerNewUser": no longer read or written, but installed games hold the key,
-    // so it stays marked and travels with the save state.
+    // Filled by the save registry; their keys stand in CurrencyController.cpp.
+    static void RegisterType(engine::TypeRegistry& registry);
+    Vorn::Save::SaveValueString* saveCurrencyData = nullptr;
+    Vorn::Save::SaveValueDouble* saveTotalCurrencyEver = nullptr;
+    SaveValueDoubleDictionary* saveCurrencyMigrated = nullptr;
+    // No longer read or written, but installed games hold its key, so it stays marked and
+    // travels with the save state.
     Vorn::Save::SaveValueInt* saveNewUser = nullptr;
 
 protected:

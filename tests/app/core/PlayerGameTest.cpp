@@ -2,8 +2,8 @@
 
 #include "app/core/Player.h"
 #include "engine/core/Log.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

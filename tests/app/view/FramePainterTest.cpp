@@ -9,7 +9,6 @@
 #include <functional>
 #include <utility>
 
-#include "ObjectByObject.h"
 #include "app/core/Player.h"
 #include "app/view/BoardPainter.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "game/progression/AchievementController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
+#include "support/app/view/ObjectByObject.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

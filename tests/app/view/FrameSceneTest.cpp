@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "../../engine/ui/UiBuilders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/Transform.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
 
 namespace {

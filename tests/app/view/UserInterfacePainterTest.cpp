@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/ui/UiBuilders.h"
-#include "ObjectByObject.h"
 #include "app/view/ElementPainter.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/app/view/ObjectByObject.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
-#include "../ui/UiBuilders.h"
 
 namespace {
 

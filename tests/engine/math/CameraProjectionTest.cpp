@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::CameraProjection;
 using engine::Quaternion;
 using engine::Vector3;
-using mathtest::Near;
+using testing_support::Near;
 
 CameraProjection PerspectiveCamera() {
     CameraProjection camera;

@@ -4,7 +4,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Rect.h"
-#include "tests/engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using engine::Ray;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
-using mathtest::Near;
+using testing_support::Near;
 
 TEST(RectTest, CornersCentreAndHalfOpenContains) {
     const Rect r{10, 20, 100, 50};

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::Matrix4x4;
 using engine::Quaternion;
 using engine::Vector3;
-using mathtest::Near;
+using testing_support::Near;
 
 void ExpectIdentity(const Matrix4x4& m) {
     for (int row = 0; row < 4; ++row)

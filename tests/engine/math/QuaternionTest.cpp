@@ -4,14 +4,14 @@
 
 #include "engine/math/Mathf.h"
 
-#include "tests/engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
-using mathtest::Near;
-using mathtest::SameRotation;
+using testing_support::Near;
+using testing_support::SameRotation;
 
 struct KnownRotation {
     Vector3 euler;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Vector4.h"
-#include "tests/engine/math/MathTestSupport.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using mathtest::Near;
+using testing_support::Near;
 
 TEST(VectorTest, NormalizedIsZeroAtAndBelowTheLengthThreshold) {
     EXPECT_EQ(Vector3(0.00001f, 0, 0).Normalized(), Vector3::Zero());

@@ -13,7 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
-#include "support/net/LoopbackServer.h"
+#include "support/engine/net/LoopbackServer.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
     }
 
     engine::Runtime runtime;
-    testsupport::LoopbackServer server;
+    testing_support::LoopbackServer server;
     std::mutex received;
     std::string receivedBody;
     std::string receivedContentType;
@@ -82,7 +82,7 @@ TEST_F(HttpLoopbackTest, MissingPageIsAnHttpErrorWithItsStatus) {
 }
 
 TEST_F(HttpLoopbackTest, RefusedConnectionIsANetworkError) {
-    const int port = testsupport::ClosedLoopbackPort();
+    const int port = testing_support::ClosedLoopbackPort();
     ASSERT_GT(port, 0);
     auto request = engine::Http::Get("http://127.0.0.1:" + std::to_string(port) + "/");
     ASSERT_TRUE(PollUntilDone(*request));

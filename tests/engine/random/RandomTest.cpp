@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/random/LargestDraw.h"
+#include "support/engine/random/LargestDraw.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ TEST_F(RandomTest, DrawsStayInTheirRangesAndReachEveryInteger) {
 }
 
 TEST_F(RandomTest, OnTheLargestDrawValueReachesOneAndValueBelowOneStopsJustShort) {
-    Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    Random::InitState(testing_support::SeedOfLargestFirstDraw);
     EXPECT_EQ(Random::Value(), 1.0f);
-    Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    Random::InitState(testing_support::SeedOfLargestFirstDraw);
     const float belowOne = Random::ValueBelowOne();
     EXPECT_LT(belowOne, 1.0f);
     EXPECT_GT(belowOne, 0.9999998f);

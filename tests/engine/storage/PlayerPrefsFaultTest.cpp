@@ -18,8 +18,8 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveProblem.h"
 #include "engine/storage/SaveWriter.h"
-#include "support/StoreFaults.h"
-#include "support/StoreSession.h"
+#include "support/engine/storage/StoreFaults.h"
+#include "support/engine/storage/StoreSession.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
-#include "support/StoreSession.h"
+#include "support/engine/storage/StoreSession.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

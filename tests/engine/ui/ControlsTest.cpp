@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
-#include "UiBuilders.h"
 
 namespace {
 

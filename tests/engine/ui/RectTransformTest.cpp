@@ -6,8 +6,8 @@
 
 #include "engine/device/Screen.h"
 #include "engine/scene/Transform.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
-#include "UiBuilders.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "engine/scene/ObjectSearch.h"
 #include "engine/time/FakeClock.h"
-#include "framework/core/FrameworkTest.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/general/AppFocusMethodBroadcaster.h"
 #include "framework/general/BehaviourEventBroadcaster.h"
 #include "framework/general/NewSessionDetector.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/RuntimePlatform.h"
-#include "framework/core/FrameworkTest.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/Runtime.h"
 #include "framework/debugging/DebugLogger.h"
-#include "framework/general/BroadcastFrameTest.h"
 #include "framework/general/ThreadSafeCallbackController.h"
 #include "framework/helper/TimeHelper.h"
+#include "support/framework/general/BroadcastFrameTest.h"
 
 namespace {
 
 // The list runs before the first scene, in either order, with nothing else set up first.
-class TimeAndLoggerInitialisersTest : public framework_testing::BroadcastFrameTest,
+class TimeAndLoggerInitialisersTest : public testing_support::BroadcastFrameTest,
                                       public ::testing::WithParamInterface<engine::InitialiserOrder> {};
 
 TEST_P(TimeAndLoggerInitialisersTest, WireTimeHelpersAndLoggerBeforeAnyScene) {

@@ -7,10 +7,10 @@
 #include "engine/io/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolders.h"
-#include "support/TemporaryFolder.h"
-#include "framework/core/FrameworkTest.h"
 #include "framework/core/ProgramTypes.h"
 #include "framework/general/PersistentComponent.h"
+#include "support/framework/core/FrameworkTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace fixture {
 

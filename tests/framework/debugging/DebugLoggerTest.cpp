@@ -10,10 +10,10 @@
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataFolders.h"
-#include "support/TemporaryFolder.h"
 #include "framework/core/ProgramTypes.h"
 #include "framework/debugging/AdvertLogs.h"
 #include "framework/debugging/PrivacyLogs.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

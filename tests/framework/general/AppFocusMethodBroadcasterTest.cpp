@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/core/FrameworkTest.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

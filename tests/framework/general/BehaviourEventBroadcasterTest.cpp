@@ -8,7 +8,7 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
-#include "framework/core/FrameworkTest.h"
+#include "support/framework/core/FrameworkTest.h"
 #include "support/Recorder.h"
 
 namespace {

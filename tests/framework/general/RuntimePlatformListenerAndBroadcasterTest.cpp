@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "framework/core/FrameworkTest.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
-#include "framework/core/FrameworkTest.h"
 #include "framework/general/InstantiateHelper.h"
 #include "framework/general/ObjectFinder.h"
 #include "framework/general/PersistentComponent.h"
+#include "support/framework/core/FrameworkTest.h"
 #include "support/Recorder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
-#include "framework/core/FrameworkTest.h"
 #include "framework/core/ProgramTypes.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
-#include "framework/general/BroadcastFrameTest.h"
+#include "support/framework/general/BroadcastFrameTest.h"
 
 namespace {
 
 using Vorn::General::ThreadSafeCallbackController;
 
-class ThreadSafeCallbackControllerTest : public framework_testing::BroadcastFrameTest {
+class ThreadSafeCallbackControllerTest : public testing_support::BroadcastFrameTest {
 protected:
     ThreadSafeCallbackControllerTest() { ThreadSafeCallbackController::Initialize(); }
     std::vector<std::string> ran;

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
-#include "framework/general/BroadcastFrameTest.h"
 #include "framework/helper/TimeHelper.h"
+#include "support/framework/general/BroadcastFrameTest.h"
 
 namespace {
 
 using Vorn::General::TimeCallbackHandler;
 
-class TimeCallbackHandlerTest : public framework_testing::BroadcastFrameTest {
+class TimeCallbackHandlerTest : public testing_support::BroadcastFrameTest {
 protected:
     TimeCallbackHandlerTest() { Vorn::Helper::TimeHelper::Initialize(); }
     // Frame lengths that add up exactly in float.

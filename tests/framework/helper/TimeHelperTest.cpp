@@ -7,8 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/time/FakeClock.h"
-#include "framework/general/BroadcastFrameTest.h"
 #include "framework/helper/DateTimeExtensions.h"
+#include "support/framework/general/BroadcastFrameTest.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using engine::DateTime;
 using engine::TimeSpan;
 using Vorn::Helper::TimeHelper;
 
-class TimeHelperSpikeTest : public framework_testing::BroadcastFrameTest {
+class TimeHelperSpikeTest : public testing_support::BroadcastFrameTest {
 protected:
     TimeHelperSpikeTest() { TimeHelper::Initialize(); }
 };

@@ -6,9 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiBuilders.h"
 #include "framework/helper/RectTransformExtensions.h"
 #include "framework/helper/ScrollRectExtensions.h"
+#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
 
 namespace {

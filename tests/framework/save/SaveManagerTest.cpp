@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "SaveFixture.h"
-#include "engine/storage/SaveWriter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/general/BehaviourEventBroadcaster.h"
 #include "framework/save/SaveManager.h"
+#include "support/framework/save/SaveFixture.h"
 
-namespace save_test {
 namespace {
 
+using namespace testing_support;
 using engine::GameObject;
 using engine::PlayerPrefs;
 using namespace Vorn::Save;
@@ -241,4 +241,3 @@ TEST_F(SaveManagerTest, FocusLossWithNothingPopulatedStillFlushesAndReports) {
 }
 
 }  // namespace
-}  // namespace save_test

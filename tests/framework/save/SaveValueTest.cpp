@@ -5,14 +5,14 @@
 #include <limits>
 #include <string>
 
-#include "SaveFixture.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/StoredTextExcerpt.h"
+#include "support/framework/save/SaveFixture.h"
 
-namespace save_test {
 namespace {
 
+using namespace testing_support;
 using engine::PlayerPrefs;
 using namespace Vorn::Save;
 
@@ -272,4 +272,3 @@ TEST_F(SaveValueTest, TheFactoryNamesTypeMismatchesAndTypesItCannotMake) {
 }
 
 }  // namespace
-}  // namespace save_test

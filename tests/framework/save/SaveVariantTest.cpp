@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "SaveFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/save/SaveManager.h"
+#include "support/framework/save/SaveFixture.h"
 
-namespace save_test {
 namespace {
 
+using namespace testing_support;
 using engine::GameObject;
 using engine::PlayerPrefs;
 using namespace Vorn::Save;
@@ -107,4 +107,3 @@ TEST_F(SaveVariantTest, TheVariantFactoryAppendsTheOwnersIdAndRegistersIt) {
 }
 
 }  // namespace
-}  // namespace save_test

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/board/AutoMerger.h"
-#include "game/board/BoardPlayTest.h"
 #include "game/board/MergeManager.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 class AutoMergerTest : public BoardPlayTest {
 protected:

@@ -11,11 +11,11 @@
 #include "engine/ui/Toggle.h"
 #include "game/board/MergeManager.h"
 #include "game/save/SaveManager.h"
-#include "game/board/BoardPlayTest.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 using Options = MergeManager::Options;
 
 class BoardOptionsTest : public BoardPlayTest {

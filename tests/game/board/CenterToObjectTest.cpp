@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/random/LargestDraw.h"
 #include "engine/random/Random.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,16 +12,17 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/visuals/ColourHelper.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
+#include "game/board/visuals/ColourHelper.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/RuneManager.h"
-#include "game/scene/GameSceneTest.h"
+#include "support/engine/random/LargestDraw.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class CenterToObjectTest : public GameSceneTest {
 protected:
@@ -64,7 +64,7 @@ TEST_F(CenterToObjectTest, ADoubleChanceOfOnePaysAStreakOfTwoToTenThatAMissReset
     Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Common));
     // After the queued draws, the generator's largest: it still hits a chance of 1.
     engine::Random::QueueFloats({0, 0.5f, 0.99f, 0, 0});
-    engine::Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    engine::Random::InitState(testing_support::SeedOfLargestFirstDraw);
     std::vector<double> paid;
     const double before = Gold();
     for (int second = 0; second < 6; ++second) {
@@ -170,7 +170,7 @@ TEST_F(CenterToObjectTest, TheOldShaderRepaintsAnItemThatCannotBeShownInItsLastC
     Board().SetUseOldShader(true);
     ColourProfile last;
     last.mainColour = engine::Color::Black();
-    slot.Setup(gamescenetest::Cube(1), last, 2, false);  // colours taken, not yet painted
+    slot.Setup(testing_support::Cube(1), last, 2, false);  // colours taken, not yet painted
     slot.SetupAtIndex(Board().GetMaxIndex() + 1, false);
     engine::Color painted;
     const auto* renderer = slot.meshFilter->GetComponent<engine::MeshRenderer>();

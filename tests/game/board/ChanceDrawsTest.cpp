@@ -5,16 +5,16 @@
 
 #include <functional>
 
-#include "engine/random/LargestDraw.h"
 #include "engine/random/Random.h"
-#include "game/board/BoardPlayTest.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/progression/Vault.h"
+#include "support/engine/random/LargestDraw.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 class ChanceDrawsTest : public BoardPlayTest {
 protected:
@@ -71,7 +71,7 @@ TEST_F(ChanceDrawsTest, AChanceOfOneComesUpOnTheLargestDraw) {
     for (const Case& c : cases) {
         c.setUp();
         gemsBefore = LuckyGems();
-        engine::Random::InitState(randomtest::SeedOfLargestFirstDraw);
+        engine::Random::InitState(testing_support::SeedOfLargestFirstDraw);
         c.draw();
         EXPECT_TRUE(c.cameUp()) << c.what;
     }

@@ -12,11 +12,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/board/wallet/NumberStyle.h"
 #include "game/progression/SoulGemMenu.h"
-#include "tests/game/board/WalletSceneTest.h"
+#include "support/game/board/wallet/WalletSceneTest.h"
 
 namespace {
 
-using wallettest::WalletSceneTest;
+using testing_support::WalletSceneTest;
 
 struct Balances {
     double gold, gems, totalGold, totalGoldEver, soulGems;

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/wallet/CurrencyFormatEvent.h"
 #include "game/board/CurrencyTimeValue.h"
-#include "game/board/wallet/CurrencyUpdateEvent.h"
 #include "game/board/MergeManager.h"
-#include "tests/game/board/WalletSceneTest.h"
+#include "game/board/wallet/CurrencyFormatEvent.h"
+#include "game/board/wallet/CurrencyUpdateEvent.h"
+#include "support/game/board/wallet/WalletSceneTest.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using Game::Economy::CurrencyFormatEvent;
 using Game::Economy::CurrencyTimeValue;
 using Game::Economy::CurrencyUpdateEvent;
 
-class CurrencyDisplayTest : public wallettest::WalletSceneTest {
+class CurrencyDisplayTest : public testing_support::WalletSceneTest {
 protected:
     CurrencyDisplayTest() { StartGame(); }
 

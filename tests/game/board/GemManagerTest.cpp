@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/analytics/ResourceEvents.h"
-#include "tests/game/board/WalletSceneTest.h"
+#include "support/game/board/wallet/WalletSceneTest.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using Vorn::Analytics::ResourceEvent;
 using Vorn::Analytics::ResourceEvents;
 using Vorn::Analytics::ResourceFlowType;
 
-class GemManagerTest : public wallettest::WalletSceneTest {
+class GemManagerTest : public testing_support::WalletSceneTest {
 protected:
     static void ExpectEvent(const ResourceEvent& event, ResourceFlowType flow, float amount, const char* itemType,
                             const char* itemId) {

@@ -4,17 +4,17 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/general/ObjectFinder.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
-#include "framework/general/ObjectFinder.h"
-#include "game/board/BoardPlayTest.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 class IncomeTest : public BoardPlayTest {
 protected:

@@ -5,19 +5,19 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/TimeSinceAwayHandler.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
-#include "game/board/BoardPlayTest.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 class MergeAndReturnScenarioTest : public BoardPlayTest {
 protected:

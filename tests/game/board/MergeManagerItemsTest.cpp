@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/board/MergeManager.h"
-#include "game/scene/GameSceneTest.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class MergeManagerItemsTest : public GameSceneTest {};
 

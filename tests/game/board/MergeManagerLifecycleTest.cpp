@@ -3,15 +3,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/save/SaveManager.h"
-#include "game/scene/GameSceneTest.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class MergeManagerLifecycleTest : public GameSceneTest {};
 

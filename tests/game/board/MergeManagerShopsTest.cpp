@@ -4,11 +4,11 @@
 #include "game/board/MergeManager.h"
 #include "game/progression/RuneManager.h"
 #include "game/save/SaveManager.h"
-#include "game/scene/GameSceneTest.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class MergeManagerShopsTest : public GameSceneTest {
 protected:

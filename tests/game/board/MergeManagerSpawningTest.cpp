@@ -5,14 +5,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/rigs/CycleDisplay.h"
 #include "game/board/MergeManager.h"
+#include "game/board/rigs/CycleDisplay.h"
 #include "game/progression/RuneManager.h"
-#include "game/scene/GameSceneTest.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class MergeManagerSpawningTest : public GameSceneTest {
 protected:

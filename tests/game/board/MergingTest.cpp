@@ -6,14 +6,14 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/Vault.h"
-#include "game/board/BoardPlayTest.h"
+#include "game/screens/SimpleTutorial.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 class MergingTest : public BoardPlayTest {
 protected:

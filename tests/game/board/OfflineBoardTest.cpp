@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "engine/random/LargestDraw.h"
 #include "engine/random/Random.h"
+#include "support/engine/random/LargestDraw.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(OfflineBoardTest, TheHigherItemRollIsDrawnForEveryAttempt) {
 
 TEST_F(OfflineBoardTest, AHigherChanceOfOneComesUpOnTheLargestDraw) {
     OfflineBoard board({{}}, {4, 9, 0, 1});
-    engine::Random::InitState(randomtest::SeedOfLargestFirstDraw);
+    engine::Random::InitState(testing_support::SeedOfLargestFirstDraw);
     EXPECT_TRUE(board.TryAddItem());
     EXPECT_EQ(Levels(board), (std::vector<int>{5}));
 }

@@ -10,20 +10,20 @@
 #include "engine/ui/Button.h"
 #include "framework/adverts/AdvertManager.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/screens/BasicSplashScreen.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/GiftManager.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/progression/SoulGemMenu.h"
+#include "game/screens/BasicSplashScreen.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
-#include "game/board/BoardPlayTest.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 using Vorn::Adverts::AdvertManager;
 
 constexpr double Hour = 3600;

@@ -7,13 +7,13 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
-#include "game/board/BoardPlayTest.h"
 #include "game/board/MergeManager.h"
 #include "game/board/OfflineBoard.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 
 struct Outcome {
     std::vector<int> levels;

@@ -6,13 +6,13 @@
 #include "engine/ui/Text.h"
 #include "framework/haptic/HapticManager.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
-#include "game/board/BoardPlayTest.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "support/game/board/BoardPlayTest.h"
 
 namespace {
 
-using boardplaytest::BoardPlayTest;
+using testing_support::BoardPlayTest;
 using Vorn::Haptic::HapticManager;
 using Vorn::Haptic::HapticType;
 

@@ -8,13 +8,13 @@
 #include "engine/device/Device.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/GameObject.h"
-#include "game/localisation/SampleSheet.h"
 #include "support/EngineTest.h"
+#include "support/game/localisation/SampleSheet.h"
 
 namespace {
 
 using engine::SystemLanguage;
-using localisation_testing::SampleSheet;
+using testing_support::SampleSheet;
 
 class LocalisationManagerTest : public testing_support::EngineTest {
 protected:

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/io/Files.h"
-#include "game/localisation/SampleSheet.h"
 #include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"
+#include "support/game/localisation/SampleSheet.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
-using localisation_testing::FullRow;
+using testing_support::FullRow;
 
 LocCollection ValidSheet() {
     LocalisationItem twoLines = FullRow("two_lines", "First\nsecond {0}");

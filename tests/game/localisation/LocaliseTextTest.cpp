@@ -8,8 +8,8 @@
 #include "framework/adverts/AdvertManager.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseFormat.h"
-#include "game/localisation/SampleSheet.h"
 #include "support/EngineTest.h"
+#include "support/game/localisation/SampleSheet.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void StartScene() {
         AddScene("Game", [this](engine::Scene&) {
             auto* manager = GameObject::Create("Localisation")->AddComponent<LocalisationManager>();
-            manager->SetupLanguages(localisation_testing::SampleSheet());
+            manager->SetupLanguages(testing_support::SampleSheet());
             plain = Label("Title", "greeting", false);
             advert = Label("Watch advert", "greeting", true);
             GameObject* hidden = GameObject::Create("Hidden menu");

@@ -7,20 +7,20 @@
 
 #include "engine/io/Files.h"
 #include "game/localisation/LocalisationManager.h"
-#include "game/localisation/SampleSheet.h"
 #include "game/localisation/SheetValidation.h"
 #include "support/EngineTest.h"
+#include "support/game/localisation/SampleSheet.h"
 
 namespace {
 
-using localisation_testing::FullRow;
+using testing_support::FullRow;
 
 // ---- The sheet's forms ------------------------------------------------------------------
 
 TEST(TranslationSheetTest, PrintsOneRowPerLineWithItsFilledColumnsInSheetOrder) {
-    LocalisationItem row = localisation_testing::Row("door", "Door", "Tür");
+    LocalisationItem row = testing_support::Row("door", "Door", "Tür");
     row.Russian = "Дверь";
-    EXPECT_EQ(TranslationSheet::Print(LocCollection{{row, localisation_testing::Row("b", "B")}}),
+    EXPECT_EQ(TranslationSheet::Print(LocCollection{{row, testing_support::Row("b", "B")}}),
               "{\"Translations\": [\n"
               "{\"Key\":\"door\",\"English\":\"Door\",\"German\":\"Tür\",\"Russian\":\"Дверь\"},\n"
               "{\"Key\":\"b\",\"English\":\"B\"}\n"

@@ -12,13 +12,13 @@
 #include "framework/analytics/ResourceEvents.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
-#include "tests/game/progression/StatsSceneTest.h"
+#include "support/game/progression/StatsSceneTest.h"
 
 namespace {
 
-using statstest::MakeAchievement;
+using testing_support::MakeAchievement;
 
-class AchievementControllerTest : public statstest::StatsSceneTest {
+class AchievementControllerTest : public testing_support::StatsSceneTest {
 protected:
     // The rows answer only while their screen is open.
     void PressClaim(const std::string& id) { Row(id).claimButton->Press(); }

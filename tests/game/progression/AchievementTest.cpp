@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/progression/StatsSceneTest.h"
+#include "support/game/progression/AchievementSamples.h"
 
 namespace {
 
 TEST(AchievementTest, TiersAnswerFromTheirTablesAndTheLastEntryBeyondThem) {
-    const Achievement achievement = statstest::MakeAchievement("merges", "merges", {10, 100, 1000}, {5, 10, 20});
+    const Achievement achievement = testing_support::MakeAchievement("merges", "merges", {10, 100, 1000}, {5, 10, 20});
     struct Case {
         int tier;
         double requirement;
@@ -34,7 +34,7 @@ TEST(AchievementTest, TheCurrentTierDecidesWhatIsNextAndWhetherItIsReached) {
         {0, 12, 10, 5, false, true},    {1, 12, 100, 10, false, false}, {2, 5000, 1000, 20, false, true},
         {3, 5000, 1000, 20, true, false}, {4, 1e300, 1000, 20, true, false},
     };
-    Achievement achievement = statstest::MakeAchievement("merges", "merges", {10, 100, 1000}, {5, 10, 20});
+    Achievement achievement = testing_support::MakeAchievement("merges", "merges", {10, 100, 1000}, {5, 10, 20});
     for (const Case& c : cases) {
         achievement.currentTier = c.currentTier;
         EXPECT_EQ(achievement.GetCurrentRequirement(), c.requirement) << c.currentTier;
@@ -45,7 +45,7 @@ TEST(AchievementTest, TheCurrentTierDecidesWhatIsNextAndWhetherItIsReached) {
 }
 
 TEST(AchievementTest, AnAchievementWithoutTiersIsAtItsMaximumAndAsksNothing) {
-    const Achievement achievement = statstest::MakeAchievement("empty", "merges", {}, {});
+    const Achievement achievement = testing_support::MakeAchievement("empty", "merges", {}, {});
     EXPECT_TRUE(achievement.IsMax());
     EXPECT_EQ(achievement.GetCurrentRequirement(), 0);
     EXPECT_EQ(achievement.GetCurrentReward(), 0);

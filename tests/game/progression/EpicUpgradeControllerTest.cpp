@@ -10,16 +10,16 @@
 #include "framework/save/SaveValueKinds.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
-#include "tests/game/progression/UpgradeSceneTest.h"
+#include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
 using engine::TimeSpan;
-using upgradetest::FirstStart;
+using testing_support::FirstStart;
 
 const engine::DateTime ReferenceTime = FirstStart + TimeSpan::FromHours(24);
 
-class EpicUpgradeControllerTest : public upgradetest::UpgradeSceneTest {
+class EpicUpgradeControllerTest : public testing_support::UpgradeSceneTest {
 protected:
     double Gems() const { return Wallet()->GetCurrency(Currency::Gems); }
     void SetGems(double gems) const { Wallet()->currentGems = gems; }

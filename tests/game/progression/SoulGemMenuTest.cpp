@@ -9,13 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/Rune.h"
-#include "tests/game/progression/PrestigeSceneTest.h"
+#include "support/game/progression/PrestigeSceneTest.h"
 
 namespace {
 
-using prestigetest::GoldFor;
+using testing_support::GoldFor;
 
-class SoulGemMenuTest : public prestigetest::PrestigeSceneTest {
+class SoulGemMenuTest : public testing_support::PrestigeSceneTest {
 protected:
     // The first shop with two items and a rune, the second unlocked with an item and a rune.
     void PlayARound(double soulGemsToGain) {

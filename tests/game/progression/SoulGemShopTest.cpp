@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/SoulUpgradeSlot.h"
 #include "game/save/SaveManager.h"
-#include "tests/game/progression/PrestigeSceneTest.h"
+#include "support/game/progression/PrestigeSceneTest.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ SoulShopItem Item(SoulUpgrade type, std::vector<float> modifiers, float displayM
 }
 
 // Items whose every level differs from the board's own defaults.
-class SoulGemShopTest : public prestigetest::PrestigeSceneTest {
+class SoulGemShopTest : public testing_support::PrestigeSceneTest {
 protected:
     SoulGemShopTest()
         : PrestigeSceneTest(std::vector<SoulShopItem>{
@@ -148,7 +148,7 @@ TEST_F(SoulGemShopTest, ASaveRightAfterAPurchaseStoresTheLevelWithTheSoulGemsSpe
 TEST_F(SoulGemShopTest, APrestigeResetKeepsTheUpgrades) {
     wallet->soulGems = 5000;
     shop->Upgrade(SoulUpgrade::AutoMerge);
-    wallet->AddCurrency(Currency::Gold, prestigetest::GoldFor(25));
+    wallet->AddCurrency(Currency::Gold, testing_support::GoldFor(25));
     menu->Open();
     menu->KickOffReset();
     AdvanceSeconds(7);

@@ -11,11 +11,11 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/save/SaveValueStringDictionary.h"
-#include "tests/game/progression/StatsSceneTest.h"
+#include "support/game/progression/StatsSceneTest.h"
 
 namespace {
 
-using statstest::StatsSceneTest;
+using testing_support::StatsSceneTest;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr const char* kAbsent = "<absent>";

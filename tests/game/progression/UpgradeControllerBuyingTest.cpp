@@ -8,13 +8,13 @@
 #include "game/board/wallet/CurrencyController.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
-#include "tests/game/progression/UpgradeSceneTest.h"
+#include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
 using Upgrade = UpgradeController::Upgrade;
 
-class UpgradeControllerBuyingTest : public upgradetest::UpgradeSceneTest {
+class UpgradeControllerBuyingTest : public testing_support::UpgradeSceneTest {
 protected:
     int TotalLevels() const {
         int total = 0;

@@ -2,13 +2,23 @@
 
 #include <cmath>
 
-#include "tests/game/progression/UpgradeSceneTest.h"
+#include "engine/scene/GameObject.h"
+#include "game/progression/UpgradeController.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 using Upgrade = UpgradeController::Upgrade;
 
-class UpgradeControllerCostsTest : public upgradetest::UpgradeSceneTest {};
+// The curves read only the controller's own start index and multiplier: a lone controller, in
+// no scene, answers them.
+class UpgradeControllerCostsTest : public testing_support::EngineTest {
+protected:
+    UpgradeController* Upgrades() const { return upgrades; }
+
+private:
+    UpgradeController* upgrades = engine::GameObject::Create("Upgrades")->AddComponent<UpgradeController>();
+};
 
 TEST_F(UpgradeControllerCostsTest, PricesFollowTheCurvesWithTheirSinglePrecisionSteps) {
     struct Case {

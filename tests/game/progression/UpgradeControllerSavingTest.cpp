@@ -7,14 +7,14 @@
 #include "engine/ui/Toggle.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/save/SaveManager.h"
-#include "tests/game/progression/UpgradeSceneTest.h"
+#include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
 using Upgrade = UpgradeController::Upgrade;
-using upgradetest::FirstStart;
+using testing_support::FirstStart;
 
-class UpgradeControllerSavingTest : public upgradetest::UpgradeSceneTest {
+class UpgradeControllerSavingTest : public testing_support::UpgradeSceneTest {
 protected:
     // Buys `count` levels of one upgrade with exactly the gold they cost.
     void BuyLevels(Upgrade upgrade, int count) const {

@@ -7,12 +7,12 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/StatTracker.h"
-#include "game/scene/GameSceneTest.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 class AutosaveKillSceneTest : public GameSceneTest {
 protected:

@@ -6,12 +6,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/StatTracker.h"
-#include "game/scene/GameSceneTest.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 using ::testing::HasSubstr;
 
 class PauseSaveSceneTest : public GameSceneTest {

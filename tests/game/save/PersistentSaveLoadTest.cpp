@@ -5,11 +5,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
-#include "tests/game/save/BridgeTest.h"
+#include "support/game/save/BridgeTest.h"
 
 namespace {
 
-using bridgetest::BridgeTest;
+using testing_support::BridgeTest;
 
 class PersistentSaveLoadTest : public BridgeTest {
 protected:

@@ -18,17 +18,17 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/time/FakeClock.h"
-#include "framework/core/FrameworkTest.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
-#include "game/scene/GameSceneTest.h"
 #include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/StoreFaults.h"
+#include "support/engine/storage/StoreFaults.h"
+#include "support/framework/core/FrameworkTest.h"
+#include "support/game/scene/GameSceneTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -122,7 +122,7 @@ protected:
         return count;
     }
 
-    BoardTuning tuning = gamescenetest::TestTuning();
+    BoardTuning tuning = testing_support::TestTuning();
     engine::DateTime now{2024, 1, 1, 12, 0, 0};
     testing_support::TemporaryFolder folder;
     std::unique_ptr<StoreFault> fault;     // after the folder, so a mount goes before the folder

@@ -11,11 +11,11 @@
 #include "game/save/SaveValueDoubleDictionary.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/save/SaveValueStringDictionary.h"
-#include "tests/game/save/BridgeTest.h"
+#include "support/game/save/BridgeTest.h"
 
 namespace {
 
-using bridgetest::BridgeTest;
+using testing_support::BridgeTest;
 using engine::PlayerPrefs;
 using Vorn::Save::SaveValue;
 using Vorn::Save::SaveValueDouble;

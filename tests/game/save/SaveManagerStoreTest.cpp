@@ -5,16 +5,16 @@
 #include <fstream>
 #include <string>
 
-#include "engine/storage/SaveWriter.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveWriter.h"
 #include "framework/helper/FilePathHelper.h"
 #include "game/save/SaveBridgeHooks.h"
-#include "tests/game/save/BridgeTest.h"
+#include "support/game/save/BridgeTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using bridgetest::BridgeTest;
+using testing_support::BridgeTest;
 using engine::PlayerPrefs;
 
 class SaveManagerStoreTest : public BridgeTest {};

@@ -9,26 +9,26 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
 #include "game/board/MergeManager.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseText.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
-#include "game/scene/GameSceneTest.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIScreen.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
 using engine::GameObject;
 
-class GameSceneScreenLayoutTest : public gamescenetest::GameSceneTest {
+class GameSceneScreenLayoutTest : public testing_support::GameSceneTest {
 protected:
     GameSceneScreenLayoutTest() { Step(); }
 

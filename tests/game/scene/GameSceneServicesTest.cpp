@@ -17,13 +17,13 @@
 #include "game/board/MergeManager.h"
 #include "game/localisation/TranslationSheet.h"
 #include "game/progression/SoulGemMenu.h"
-#include "game/scene/GameSceneTest.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/UIManager.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-using gamescenetest::GameSceneTest;
+using testing_support::GameSceneTest;
 
 template <class T>
 T* Named(std::string_view name) {

@@ -13,12 +13,12 @@
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
-#include "game/scene/GameSceneTest.h"
 #include "game/screens/UIScreen.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-class GameSceneStatisticsTest : public gamescenetest::GameSceneTest {
+class GameSceneStatisticsTest : public testing_support::GameSceneTest {
 protected:
     static std::size_t StartPlace(const engine::Behaviour* component) {
         const auto roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();

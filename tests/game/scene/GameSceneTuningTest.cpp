@@ -8,12 +8,12 @@
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/time/FakeClock.h"
-#include "framework/core/FrameworkTest.h"
 #include "framework/general/ObjectFinder.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/scene/GameScene.h"
+#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

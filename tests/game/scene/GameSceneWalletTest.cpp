@@ -7,18 +7,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
-#include "game/scene/GameSceneTest.h"
 #include "game/screens/UIScreen.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
-class GameSceneWalletTest : public gamescenetest::GameSceneTest {
+class GameSceneWalletTest : public testing_support::GameSceneTest {
 protected:
     // The player leaves, and the game starts again over a save file that holds only `record`.
     void StartOver(const std::string& record) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/core/ProgramLists.h"
-#include "engine/storage/SaveWriter.h"
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/screens/ScreenSceneTest.h"
+#include "engine/storage/SaveWriter.h"
 #include "support/EngineTest.h"
+#include "support/game/screens/ScreenSceneTest.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

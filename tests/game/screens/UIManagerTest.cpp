@@ -6,8 +6,8 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/scene/Object.h"
-#include "game/screens/ScreenSceneTest.h"
 #include "game/screens/UIGenericWrapper.h"
+#include "support/game/screens/ScreenSceneTest.h"
 
 namespace {
 

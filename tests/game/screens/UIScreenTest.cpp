@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/ScreenSceneTest.h"
+#include "support/game/screens/ScreenSceneTest.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/savefile/Crc32.h"
-#include "tests/platform/savefile/SaveFileTestSupport.h"
+#include "support/platform/savefile/SaveFileTestSupport.h"
 
 namespace {
 
 using platform::SaveFileFormat;
 using platform::SaveTags;
-using savefiletest::EveryKind;
-using savefiletest::SameTags;
+using testing_support::EveryKind;
+using testing_support::SameTags;
 
 void PutU32(engine::Bytes& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));

@@ -12,7 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "tests/platform/savefile/SaveFileTestSupport.h"
+#include "support/platform/savefile/SaveFileTestSupport.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::int32_t LastReported(int readFd, std::int32_t fallback) {
 TEST(TaggedSaveFileCrashTest, KilledWhileCommittingLeavesTheLastOrThePreviousFile) {
     engine::Runtime runtime;
     engine::Log::SetSink([](const engine::LogLine&) {});
-    savefiletest::TempFolder folder;
+    testing_support::TemporaryFolder folder;
     const std::filesystem::path path = folder.Path() / "Dravo1/saveData.txt";
     TaggedSaveFile setup(path);
     setup.Write("keep", std::string("untouched"));

@@ -8,7 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
 #include "platform/savefile/SaveFileFormat.h"
-#include "tests/platform/savefile/SaveFileTestSupport.h"
+#include "support/platform/savefile/SaveFileTestSupport.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -42,17 +43,17 @@ protected:
     }
 
     engine::Runtime runtime;
-    savefiletest::TempFolder folder;
+    testing_support::TemporaryFolder folder;
 };
 
 TEST_F(TaggedSaveFileTest, CommitCreatesFileAndFoldersAndLoadsBackEveryKind) {
     const fs::path path = PathOf("Dravo1/deeper/saveData.txt");
-    Committed(path, savefiletest::EveryKind());
+    Committed(path, testing_support::EveryKind());
     TaggedSaveFile file(path);
     EXPECT_TRUE(file.Exists());
     platform::SaveFileLoad load = file.Load();
     ASSERT_TRUE(load.Ok()) << load.error;
-    EXPECT_TRUE(savefiletest::SameTags(load.tags, savefiletest::EveryKind()));
+    EXPECT_TRUE(testing_support::SameTags(load.tags, testing_support::EveryKind()));
 }
 
 TEST_F(TaggedSaveFileTest, CommitReplacesSameNamedTagsAndKeepsTheOthers) {
@@ -102,18 +103,18 @@ TEST_F(TaggedSaveFileTest, HasTagAndTypedReadOfALoadedFile) {
 }
 
 TEST_F(TaggedSaveFileTest, RawBytesCopyAFileThatLoadsElsewhere) {
-    TaggedSaveFile original = Committed(PathOf("Dravo1/saveData.txt"), savefiletest::EveryKind());
+    TaggedSaveFile original = Committed(PathOf("Dravo1/saveData.txt"), testing_support::EveryKind());
     platform::SaveFileRaw raw = original.ReadRawBytes();
     ASSERT_TRUE(raw.Ok()) << raw.error;
     EXPECT_EQ(raw.bytes, BytesOf(original.Path()));
 
     TaggedSaveFile copy(PathOf("elsewhere/Dravo1/Backup/backupPrefsData.txt"));
     ASSERT_TRUE(copy.WriteRawBytes(raw.bytes).Ok());
-    EXPECT_TRUE(savefiletest::SameTags(copy.Load().tags, savefiletest::EveryKind()));
+    EXPECT_TRUE(testing_support::SameTags(copy.Load().tags, testing_support::EveryKind()));
 }
 
 TEST_F(TaggedSaveFileTest, WritingDamagedRawBytesIsRefusedAndKeepsTheFile) {
-    TaggedSaveFile file = Committed(PathOf("Dravo1/saveData.txt"), savefiletest::EveryKind());
+    TaggedSaveFile file = Committed(PathOf("Dravo1/saveData.txt"), testing_support::EveryKind());
     const engine::Bytes before = BytesOf(file.Path());
     engine::Bytes damaged = before;
     damaged[damaged.size() / 2] ^= 0x40;
@@ -147,7 +148,7 @@ TEST_F(TaggedSaveFileTest, DamagedFileIsReportedAndCanBeMovedAside) {
 
 TEST_F(TaggedSaveFileTest, CommitOverADamagedFileMovesItAsideAndStartsAfresh) {
     const fs::path path = PathOf("Dravo1/saveData.txt");
-    engine::Bytes truncated = platform::SaveFileFormat::Encode(savefiletest::EveryKind()).value();
+    engine::Bytes truncated = platform::SaveFileFormat::Encode(testing_support::EveryKind()).value();
     truncated.pop_back();
     ASSERT_TRUE(engine::WriteFileAtomically(path, truncated));
     TaggedSaveFile file(path);

@@ -1,0 +1,10 @@
+// One dictionary save value and its typed base, built once here (extern in
+// SaveValueDictionaryKinds.h).
+#include "framework/save/SaveValueDictionaryKinds.h"
+
+namespace Vorn::Save {
+
+template class SaveValue<OrderedMap<std::int32_t, engine::Vector3>>;
+template class SaveValueDictionary<std::int32_t, engine::Vector3>;
+
+}  // namespace Vorn::Save

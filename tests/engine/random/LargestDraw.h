@@ -1,9 +1,0 @@
-#pragma once
-// A seed whose first draw is the generator's largest: on it Value() gives exactly 1, so a chance
-// draw that reaches 1 misses even a chance of 1.
-
-namespace randomtest {
-
-constexpr int SeedOfLargestFirstDraw = 7597963;
-
-}  // namespace randomtest
