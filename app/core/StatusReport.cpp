@@ -6,7 +6,7 @@
 #include "engine/loop/Time.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardTiles.h"
 #include "game/progression/StatTracker.h"
 
 namespace app {
@@ -28,16 +28,16 @@ std::string PlayedPart(const StatTracker* stats) {
     return played;
 }
 
-const CenterToObject* HighestItem(const MergeManager& board) {
+const CenterToObject* HighestItem(const BoardTiles& board) {
     const CenterToObject* highest = nullptr;
-    for (const CenterToObject* tile : board.allSlots)
+    for (const CenterToObject* tile : board.Tiles())
         if (tile && tile->IsMergeable() && (!highest || tile->ItemIndex() > highest->ItemIndex())) highest = tile;
     return highest;
 }
 
-std::string BoardPart(const MergeManager* board) {
+std::string BoardPart(const BoardTiles* board) {
     if (!board) return "free=none highest=none";
-    std::string part = "free=" + std::to_string(board->GetEmptySlots()) + "/" + std::to_string(board->allSlots.size());
+    std::string part = "free=" + std::to_string(board->GetEmptySlots()) + "/" + std::to_string(board->Tiles().size());
     const CenterToObject* highest = HighestItem(*board);
     if (!highest) return part + " highest=none";
     return part + " highest=" + std::to_string(highest->ItemIndex() + 1) + " " + board->GetName(highest->ItemIndex());
@@ -49,7 +49,7 @@ std::string StatusReport() {
     const CurrencyController* wallet = CurrencyController::Instance();
     return "status t=" + std::to_string(static_cast<long long>(std::floor(engine::Time::GameTime()))) +
            " gold=" + Amount(wallet, Currency::Gold) + " gems=" + Amount(wallet, Currency::Gems) + " " +
-           PlayedPart(StatTracker::Instance()) + " " + BoardPart(MergeManager::Instance());
+           PlayedPart(StatTracker::Instance()) + " " + BoardPart(BoardTiles::Find());
 }
 
 }  // namespace app

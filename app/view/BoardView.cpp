@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardTiles.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ namespace {
 // Reads the tiles of one board through one view.
 class TileReader {
 public:
-    TileReader(const MergeManager& board, const WindowProjection& window)
+    TileReader(const BoardTiles& board, const WindowProjection& window)
         : board(board),
           window(window),
           kinds(ComponentKinds::Current()),
@@ -47,7 +47,7 @@ private:
         return filter ? projector.Project(*filter, window) : nullptr;
     }
 
-    const MergeManager& board;
+    const BoardTiles& board;
     const WindowProjection& window;
     ComponentKinds& kinds;
     MeshProjector& projector;
@@ -62,15 +62,16 @@ std::optional<BoardView> ReadBoardView() {
 }
 
 std::optional<BoardView> ReadBoardView(const WindowProjection& window) {
-    const MergeManager* board = MergeManager::Instance();
+    const BoardTiles* board = BoardTiles::Find();
     if (!board) return std::nullopt;
     TileReader reader(*board, window);
     BoardView view;
-    view.slots.reserve(board->allSlots.size());
-    for (std::size_t i = 0; i < board->allSlots.size(); ++i)
-        if (auto tile = reader.ViewOf(board->allSlots[i], static_cast<int>(i)))
+    const std::vector<CenterToObject*>& tiles = board->Tiles();
+    view.slots.reserve(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        if (auto tile = reader.ViewOf(tiles[i], static_cast<int>(i)))
             view.slots.push_back(std::move(*tile));
-    view.forge = reader.ViewOf(board->displayObj, -1);
+    view.forge = reader.ViewOf(board->ForgeTile(), -1);
     return view;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -32,10 +33,11 @@ public:
     const Held& Value() const { return value; }
     operator const Held&() const { return value; }  // NOLINT: owners read their values through it
     void SetValue(Held newValue) { OnSetValue(std::move(newValue)); }
-    // A reference kind set from a plain value holds a copy of it.
-    void SetValue(T newValue)
+    // A reference kind set from a plain value holds a copy of it. A member template, so that an
+    // explicit instantiation of a plain kind does not build it (clang 14 builds every member).
+    template <class U = T>
         requires IsReferenceKind
-    {
+    void SetValue(std::type_identity_t<U> newValue) {
         OnSetValue(std::make_shared<T>(std::move(newValue)));
     }
 

@@ -2,7 +2,8 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/time/Clock.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardMerges.h"
+#include "game/board/BoardRecords.h"
 #include "game/core/SceneInstance.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredKeys.h"
@@ -30,7 +31,7 @@ void AutoMerger::RegisterType(engine::TypeRegistry& registry) {
 AutoMerger* AutoMerger::Instance() { return SceneInstance<AutoMerger>::Get(); }
 
 void AutoMerger::Start() {
-    end = MergeManager::GetDateTime(SaveManager::GetString(EndKey, "", KeptEnd(*this)),
+    end = BoardRecords::GetDateTime(SaveManager::GetString(EndKey, "", KeptEnd(*this)),
                                     Now() - engine::TimeSpan::FromHours(1));
     if (Now() < end) StartCoroutine(MergeRoutine());
 }
@@ -51,12 +52,12 @@ double AutoMerger::GetMinutesRemaining() const {
     return (end - Now()).TotalMinutes();
 }
 
-void AutoMerger::StoreEnd() { SaveManager::SetString(EndKey, MergeManager::SaveDateTime(end), KeptEnd(*this)); }
+void AutoMerger::StoreEnd() { SaveManager::SetString(EndKey, BoardRecords::SaveDateTime(end), KeptEnd(*this)); }
 
 engine::Routine AutoMerger::MergeRoutine() {
     currentlyMerging = true;
     while (Now() < end) {
-        MergeManager* board = MergeManager::Instance();
+        BoardMerges* board = BoardMerges::Find();
         const bool merged = board && board->AutoMerge(false);
         co_await engine::WaitForSeconds{merged ? 2.0f : 1.0f};
     }

@@ -14,12 +14,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/board/BoardEvents.h"
+#include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
 #include "game/board/visuals/ColourHelper.h"
 #include "game/board/visuals/ItemFitting.h"
-#include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
 #include "game/board/RuneInventory.h"
+#include "game/board/TileBoard.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -102,11 +103,11 @@ engine::OutlineEffect* CenterToObject::Outline() {
 
 void CenterToObject::SetItemIndex(int level) {
     itemIndex = level;
-    if (MergeManager* board = MergeManager::Instance()) economy.SetIncome(board->GetMoneyEarnedAtLevel(level));
+    if (const TileBoard* board = TileBoard::Find()) economy.SetIncome(board->GetMoneyEarnedAtLevel(level));
 }
 
 void CenterToObject::ApplyItemMaterial() {
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     engine::MeshRenderer* renderer = Renderer();
     if (!board || !renderer) return;
     if (board->UseOldMaterial())
@@ -139,7 +140,7 @@ engine::MaterialPtr CenterToObject::GetMaterial() {
 void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
     if (tileState != TileState::Display) tileState = TileState::Active;
     ApplyItemMaterial();
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     engine::MeshPtr mesh;
     ColourProfile profile;
     if (board && board->GetData(level, mesh, profile)) {
@@ -154,7 +155,7 @@ void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& pro
     currentProfile = profile;
     if (backgroundSprite) backgroundSprite->color = {profile.mainColour.r, profile.mainColour.g, profile.mainColour.b,
                                                      backgroundSprite->color.a};
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
     if (meshFilter) meshFilter->sharedMesh = mesh;
     if (!mainObj || !target) return;
@@ -205,7 +206,7 @@ engine::Routine CenterToObject::ScaleIn() {
 void CenterToObject::SetupEmpty() {
     economy.ForgetLastIncome();
     tileState = TileState::Empty;
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     if (!board) return;
     if (engine::MeshRenderer* renderer = Renderer()) renderer->SetSharedMaterial(board->EmptyMaterial());
     engine::MeshPtr mesh;
@@ -227,7 +228,7 @@ void CenterToObject::Refresh() {
 void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
 
 void CenterToObject::IncrementIndex() {
-    const MergeManager* board = MergeManager::Instance();
+    const TileBoard* board = TileBoard::Find();
     if (board && itemIndex < board->GetMaxIndex()) SetupAtIndex(itemIndex + 1, true);
 }
 
@@ -240,7 +241,7 @@ bool CenterToObject::TryAddItem(bool oneHigher) {
 }
 
 void CenterToObject::AddItem(bool oneHigher) {
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     if (!board) return;
     if (oneHigher) {
         SetupAtIndex(std::min(board->EmptyForgeIndex() + 1, board->GetMaxIndex()), true);
@@ -265,7 +266,7 @@ std::string_view CenterToObject::GetSoundProfile(ItemType type) {
 // ---- Income
 
 void CenterToObject::AddOneSecondsIncome() {
-    MergeManager* board = MergeManager::Instance();
+    TileBoard* board = TileBoard::Find();
     if (!board) return;
     const double amount = economy.Pay(board->IncomeMultiplier(), engine::Random::ValueBelowOne());
     const float currentDoubleMult = economy.Streak();
@@ -273,7 +274,7 @@ void CenterToObject::AddOneSecondsIncome() {
     const bool modified = BoardOptions::Current().showModifiedPopoff;
     const double shown = modified ? amount : economy.Income();
     board->ConsolidateIncome(shown);
-    switch (board->popoffStyle) {
+    switch (board->IncomeStyle()) {
         case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
         case PopoffStyle::Individual:
             if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
@@ -450,7 +451,7 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
     CenterToObject* dropTarget = lastFrame;
     lastFrame = nullptr;
     if (!dropTarget || dropTarget->State() == TileState::Merging || dropTarget->State() == TileState::Gift) return;
-    if (MergeManager* board = MergeManager::Instance()) board->Merge(this, dropTarget, false, false);
+    if (BoardMerges* board = BoardMerges::Find()) board->Merge(this, dropTarget, false, false);
 }
 
 void CenterToObject::LoseFocus(CenterToObject* /*obj*/) {
@@ -463,5 +464,5 @@ void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
         SetupEmpty();
         return;
     }
-    if (MergeManager* board = MergeManager::Instance()) board->SelectSlot(slotIndex);
+    if (BoardMerges* board = BoardMerges::Find()) board->SelectSlot(slotIndex);
 }

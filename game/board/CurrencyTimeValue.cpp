@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardEarnings.h"
 #include "game/localisation/PlaceholderFormat.h"
 
 namespace Game::Economy {
@@ -40,7 +40,7 @@ void CurrencyTimeValue::Update() {
 }
 
 void CurrencyTimeValue::Refresh() {
-    MergeManager* board = MergeManager::Instance();
+    const BoardEarnings* board = BoardEarnings::Find();
     if (!textComponent || !board) return;
     const double earnings = board->GetTotalEarnings(minutesValue * 60.0);
     textComponent->text = PlaceholderFormat::Format(format, OneArgument(CurrencyController::FormatToString(earnings))).text;

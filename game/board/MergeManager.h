@@ -1,18 +1,22 @@
 #pragma once
 // The board controller of the game scene: the shops, the board of slots that shows the current
 // shop, and every piece of per-shop state. One source file per concern:
-//   MergeManagerBoard.cpp     start-up, shops, per-shop records, autosave, focus and pause
+//   MergeManagerBoard.cpp     start-up, shops, autosave, focus and pause; ShopRecords the
+//                             current shop's stored records and its locked slots
 //   MergeManagerSaving.cpp    the stored keys, all through one place
 //   MergeManagerSpawning.cpp  the forge level and the forge's taps; ForgeSpawner the timer and fills
 //   MergeManagerIncome.cpp    the board's gold per second and the one-second routine; BoardIncome
 //                             the multipliers, the seconds' history and the pop-off queue
-//   MergeManagerMerging.cpp   merge, move and swap of two tiles, animated and forge-level merges
+//   MergeManagerMerging.cpp   merge, move and swap of two tiles, animated and forge-level merges;
+//                             MergingState the appendix slots, the gem's second and the merge round
 //   MergeManagerQuickMerge.cpp  the quick merge's routines; QuickMergeState its rules
 //   MergeManagerOffline.cpp   offline board progress and the away screen's amount
 //   MergeManagerOptions.cpp   the board options and the item materials
 // The flags themselves are BoardOptions, the upgrade curves ForgeCurves. The board tells the
 // classes above it what happened through BoardEvents and reaches them only through the
-// interfaces it declares (ForgeUpgrades, RuneInventory).
+// interfaces it declares (ForgeUpgrades, RuneInventory). Outside the board and its scene
+// builder, code reaches the board through its narrow faces: ForgeSettings, BoardEarnings,
+// OfflineSettings, BoardShops, BoardTiles, BoardMerges and TileBoard (BoardFinders.cpp).
 
 #include <functional>
 #include <optional>
@@ -26,17 +30,26 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
+#include "game/board/BoardEarnings.h"
 #include "game/board/BoardIncome.h"
+#include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
+#include "game/board/BoardShops.h"
+#include "game/board/BoardTiles.h"
+#include "game/board/ForgeSettings.h"
 #include "game/board/ForgeSpawner.h"
+#include "game/board/MergingState.h"
 #include "game/board/visuals/ColourProfile.h"
 #include "game/board/tuning/ForgeShop.h"
 #include "game/board/visuals/ItemMeshes.h"
 #include "game/board/visuals/ItemVisuals.h"
 #include "game/board/PopoffStyle.h"
+#include "game/board/OfflineSettings.h"
 #include "game/board/QuickMergeState.h"
 #include "game/core/INotify.h"
 #include "game/board/Rune.h"
+#include "game/board/ShopRecords.h"
+#include "game/board/TileBoard.h"
 
 namespace engine {
 class Animator;
@@ -66,7 +79,15 @@ class SaveValueIntDictionary;
 class SaveValueStringDictionary;
 class TimeSinceAwayHandler;
 
-class MergeManager final : public engine::Behaviour, public INotify {
+class MergeManager final : public engine::Behaviour,
+                           public INotify,
+                           public ForgeSettings,
+                           public BoardEarnings,
+                           public OfflineSettings,
+                           public BoardShops,
+                           public BoardTiles,
+                           public BoardMerges,
+                           public TileBoard {
     VORN_CLASS(MergeManager, engine::Behaviour)
 
 public:
@@ -150,17 +171,20 @@ public:
     // Fades the board out, selects the shop, fades back in.
     void Transition(int to);
     void UnlockShop(int index);
-    void ResetShop(bool leaveRunes);
+    void ResetShop(bool leaveRunes) override;
     void SaveLevel(bool forceSave);
     bool LoadLevel();
     std::string GetSaveData() const;
     void ClearOldHighData();
     int GetHighestExisting() const;
-    bool GetShopUnlocked(int index) const;
+    bool GetShopUnlocked(int index) const override;
     bool GetShopUnlockable(int index) const;
     double GetCostToUnlock(int index) const;
-    const std::vector<ForgeShop>& GetForgeShops() const { return allForgeShops; }
-    const std::string& SelectedShop() const { return selectedShop; }
+    const std::vector<CenterToObject*>& Tiles() const override { return allSlots; }
+    const CenterToObject* ForgeTile() const override { return displayObj; }
+    engine::GameObject* BoardObject() const override { return GetGameObject(); }
+    const std::vector<ForgeShop>& GetForgeShops() const override { return allForgeShops; }
+    const std::string& SelectedShop() const override { return selectedShop; }
     int CurrentShop() const { return currentShop; }
     bool GameStarted() const { return gameStarted; }
 
@@ -184,38 +208,38 @@ public:
     // ---- Items of the current shop
     const std::vector<ItemData>& allItems() const;
     const ItemData* GetItemData(int level) const;
-    std::string GetName(int level) const;
-    ItemType GetItemType(int level) const;
-    int GetMaxIndex() const;
+    std::string GetName(int level) const override;
+    ItemType GetItemType(int level) const override;
+    int GetMaxIndex() const override;
     int HighestReached() const { return highestReached; }
     int HighestThisRound() const { return highestThisRound; }
     // The mesh and colours of an item level; false (logged) for a level beyond the ladder.
-    bool GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const;
+    bool GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const override;
     ColourProfile GetColourProfile(ItemColour mainColour, SecondaryColour bandingColour) const;
     ColourProfile GetColourProfile(const ItemData& itemData) const;
     // The all-zero profile past the current ladder.
     ColourProfile GetProfileAtIndex(int index) const;
-    engine::Vector3 GetRotation(int level) const;
+    engine::Vector3 GetRotation(int level) const override;
 
     // ---- Slots
     CenterToObject* GetSlot(int index) const;
     std::vector<int> GetAllEmptySlots() const;
-    int GetEmptySlots() const;
+    int GetEmptySlots() const override;
 
     // ---- Date text
     static std::string SaveDateTime(const engine::DateTime& dateTime);
     static engine::DateTime GetDateTime(std::string_view text, const engine::DateTime& defaultTime);
 
     // ---- Spawning and forge
-    int EmptyForgeIndex() const;
-    void SetupSpeed(int level);
-    void SetupGemChance(int level);
-    void SetupDoubleChance(int level);
-    void SetupLevelBoostChance(int level);
-    void LoadForgeLevel(int level);
-    bool IncreaseForgeLevel();
-    void ResetDisplayObject();
-    void SetDisplayIndex(int itemIndex);
+    int EmptyForgeIndex() const override;
+    void SetupSpeed(int level) override;
+    void SetupGemChance(int level) override;
+    void SetupDoubleChance(int level) override;
+    void SetupLevelBoostChance(int level) override;
+    void LoadForgeLevel(int level) override;
+    bool IncreaseForgeLevel() override;
+    void ResetDisplayObject() override;
+    void SetDisplayIndex(int itemIndex) override;
     void SetLevelBoost(int boost);
     void ResetLevelBoost();
     void SetSpeedMultiplier(float value);
@@ -231,45 +255,48 @@ public:
     float SpawnTime() const { return spawner.Timer().SpawnTime(); }
     float CurrentTime() const { return spawner.Timer().CurrentTime(); }
     int currentStartIndex = 0;
+    int ForgeStartIndex() const override { return currentStartIndex; }
 
     // ---- Income
-    double GetMoneyEarnedAtLevel(int level) const;
-    double GlobalIncomeMultiplier() const;
-    double IncomeMultiplier() const;
+    double GetMoneyEarnedAtLevel(int level) const override;
+    double GlobalIncomeMultiplier() const override;
+    double IncomeMultiplier() const override;
     double GetGoldPerSecond() const;
-    double GetTotalGPS() const;
-    double GetTotalEarnings(double seconds) const;
+    double GetTotalGPS() const override;
+    double GetTotalEarnings(double seconds) const override;
     void SetIncomeMultiplier(float value);
     void ActivateX2Boost() { income.SetBoost(2); }
     void DeactivateX2Boost() { income.SetBoost(1); }
     float EventMultiplier = 1;
-    void IncreaseGlobalMult(int by);
-    void AddHoursOfIncome(int hours);
+    void IncreaseGlobalMult(int by) override;
+    void AddHoursOfIncome(int hours) override;
     void AddMinutesOfIncome(int minutes);
-    void ConsolidateIncome(double amount) { income.Consolidate(amount); }
+    void ConsolidateIncome(double amount) override { income.Consolidate(amount); }
     double GetLastConsolidatedIncome() const { return income.LastConsolidated(); }
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
     void ClearIncomeHistory() { income.ClearHistory(); }
     // A payment to show with the others at the next second.
-    void AddPopoff(CenterToObject* slot, double amount, float mult) { income.AddPopoff(slot, amount, mult); }
+    void AddPopoff(CenterToObject* slot, double amount, float mult) override { income.AddPopoff(slot, amount, mult); }
     std::size_t QueuedPopoffCount() const { return income.QueuedPopoffCount(); }
     void SetIncomeStyle(PopoffStyle style);
     void CycleIncomeStyle();
     PopoffStyle popoffStyle = PopoffStyle::Individual;
+    PopoffStyle IncomeStyle() const override { return popoffStyle; }
     // A payment of the board into the wallet.
-    void AddGold(double amount);
+    void AddGold(double amount) override;
     double goldFromOtherShops = 0;
+    double GoldFromOtherShops() const override { return goldFromOtherShops; }
 
     // ---- Merging
-    bool Merge(CenterToObject* from, CenterToObject* to, bool silent, bool isAuto);
+    bool Merge(CenterToObject* from, CenterToObject* to, bool silent, bool isAuto) override;
     // The highest level with two merge candidates: `to` its first tile in slot order, `from` its second.
     bool GetMergeable(CenterToObject*& from, CenterToObject*& to) const;
-    bool AutoMerge(bool instant);
+    bool AutoMerge(bool instant) override;
     // Flies `from` onto `to`, then merges them, unless merges are cancelled meanwhile.
     engine::Routine MergeItems(CenterToObject* from, CenterToObject* to, float speed, std::function<void()> onComplete);
     // Every animated merge running now ends without merging; later ones are not affected.
-    void CancelMerges() { ++mergeRound; }
+    void CancelMerges() { merging.CancelMerges(); }
     void CheckForAppendix();
     bool GetIsAppendix(int index) const;
     void ResolveMerge();
@@ -281,7 +308,7 @@ public:
     void PlayMergeEffect(engine::Vector3 position);
     int mergeBoost = 0;
     void SetMergeBoost(int boost) { mergeBoost = boost; }
-    void SelectSlot(int index);
+    void SelectSlot(int index) override;
 
     // ---- Quick merge (the button)
     void QuickMergeItems();
@@ -293,10 +320,10 @@ public:
     engine::Routine ReturnToGame(double totalSeconds, bool firstOpen);
     double GetEarnings(double seconds) const;
     void CompileNotifications(std::vector<Notification>& notifications) override;
-    void IncreaseOfflineTime(int by);
-    void SetOfflineEarnings(float value) { offlineMultiplier = value; }
-    void SetOfflineRate(float rate) { offlineSpawnRate = rate; }
-    void SetAutoMergeTime(float time) { minutesToAutoMerge = time; }
+    void IncreaseOfflineTime(int by) override;
+    void SetOfflineEarnings(float value) override { offlineMultiplier = value; }
+    void SetOfflineRate(float rate) override { offlineSpawnRate = rate; }
+    void SetAutoMergeTime(float time) override { minutesToAutoMerge = time; }
     float offlineSpawnRate = 0.05f;
     float minutesToAutoMerge = 0;
     float offlineMultiplier = 0.1f;
@@ -317,9 +344,9 @@ public:
     // For good: on a device too slow for the effects.
     void LockToLowQuality();
     void RefreshAllSlots();
-    engine::MaterialPtr MasterMaterial() const;
-    engine::MaterialPtr EmptyMaterial() const { return emptyMaterial; }
-    bool UseOldMaterial() const { return useOldMaterial; }
+    engine::MaterialPtr MasterMaterial() const override;
+    engine::MaterialPtr EmptyMaterial() const override { return emptyMaterial; }
+    bool UseOldMaterial() const override { return useOldMaterial; }
 
 protected:
     void Awake() override;
@@ -335,6 +362,7 @@ private:
     void HandleReturn(bool firstOpen);
     void SaveEverything();
     void EmptyAllSlots();
+    std::vector<int> BoardLevels() const;
     const ForgeShop& Shop() const { return allForgeShops[static_cast<std::size_t>(currentShop)]; }
     engine::Routine AutoSave();
     engine::Routine FadeAndSelect(int to);
@@ -371,7 +399,9 @@ private:
     ForgeSpawner spawner{allSlots};
     int highestReached = 0;
     int highestThisRound = 0;
-    std::vector<int> lockedSlots;
+    // The current shop's records.
+    ShopRecords records{[this](std::string_view suffix) { return GetShopString(Shop(), suffix); },
+                        [this](std::string_view suffix, std::string_view text) { SetShopString(Shop(), suffix, text); }};
     bool gameStarted = false;
     bool focussed = true;
     float timeNotFocussed = 0;
@@ -389,9 +419,7 @@ private:
     engine::Routine QuickMerge();
     engine::Routine DisplayQuickMergeText(std::string text, float time);
     void ShowQuickMergeMessage(std::string text);
-    std::vector<int> appendixSlots;
-    float gemTimer = 0;
-    int mergeRound = 0;  // raised to cancel every animated merge running
+    MergingState merging;
     QuickMergeState quickMerge;
 
     // Offline progress (MergeManagerOffline.cpp)

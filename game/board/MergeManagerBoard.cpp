@@ -96,7 +96,7 @@ void MergeManager::MakePopoffs() {
 }
 
 engine::DateTime MergeManager::FindLeaveStamp(const engine::DateTime& now) const {
-    if (HasShopKey(Shop(), "Left")) return GetDateTime(GetShopString(Shop(), "Left"), now);
+    if (HasShopKey(Shop(), "Left")) return GetDateTime(records.LeaveStamp(), now);
     if (currentShop == 0) return GetDateTime(GetGlobalString("timeLeft"), now);
     return now;
 }
@@ -104,7 +104,7 @@ engine::DateTime MergeManager::FindLeaveStamp(const engine::DateTime& now) const
 void MergeManager::StampLeave() {
     const std::string now = SaveDateTime(Now());
     SetGlobalString("timeLeft", now);
-    SetShopString(Shop(), "Left", now);
+    records.StampLeave(now);
 }
 
 // ---- Shops
@@ -118,7 +118,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     }
     if (gameStarted && !resetting) {
         SaveLevel(true);
-        SetShopString(Shop(), "Left", SaveDateTime(Now()));
+        records.StampLeave(SaveDateTime(Now()));
     }
     currentShop = std::clamp(index, 0, static_cast<int>(allForgeShops.size()) - 1);
     const ForgeShop& shop = Shop();
@@ -144,7 +144,7 @@ void MergeManager::SelectShop(int index, bool resetting) {
     } else {
         if (!LoadLevel()) EmptyAllSlots();
         TakeOwnHighestIfUnknown();
-        if (!resetting && gameStarted) HandleReturnToShop(GetDateTime(GetShopString(shop, "Left"), Now()));
+        if (!resetting && gameStarted) HandleReturnToShop(GetDateTime(records.LeaveStamp(), Now()));
     }
 
     goldFromOtherShops = 0;
@@ -277,18 +277,20 @@ void MergeManager::EmptyAllSlots() {
     for (CenterToObject* slot : allSlots) slot->SetupEmpty();
 }
 
-std::string MergeManager::GetSaveData() const {
+std::vector<int> MergeManager::BoardLevels() const {
     std::vector<int> levels;
     for (const CenterToObject* slot : allSlots) levels.push_back(BoardRecords::ParseInt(slot->GetSaveData()).value_or(-1));
-    return BoardRecords::JoinBoard(levels);
+    return levels;
 }
+
+std::string MergeManager::GetSaveData() const { return BoardRecords::JoinBoard(BoardLevels()); }
 
 void MergeManager::SaveLevel(bool forceSave) {
     if (allForgeShops.empty()) return;
     const ForgeShop& shop = Shop();
     SetGlobalInt("lastShop", currentShop);
     SetShopInt(shop, "Max", highestReached);
-    SetShopString(shop, "", GetSaveData());
+    records.SaveBoard(BoardLevels());
     SetShopInt(shop, "HighestThisRound", highestThisRound);
     SetShopDouble(shop, "GPS", GetTotalGPS());
     if (forceSave) WriteStore();
@@ -297,16 +299,15 @@ void MergeManager::SaveLevel(bool forceSave) {
 bool MergeManager::LoadLevel() {
     const ForgeShop& shop = Shop();
     if (!HasShopKey(shop, "") && !(saveShopData && saveShopData->IsPopulated())) return false;
-    const std::string text = GetShopString(shop, "");
-    if (text.empty()) return false;
-    const auto levels = BoardRecords::ParseBoard(text, allSlots.size());
+    const auto levels = records.Board(allSlots.size());
+    if (!levels) return false;
     const int last = GetMaxIndex();
     for (std::size_t i = 0; i < allSlots.size(); ++i) {
-        if (!levels[i]) {
+        if (!(*levels)[i]) {
             allSlots[i]->SetupEmpty();
             continue;
         }
-        int level = *levels[i];
+        int level = *(*levels)[i];
         if (level > last) {
             engine::Log::Warning("Stored item level " + std::to_string(level) + " of " + shop.id + " is beyond its ladder; its last item is shown");
             level = last;
@@ -317,46 +318,42 @@ bool MergeManager::LoadLevel() {
 }
 
 void MergeManager::LoadSlotLevels() {
-    const auto levels = BoardRecords::ParseSlotLevels(GetShopString(Shop(), "SlotLvls"), allSlots.size());
+    const auto levels = records.SlotLevels(allSlots.size());
     for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->LoadSlotAtLevel(levels[i]);
 }
 
 void MergeManager::SaveSlotLevels() {
     std::vector<int> levels;
     for (const CenterToObject* slot : allSlots) levels.push_back(slot->SlotLevel());
-    SetShopString(Shop(), "SlotLvls", BoardRecords::JoinSlotLevels(levels));
+    records.SaveSlotLevels(levels);
 }
 
 void MergeManager::LoadLockedSlots() {
-    lockedSlots = BoardRecords::ParseLockedSlots(GetShopString(Shop(), "LockedSlots"));
+    records.LoadLockedSlots();
     for (std::size_t i = 0; i < allSlots.size(); ++i) allSlots[i]->SetLocked(GetSlotLocked(static_cast<int>(i)));
 }
 
-void MergeManager::SaveLockedSlots() { SetShopString(Shop(), "LockedSlots", BoardRecords::JoinLockedSlots(lockedSlots)); }
+void MergeManager::SaveLockedSlots() { records.SaveLockedSlots(); }
 
 void MergeManager::LockSlot(int index, bool locked) {
-    const auto found = std::find(lockedSlots.begin(), lockedSlots.end(), index);
-    if (locked && found == lockedSlots.end()) lockedSlots.push_back(index);
-    if (!locked && found != lockedSlots.end()) lockedSlots.erase(found);
+    records.Lock(index, locked);
     if (CenterToObject* slot = GetSlot(index)) slot->SetLocked(locked);
     SaveLockedSlots();
 }
 
-bool MergeManager::GetSlotLocked(int index) const {
-    return std::find(lockedSlots.begin(), lockedSlots.end(), index) != lockedSlots.end();
-}
+bool MergeManager::GetSlotLocked(int index) const { return records.IsLocked(index); }
 
 void MergeManager::LoadRunes() {
     for (CenterToObject* slot : allSlots) slot->LoadRunes("");
-    for (const auto& record : BoardRecords::ParseRunes(GetShopString(Shop(), "Runes"), allSlots.size()))
+    for (const auto& record : records.Runes(allSlots.size()))
         allSlots[static_cast<std::size_t>(record.slot)]->LoadRunes(record.sockets);
 }
 
 void MergeManager::SaveRunes() {
-    std::vector<BoardRecords::RuneRecord> records;
+    std::vector<BoardRecords::RuneRecord> filled;
     for (std::size_t i = 0; i < allSlots.size(); ++i)
-        if (allSlots[i]->GetHasRune()) records.push_back({static_cast<int>(i), allSlots[i]->SaveRunes()});
-    SetShopString(Shop(), "Runes", BoardRecords::JoinRunes(records));
+        if (allSlots[i]->GetHasRune()) filled.push_back({static_cast<int>(i), allSlots[i]->SaveRunes()});
+    records.SaveRunes(filled);
 }
 
 void MergeManager::SetupRunes() {

@@ -101,16 +101,13 @@ void MergeManager::MergeAddGem(CenterToObject* slot) {
         gemSprite->color = engine::Color::White();
     }
     if (gemEffect) gemEffect->Emit(10);
-    gemTimer = 1;
+    merging.ShowGem();
 }
 
 // The gem stays a second over its tile, then fades out in a third of a second.
 void MergeManager::FadeGemSprite(float deltaTime) {
-    if (gemTimer > 0) {
-        gemTimer -= deltaTime;
-    } else if (gemSprite && gemSprite->color.a > 0) {
+    if (merging.GemFading(deltaTime) && gemSprite && gemSprite->color.a > 0)
         gemSprite->color.a = std::max(0.0f, gemSprite->color.a - 3 * deltaTime);
-    }
 }
 
 void MergeManager::PlayMergeEffect(engine::Vector3 position) {
@@ -154,12 +151,12 @@ engine::Routine MergeManager::MergeItems(CenterToObject* from, CenterToObject* t
     from->SetMerging();
     to->SetMerging();
     const engine::Vector3 target = to->GetTransform()->Position();
-    const int round = mergeRound;
-    for (float t = 0; t < 1 && round == mergeRound; t += engine::Time::DeltaTime() * speed) {
+    const int round = merging.Round();
+    for (float t = 0; t < 1 && round == merging.Round(); t += engine::Time::DeltaTime() * speed) {
         from->LerpTo(target, t);
         co_await engine::NextFrame{};
     }
-    if (round != mergeRound) co_return;
+    if (round != merging.Round()) co_return;
     Merge(from, to, false, true);
     RestoreIfStillMerging(from);
     RestoreIfStillMerging(to);
@@ -193,23 +190,16 @@ void MergeManager::ResolveMerge() {
 }
 
 void MergeManager::CheckForAppendix() {
-    appendixSlots.clear();
-    std::map<int, std::vector<int>> below;
-    for (std::size_t i = 0; i < allSlots.size(); ++i) {
-        CenterToObject* slot = allSlots[i];
+    std::vector<std::optional<int>> levels;
+    for (CenterToObject* slot : allSlots) {
         slot->SetAppendixNotification(false);
-        if (slot->IsActive() && slot->ItemIndex() < currentStartIndex) below[slot->ItemIndex()].push_back(static_cast<int>(i));
+        levels.push_back(slot->IsActive() ? std::optional<int>(slot->ItemIndex()) : std::nullopt);
     }
-    for (const auto& [level, indices] : below) {
-        if (indices.size() != 1) continue;
-        allSlots[static_cast<std::size_t>(indices.front())]->SetAppendixNotification(true);
-        appendixSlots.push_back(indices.front());
-    }
+    merging.FindAppendix(levels, currentStartIndex);
+    for (int index : merging.Appendix()) allSlots[static_cast<std::size_t>(index)]->SetAppendixNotification(true);
 }
 
-bool MergeManager::GetIsAppendix(int index) const {
-    return std::find(appendixSlots.begin(), appendixSlots.end(), index) != appendixSlots.end();
-}
+bool MergeManager::GetIsAppendix(int index) const { return merging.IsAppendix(index); }
 
 std::vector<int> MergeManager::SortList(std::vector<int>& indices) {
     std::vector<int> sorted = std::move(indices);

@@ -74,10 +74,10 @@ engine::Routine MergeManager::TriggerQuickMerge() {
 engine::Routine MergeManager::QuickMerge() {
     GemManager::SpendGems(static_cast<float>(QuickMergeState::Cost), "quickMerge", "Bonus");
     const bool useHaptics = !Flags().powerSaver;
-    const int round = mergeRound;
+    const int round = merging.Round();
     auto pending = std::make_shared<int>(0);
     if (quickMergeText) quickMergeText->CrossFadeAlpha(0, 0.125f, true);
-    for (int wave = 1; round == mergeRound; ++wave) {
+    for (int wave = 1; round == merging.Round(); ++wave) {
         CenterToObject *from = nullptr, *to = nullptr;
         int started = 0;
         while (GetMergeable(from, to)) {
@@ -88,7 +88,7 @@ engine::Routine MergeManager::QuickMerge() {
         if (started > 0 && useHaptics) HapticController::Vibrate(QuickMergeState::WaveHaptic(wave));
         co_await engine::NextFrame{};
         if (*pending == 0) break;
-        while (*pending > 0 && round == mergeRound) co_await engine::NextFrame{};
+        while (*pending > 0 && round == merging.Round()) co_await engine::NextFrame{};
     }
     for (float f = 0; f < 1; f += engine::Time::DeltaTime() / CooldownSeconds) {
         if (quickMergeCooldown) quickMergeCooldown->SetFillAmount(1 - f);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardShops.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
 
@@ -10,9 +10,9 @@ void DamagedSaveScreen::ResetDamagedSave() {
     if (!IsOpen()) return;  // a second tap while it closes
     engine::Log::Info("[DamagedSaveScreen] The damaged save is reset");
     if (CurrencyController* wallet = CurrencyController::Instance()) wallet->ResetBrokenAmounts();
-    if (MergeManager* board = MergeManager::Instance()) {
+    if (BoardShops* board = BoardShops::Find()) {
         board->ResetShop(false);  // the later shops, locked again, hand their runes to the inventory
-        if (auto* upgrades = board->GetComponent<UpgradeController>()) upgrades->ResetUpgrades();
+        if (auto* upgrades = board->BoardObject()->GetComponent<UpgradeController>()) upgrades->ResetUpgrades();
     }
     SoulGemMenu::resetting() = false;
     Close();

@@ -12,7 +12,7 @@
 #include "framework/general/SceneHelper.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardEarnings.h"
 #include "game/board/wallet/RecordAmount.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/screens/AudioManager.h"
@@ -29,9 +29,9 @@ EpicUpgradeControllerState& State() { return engine::Runtime::Current().State<Ep
 constexpr std::string_view HoursMark = "hrs";
 
 double HoursOfIncome(int hours) {
-    const MergeManager* board = MergeManager::Instance();
+    const BoardEarnings* board = BoardEarnings::Find();
     if (!board) return 0;
-    return hours * 3600.0 * (board->GetTotalGPS() + board->goldFromOtherShops) * board->GlobalIncomeMultiplier();
+    return hours * 3600.0 * (board->GetTotalGPS() + board->GoldFromOtherShops()) * board->GlobalIncomeMultiplier();
 }
 
 // Without a localisation manager the key itself is shown.

@@ -1,13 +1,15 @@
 #include "game/progression/EpicUpgradeGrant.h"
 
-#include "game/board/MergeManager.h"
+#include "game/board/BoardEarnings.h"
+#include "game/board/OfflineSettings.h"
 
 void EpicUpgradeGrant::Apply() const {
-    MergeManager* board = MergeManager::Instance();
-    if (!board) return;
+    BoardEarnings* earnings = BoardEarnings::Find();
+    OfflineSettings* offline = OfflineSettings::Find();
+    if (!earnings || !offline) return;
     switch (kind) {
-        case Kind::HoursOfIncome: board->AddHoursOfIncome(amount); return;
-        case Kind::GlobalMultiplier: board->IncreaseGlobalMult(amount); return;
-        case Kind::OfflineHours: board->IncreaseOfflineTime(amount); return;
+        case Kind::HoursOfIncome: earnings->AddHoursOfIncome(amount); return;
+        case Kind::GlobalMultiplier: earnings->IncreaseGlobalMult(amount); return;
+        case Kind::OfflineHours: offline->IncreaseOfflineTime(amount); return;
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/general/ObjectFinder.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardShops.h"
 #include "game/core/PrestigeState.h"
 #include "game/progression/SoulGemShop.h"
 #include "game/progression/SoulGemTexts.h"
@@ -77,7 +77,7 @@ void SoulGemMenu::Open() {
 }
 
 void SoulGemMenu::OpenPopup() {
-    MergeManager* board = MergeManager::Instance();
+    const BoardShops* board = BoardShops::Find();
     if (leaveRunesToggle) leaveRunesToggle->GetGameObject()->SetActive(board && board->GetShopUnlocked(1));
     leaveRunes = SaveManager::GetInt(kLeaveRunesKey, 0, KeptLeaveRunes(*this)) > 0;
     if (leaveRunesToggle) leaveRunesToggle->SetIsOnWithoutNotify(leaveRunes);
@@ -135,7 +135,7 @@ void SoulGemMenu::BeginReset() {
 
 void SoulGemMenu::ResetProgress() {
     if (CurrencyController* wallet = CurrencyController::Instance()) wallet->ResetCurrency();
-    if (MergeManager* board = MergeManager::Instance()) board->ResetShop(leaveRunes);
+    if (BoardShops* board = BoardShops::Find()) board->ResetShop(leaveRunes);
     if (UpgradeController* upgrades = Upgrades()) upgrades->ResetUpgrades();
     if (StatTracker* stats = StatTracker::Instance()) {
         stats->IncrementStat("prestige", 1);

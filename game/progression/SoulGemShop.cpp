@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/core/EnumNames.h"
-#include "game/board/MergeManager.h"
+#include "game/board/OfflineSettings.h"
 #include "game/core/SceneInstance.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulUpgradeSlot.h"
@@ -64,7 +64,7 @@ double SoulGemShop::GetUpgradeCost(int level) {
 }
 
 void SoulGemShop::ApplyModifier(SoulUpgrade type, float value) {
-    MergeManager* board = MergeManager::Instance();
+    OfflineSettings* board = OfflineSettings::Find();
     if (!board) {
         engine::Log::Warning("[SoulGemShop] No board to take " + NameOf(type));
         return;

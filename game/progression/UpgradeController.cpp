@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ForgeSettings.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredKeys.h"
 #include "game/screens/UIScreen.h"
@@ -109,13 +109,13 @@ int UpgradeController::LoadLevel(const std::string& shopId, Upgrade upgrade) con
 // Every shop's stored forge level is applied, 0 included: leaving the board's level as it was
 // would carry the previous shop's forge level into the default shop.
 void UpgradeController::LoadUpgrades() {
-    MergeManager* board = MergeManager::Instance();
+    const ForgeSettings* board = ForgeSettings::Find();
     if (!board) return;
     for (Upgrade upgrade : AllUpgrades) Apply(upgrade, LoadLevel(board->SelectedShop(), upgrade));
 }
 
 void UpgradeController::SaveUpgrades() {
-    MergeManager* board = MergeManager::Instance();
+    const ForgeSettings* board = ForgeSettings::Find();
     if (!board) return;
     for (Upgrade upgrade : AllUpgrades)
         SaveManager::SetInt(LevelKey(board->SelectedShop(), upgrade), Level(upgrade), saveUpgradeLevels);
@@ -123,14 +123,14 @@ void UpgradeController::SaveUpgrades() {
 
 void UpgradeController::ResetUpgrades() {
     for (Upgrade upgrade : AllUpgrades) Apply(upgrade, 0);
-    if (MergeManager* board = MergeManager::Instance())
-        for (const ForgeShop& shop : board->allForgeShops)
+    if (const ForgeSettings* board = ForgeSettings::Find())
+        for (const ForgeShop& shop : board->GetForgeShops())
             for (Upgrade upgrade : AllUpgrades) SaveManager::SetInt(LevelKey(shop.id, upgrade), 0, saveUpgradeLevels);
     SaveManager::Save();
 }
 
 void UpgradeController::Apply(Upgrade upgrade, int level) {
-    MergeManager* board = MergeManager::Instance();
+    ForgeSettings* board = ForgeSettings::Find();
     if (int* held = HeldLevel(*this, upgrade)) *held = level;
     if (!board) return;
     switch (upgrade) {
@@ -144,14 +144,14 @@ void UpgradeController::Apply(Upgrade upgrade, int level) {
 
 int UpgradeController::Level(Upgrade upgrade) const {
     if (const int* held = HeldLevel(*this, upgrade)) return *held;
-    const MergeManager* board = MergeManager::Instance();
-    return board ? board->currentStartIndex : 0;
+    const ForgeSettings* board = ForgeSettings::Find();
+    return board ? board->ForgeStartIndex() : 0;
 }
 
 int UpgradeController::MaxLevel(Upgrade upgrade) const {
     switch (upgrade) {
         case Upgrade::Forge: {
-            const MergeManager* board = MergeManager::Instance();
+            const ForgeSettings* board = ForgeSettings::Find();
             return board ? board->GetMaxIndex() : 0;
         }
         case Upgrade::Speed: return MaxSpeedLevel;

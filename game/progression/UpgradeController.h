@@ -31,7 +31,6 @@ class TypeRegistry;
 namespace Vorn::Save {
 class SaveValueInt;
 }
-class MergeManager;
 class SaveValueIntDictionary;
 class UIScreen;
 

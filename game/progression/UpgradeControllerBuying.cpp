@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ForgeSettings.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/UpgradeController.h"
 #include "game/screens/AudioManager.h"
@@ -33,7 +33,7 @@ void UpgradeController::Raise(Upgrade upgrade) {
         Apply(upgrade, Level(upgrade) + 1);
         return;
     }
-    if (MergeManager* board = MergeManager::Instance()) board->IncreaseForgeLevel();
+    if (ForgeSettings* board = ForgeSettings::Find()) board->IncreaseForgeLevel();
 }
 
 bool UpgradeController::AutoUpgrade() {

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ForgeSettings.h"
 #include "game/progression/UpgradeController.h"
 #include "game/save/PersistentSaveLoad.h"
 #include "game/screens/AudioManager.h"
@@ -22,7 +22,7 @@ void SetInteractable(engine::Button* button, bool interactable) {
 
 void UpgradeController::SetupScreen() {
     const double gold = Gold();
-    if (MergeManager* board = MergeManager::Instance()) board->ResetDisplayObject();
+    if (ForgeSettings* board = ForgeSettings::Find()) board->ResetDisplayObject();
     for (Upgrade upgrade : AllUpgrades) {
         const int level = Level(upgrade);
         Row(upgrade).Setup(level, Cost(upgrade, level), gold, MaxLevel(upgrade));
