@@ -11,12 +11,14 @@
 // Attr, NonPublic and Serialized apply to the member declared last, or to the class before any.
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 
 #include "engine/reflection/MemberInfo.h"
+#include "engine/reflection/ObjectField.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/reflection/ZeroInit.h"
 
@@ -163,6 +165,14 @@ public:
         return *this;
     }
 
+    // A field holding a pointer to a reflected object, described by its kind; `address` takes
+    // the object as T and answers the field's storage.
+    ClassBuilder& ObjectField(std::string memberName, const ObjectFieldKind& kind,
+                              std::function<void*(void* self)> address) {
+        AddObjectField(info, std::move(memberName), kind, std::move(address));
+        return *this;
+    }
+
 private:
     void DescribeCppType() {
         if constexpr (!detail::IsGenericTag<T>::value) {
@@ -199,22 +209,16 @@ private:
     // Read, write, zero and object access of a member with an address.
     template <class V>
     static void DescribeStorage(MemberInfo& member) {
-        auto address = member.access.address;
-        if constexpr (std::is_copy_assignable_v<V>) {
-            member.access.read = [address](void* self, void* out) { *static_cast<V*>(out) = *static_cast<V*>(address(self)); };
-            member.access.write = [address](void* self, const void* in) { *static_cast<V*>(address(self)) = *static_cast<const V*>(in); };
-        }
-        if constexpr (std::is_default_constructible_v<V> && std::is_move_assignable_v<V>)
-            member.access.clear = [address](void* self) { *static_cast<V*>(address(self)) = V{}; };
-        using Pointee = typename detail::ReflectedPointee<V>::Type;
-        if constexpr (!std::is_void_v<Pointee>) {
-            member.access.readObject = [address](void* self) -> Reflected* { return *static_cast<V*>(address(self)); };
-            member.access.writeObject = [address](void* self, Reflected* value) {
-                Pointee* typed = value ? dynamic_cast<Pointee*>(value) : nullptr;
-                if (value && !typed) return false;
-                *static_cast<V*>(address(self)) = typed;
-                return true;
-            };
+        if constexpr (!std::is_void_v<typename detail::ReflectedPointee<V>::Type>) {
+            DescribeObjectStorage(member, ObjectFieldKindOf<V>());
+        } else {
+            auto address = member.access.address;
+            if constexpr (std::is_copy_assignable_v<V>) {
+                member.access.read = [address](void* self, void* out) { *static_cast<V*>(out) = *static_cast<V*>(address(self)); };
+                member.access.write = [address](void* self, const void* in) { *static_cast<V*>(address(self)) = *static_cast<const V*>(in); };
+            }
+            if constexpr (std::is_default_constructible_v<V> && std::is_move_assignable_v<V>)
+                member.access.clear = [address](void* self) { *static_cast<V*>(address(self)) = V{}; };
         }
     }
 

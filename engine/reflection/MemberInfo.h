@@ -15,6 +15,7 @@
 namespace engine {
 
 class TypeInfo;
+struct ObjectFieldKind;
 
 class MemberInfo {
 public:
@@ -85,6 +86,9 @@ private:
     friend class TypeRegistry;
     template <class>
     friend class ClassBuilder;
+    friend void DescribeObjectStorage(MemberInfo& member, const ObjectFieldKind& kind);
+    friend MemberInfo& AddObjectField(TypeInfo& info, std::string memberName, const ObjectFieldKind& kind,
+                                      std::function<void*(void* self)> address);
 
     struct Access {
         std::function<void*(void* self)> address;  // fields only

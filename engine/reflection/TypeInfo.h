@@ -114,6 +114,8 @@ private:
     friend class ClassBuilder;
     template <class>
     friend class EnumBuilder;
+    friend MemberInfo& AddObjectField(TypeInfo& info, std::string memberName, const ObjectFieldKind& kind,
+                                      std::function<void*(void* self)> address);
 
     std::type_index cppType;
     const ValueShape* shape = nullptr;

@@ -17,11 +17,14 @@ void RegisterKind(engine::TypeRegistry& registry, const char* name) {
 
 // SaveValue<>, its generic definition and the typed bases of the single values and lists.
 void RegisterSaveValueBases(engine::TypeRegistry& registry);
-// The dictionaries' generic definition and their abstract bases.
+// The dictionaries' generic definition and their abstract bases, string keys first.
 void RegisterDictionaryBases(engine::TypeRegistry& registry);
+void RegisterStringKeyedDictionaryBases(engine::TypeRegistry& registry);
+void RegisterIntKeyedDictionaryBases(engine::TypeRegistry& registry);
 // The concrete kinds of single values, lists and arrays, and the date-time.
 void RegisterValueKinds(engine::TypeRegistry& registry);
-// The concrete dictionary kinds.
-void RegisterDictionaryKinds(engine::TypeRegistry& registry);
+// The concrete dictionary kinds, string keys first.
+void RegisterStringKeyedDictionaryKinds(engine::TypeRegistry& registry);
+void RegisterIntKeyedDictionaryKinds(engine::TypeRegistry& registry);
 
 }  // namespace Vorn::Save

@@ -43,7 +43,8 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
     RegisterSaveValueBases(registry);
     RegisterDictionaryBases(registry);
     RegisterValueKinds(registry);
-    RegisterDictionaryKinds(registry);
+    RegisterStringKeyedDictionaryKinds(registry);
+    RegisterIntKeyedDictionaryKinds(registry);
 
     registry.Class<SaveManager>("Vorn.Save.SaveManager").Abstract();
     registry.Class<VariantIdCollection>("Vorn.Save.SaveManager+VariantIdCollection")

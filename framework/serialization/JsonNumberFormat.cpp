@@ -64,8 +64,8 @@ Decimal Decompose(std::string_view text) {
 }
 
 // The general form: plain digits for exponents -4 to 14, else "d.ddE+XX" with at least two
-// exponent digits.
-void AppendGeneralForm(std::string& out, const Decimal& decimal) {
+// exponent digits. Gives whether the text holds a point or an exponent.
+bool AppendGeneralForm(std::string& out, const Decimal& decimal) {
     if (decimal.negative) out += '-';
     const std::string& digits = decimal.digits;
     const long exponent = decimal.exponent;
@@ -74,15 +74,20 @@ void AppendGeneralForm(std::string& out, const Decimal& decimal) {
         if (digits.size() > 1) out.append(".").append(digits, 1);
         out += exponent < 0 ? "E-" : "E+";
         if (std::labs(exponent) < 10) out += '0';
-        out += std::to_string(std::labs(exponent));
-    } else if (exponent < 0) {
-        out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
-    } else if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
-        out.append(digits).append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        out.append(digits, 0, whole).append(".").append(digits, whole);
+        AppendDecimal(out, std::labs(exponent));
+        return true;
     }
+    if (exponent < 0) {
+        out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+        return true;
+    }
+    if (digits.size() <= static_cast<std::size_t>(exponent) + 1) {
+        out.append(digits).append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+        return false;
+    }
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    out.append(digits, 0, whole).append(".").append(digits, whole);
+    return true;
 }
 
 bool AppendNonFinite(std::string& out, double value) {
@@ -96,6 +101,27 @@ bool AppendNonFinite(std::string& out, double value) {
     return true;
 }
 
+// Splits to_chars' scientific form of a finite double, "-d.ddde+XX" or "de+XX", without the
+// general parse of Decompose: each double written goes through here.
+Decimal FromScientific(const char* first, const char* last) {
+    Decimal decimal;
+    decimal.negative = *first == '-';
+    if (decimal.negative) ++first;
+    const char* const mark = std::find(first, last, 'e');
+    decimal.digits.assign(first, 1);
+    if (mark - first > 1) decimal.digits.append(first + 2, mark);
+    const std::size_t kept = decimal.digits.find_last_not_of('0');
+    if (kept == std::string::npos) {
+        decimal.digits = "0";
+        return decimal;
+    }
+    decimal.digits.resize(kept + 1);
+    const char* exponent = mark + 1;
+    if (*exponent == '+') ++exponent;
+    std::from_chars(exponent, last, decimal.exponent);
+    return decimal;
+}
+
 // The decimal digits of a finite double: its shortest round-trip digits, or rounded to a count.
 Decimal DigitsOf(double value, std::optional<int> significantDigits) {
     char buffer[40];
@@ -104,16 +130,14 @@ Decimal DigitsOf(double value, std::optional<int> significantDigits) {
             ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific,
                             *significantDigits - 1)
             : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-    return Decompose(std::string_view(buffer, written.ptr - buffer));
+    return FromScientific(buffer, written.ptr);
 }
 
 }  // namespace
 
 void AppendJsonDouble(std::string& out, double value) {
     if (AppendNonFinite(out, value)) return;
-    const std::size_t start = out.size();
-    AppendGeneralForm(out, DigitsOf(value, kDoubleDigits));
-    if (out.find_first_of(".E", start) == std::string::npos) out += ".0";
+    if (!AppendGeneralForm(out, DigitsOf(value, kDoubleDigits))) out += ".0";
 }
 
 void AppendShortestDouble(std::string& out, double value) {

@@ -34,6 +34,11 @@ struct SharedNode {
     bool open = true;
 };
 
+// Strings up to this long are scanned byte by byte.
+constexpr std::size_t kShortRun = 32;
+// Any integer of this many digits fits a signed 64-bit integer.
+constexpr std::size_t kDigitsThatFit = 18;
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {}
@@ -56,12 +61,7 @@ private:
         switch (text_[position_]) {
             case '{': return ReadObject(out, depth + 1);
             case '[': return ReadArray(out, depth + 1);
-            case '"': {
-                std::string text;
-                if (!ReadString(text)) return false;
-                out = JsonValue(std::move(text));
-                return true;
-            }
+            case '"': return ReadString(out.EmplaceString());
             case 't': return ReadWord("true", out, JsonValue(true));
             case 'f': return ReadWord("false", out, JsonValue(false));
             case 'n': return ReadWord("null", out, JsonValue());
@@ -88,9 +88,7 @@ private:
         if (Peek() != ']') {
             while (true) {
                 SkipWhitespace();
-                JsonValue item;
-                if (!ReadValue(item, depth)) return false;
-                values_.push_back(std::move(item));
+                if (!ReadStackedValue(depth)) return false;
                 SkipWhitespace();
                 const char next = Peek();
                 ++position_;
@@ -100,19 +98,20 @@ private:
         } else {
             ++position_;
         }
-        JsonArray items(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(base)),
-                        std::make_move_iterator(values_.end()));
+        const auto first = values_.begin() + static_cast<std::ptrdiff_t>(base);
+        out.EmplaceArray().assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
         values_.resize(base);
-        out = JsonValue(std::move(items));
         return true;
     }
 
     bool ReadObject(JsonValue& out, std::size_t depth) {
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
-        JsonValue value = JsonValue::MakeObject();
+        JsonValue value;
+        JsonObject& object = value.EmplaceObject();
         std::string ownId;
         const std::size_t base = values_.size();
+        const std::size_t nameBase = names_.size();
         SkipWhitespace();
         if (Peek() == '}') {
             ++position_;
@@ -120,10 +119,10 @@ private:
             return true;
         }
         for (bool first = true;; first = false) {
-            std::string name;
             SkipWhitespace();
             const std::size_t nameStart = position_;
             if (Peek() != '"') return SetError("Expected a member name in an object");
+            std::string& name = names_.emplace_back();
             if (!ReadString(name)) return false;
             SkipWhitespace();
             if (Peek() != ':') return SetError("Expected ':' after a member name");
@@ -131,15 +130,14 @@ private:
             SkipWhitespace();
             if (name == "$ref") {
                 if (!first) return SetError("\"$ref\" must be the only member of its object", nameStart);
+                names_.pop_back();
                 return ReadReference(out);
             }
             if (name == "$id") {
+                names_.pop_back();
                 if (!ReadId(value, ownId, nameStart)) return false;
-            } else {
-                JsonValue member;
-                if (!ReadValue(member, depth)) return false;
-                names_.push_back(std::move(name));
-                values_.push_back(std::move(member));
+            } else if (!ReadStackedValue(depth)) {
+                return false;
             }
             SkipWhitespace();
             const char next = Peek();
@@ -147,15 +145,24 @@ private:
             if (next == '}') break;
             if (next != ',') return SetError("Expected ',' or '}' in an object", position_ - 1);
         }
-        JsonObject& object = *value.AsObject();
         const std::size_t count = values_.size() - base;
-        const std::size_t nameBase = names_.size() - count;
         object.Reserve(count);
         for (std::size_t i = 0; i < count; ++i) object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
         names_.resize(nameBase);
         values_.resize(base);
         if (!ownId.empty()) sharedNodes_[ownId].open = false;
         out = std::move(value);
+        return true;
+    }
+
+    // Reads the next value onto the value stack. A container is read aside and moved on,
+    // since its children grow the stack under it; any other value is read in place.
+    bool ReadStackedValue(std::size_t depth) {
+        const char next = Peek();
+        if (next != '{' && next != '[') return ReadValue(values_.emplace_back(), depth);
+        JsonValue container;
+        if (!ReadValue(container, depth)) return false;
+        values_.push_back(std::move(container));
         return true;
     }
 
@@ -204,16 +211,20 @@ private:
     }
 
     // Where the run of characters from the position that need no decoding ends: at the next
-    // double quote or backslash, or at the end of the text. Searched with memchr, which scans
-    // many bytes at a time.
+    // double quote or backslash, or at the end of the text. Most strings are short, and a plain
+    // loop finds their end before memchr, which scans many bytes at a time, would start.
     std::size_t PlainRunEnd() const {
-        const char* const start = text_.data() + position_;
-        const std::size_t left = text_.size() - position_;
+        const std::size_t shortEnd = std::min(text_.size(), position_ + kShortRun);
+        for (std::size_t i = position_; i < shortEnd; ++i) {
+            if (text_[i] == '"' || text_[i] == '\\') return i;
+        }
+        const char* const start = text_.data() + shortEnd;
+        const std::size_t left = text_.size() - shortEnd;
         const void* quote = std::memchr(start, '"', left);
         const std::size_t quoteAt = quote ? static_cast<const char*>(quote) - start : left;
         const void* backslash = std::memchr(start, '\\', quoteAt);
         const std::size_t end = backslash ? static_cast<const char*>(backslash) - start : quoteAt;
-        return position_ + end;
+        return shortEnd + end;
     }
 
     bool ReadEscape(std::string& out) {
@@ -300,6 +311,14 @@ private:
     }
 
     bool ReadInteger(std::string_view number, JsonValue& out, std::size_t start) {
+        const bool negative = number.front() == '-';
+        const std::string_view digits = number.substr(negative ? 1 : 0);
+        if (digits.size() <= kDigitsThatFit) {
+            std::int64_t magnitude = 0;
+            for (const char digit : digits) magnitude = magnitude * 10 + (digit - '0');
+            out = JsonValue(negative ? -magnitude : magnitude);
+            return true;
+        }
         std::int64_t value;
         if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc{}) {
             out = JsonValue(value);

@@ -54,6 +54,12 @@ public:
     static JsonValue MakeArray() { return JsonValue(JsonArray{}); }
     static JsonValue MakeObject() { return JsonValue(JsonObject{}); }
 
+    // Make this value an empty string, array or object in place and give it to be filled, so
+    // that a reader builds each value where it stays instead of moving it there.
+    std::string& EmplaceString() { return data_.emplace<std::string>(); }
+    JsonArray& EmplaceArray() { return data_.emplace<JsonArray>(); }
+    JsonObject& EmplaceObject() { return *data_.emplace<NodePtr>(std::make_shared<JsonObject>()); }
+
     JsonValue(const JsonValue& other);
     JsonValue& operator=(const JsonValue& other);
     JsonValue(JsonValue&&) noexcept = default;

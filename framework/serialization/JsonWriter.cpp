@@ -1,6 +1,9 @@
 #include "framework/serialization/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <unordered_map>
 
 #include "framework/serialization/JsonLimits.h"
@@ -43,10 +46,8 @@ constexpr std::array<bool, 256> MakeForbiddenInNameTable() {
 constexpr std::array<bool, 256> kForbiddenInName = MakeForbiddenInNameTable();
 
 bool IsPlainName(std::string_view name) {
-    for (const char c : name) {
-        if (kForbiddenInName[static_cast<unsigned char>(c)]) return false;
-    }
-    return true;
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return kForbiddenInName[static_cast<unsigned char>(c)]; });
 }
 
 // The writer's own names for shared objects: a member of that name would be read as one.
@@ -58,22 +59,94 @@ bool IsWritableName(std::string_view name) {
     return IsPlainName(name) && !IsSharingName(name);
 }
 
-void AppendUnitEscape(std::string& out, unsigned unit) {
+char* PutUnitEscape(char* out, unsigned unit) {
     static constexpr char kHex[] = "0123456789abcdef";
     const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
                             kHex[unit & 0xF]};
-    out.append(escape, sizeof(escape));
+    return std::copy(escape, escape + sizeof(escape), out);
 }
 
-void AppendCodePointEscape(std::string& out, char32_t codePoint) {
-    if (codePoint < 0x10000) {
-        AppendUnitEscape(out, codePoint);
-        return;
-    }
+char* PutCodePointEscape(char* out, char32_t codePoint) {
+    if (codePoint < 0x10000) return PutUnitEscape(out, codePoint);
     const char32_t offset = codePoint - 0x10000;
-    AppendUnitEscape(out, 0xD800 + (offset >> 10));
-    AppendUnitEscape(out, 0xDC00 + (offset & 0x3FF));
+    return PutUnitEscape(PutUnitEscape(out, 0xD800 + (offset >> 10)), 0xDC00 + (offset & 0x3FF));
 }
+
+// The most bytes a quoted string can take: each byte becomes at most one \uXXXX escape.
+std::size_t QuotedBound(std::string_view utf8) { return utf8.size() * 6 + 2; }
+
+// Writes the quoted string at out, which has room for QuotedBound bytes; gives its end.
+char* PutQuoted(char* out, std::string_view utf8) {
+    *out++ = '"';
+    std::size_t position = 0;
+    while (position < utf8.size()) {
+        const char c = utf8[position];
+        const char escape = kEscapeOf[static_cast<unsigned char>(c)];
+        if (escape == 0) {
+            *out++ = c;
+            ++position;
+        } else if (escape != 'u') {
+            *out++ = '\\';
+            *out++ = escape;
+            ++position;
+        } else {
+            out = PutCodePointEscape(out, DecodeUtf8(utf8, position));
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+// Writes `"name":` at out, which has room for name.size() + 3 bytes, and gives its end; or
+// nullptr when a byte of the name may not stand raw in it.
+char* PutMemberName(char* out, std::string_view name) {
+    *out++ = '"';
+    for (const char c : name) {
+        if (kForbiddenInName[static_cast<unsigned char>(c)]) return nullptr;
+        *out++ = c;
+    }
+    *out++ = '"';
+    *out++ = ':';
+    return out;
+}
+
+// The writer's output: grown in large steps and written through a cursor, so that the many
+// small pieces of a text cost no call and no capacity check each.
+class Output {
+public:
+    explicit Output(std::size_t initialBytes) { text_.resize(initialBytes); }
+
+    // Room for at least bytes at the cursor; End moves the cursor to what was written there.
+    char* Room(std::size_t bytes) {
+        if (text_.size() - used_ < bytes) text_.resize(std::max(text_.size() * 2, used_ + bytes));
+        return text_.data() + used_;
+    }
+    void End(const char* written) { used_ = static_cast<std::size_t>(written - text_.data()); }
+
+    void Put(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+    void Put(std::string_view piece) {
+        std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        used_ += piece.size();
+    }
+    template <class Integer>
+    void PutInteger(Integer value) {
+        char* const at = Room(24);
+        End(std::to_chars(at, at + 24, value).ptr);
+    }
+
+    void Clear() { used_ = 0; }
+    std::string Take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
 
 // ---- Graph walk ------------------------------------------------------------------------
 
@@ -89,16 +162,15 @@ struct NodeVisit {
 class GraphWriter {
 public:
     JsonResult<std::string> Write(const JsonValue& root, JsonLeftOut* leftOut) {
-        out_.reserve(kInitialBytes);
         if (!WriteValue(root, 0)) {
             if (!needsWalk_) return MakeJsonError(error_);
-            out_.clear();
+            out_.Clear();
             leftOut_.clear();
             walked_ = true;
             if (!Walk(root) || !WriteValue(root, 0)) return MakeJsonError(error_);
         }
         if (leftOut) leftOut->insert(leftOut->end(), leftOut_.begin(), leftOut_.end());
-        return std::move(out_);
+        return out_.Take();
     }
 
 private:
@@ -134,18 +206,28 @@ private:
 
     bool WriteValue(const JsonValue& value, std::size_t depth) {
         switch (value.Kind()) {
-            case JsonKind::Null: out_ += "null"; break;
-            case JsonKind::Bool: out_ += *value.AsBool() ? "true" : "false"; break;
-            case JsonKind::Integer: AppendJsonInteger(out_, *value.AsInteger()); break;
-            case JsonKind::Unsigned: AppendJsonUnsigned(out_, *value.AsUnsigned()); break;
-            case JsonKind::Double: AppendJsonDouble(out_, *value.AsDouble()); break;
-            case JsonKind::Float: AppendJsonDouble(out_, FloatToStoredDouble(static_cast<float>(*value.AsDouble()))); break;
-            case JsonKind::String: JsonWriter::AppendString(out_, *value.AsString()); break;
+            case JsonKind::Null: out_.Put("null"); break;
+            case JsonKind::Bool: out_.Put(*value.AsBool() ? "true" : "false"); break;
+            case JsonKind::Integer: out_.PutInteger(*value.AsInteger()); break;
+            case JsonKind::Unsigned: out_.PutInteger(*value.AsUnsigned()); break;
+            case JsonKind::Double: PutDouble(*value.AsDouble()); break;
+            case JsonKind::Float:
+                PutDouble(FloatToStoredDouble(static_cast<float>(*value.AsDouble())));
+                break;
+            case JsonKind::String: PutString(*value.AsString()); break;
             case JsonKind::Array: return WriteArray(*value.AsArray(), depth + 1);
             case JsonKind::Object: return WriteObject(value, depth + 1);
         }
         return true;
     }
+
+    void PutDouble(double value) {
+        number_.clear();
+        AppendJsonDouble(number_, value);
+        out_.Put(number_);
+    }
+
+    void PutString(std::string_view utf8) { out_.End(PutQuoted(out_.Room(QuotedBound(utf8)), utf8)); }
 
     bool CheckDepth(std::size_t depth) {
         if (depth <= kJsonMaxDepth) return true;
@@ -154,12 +236,12 @@ private:
 
     bool WriteArray(const JsonArray& array, std::size_t depth) {
         if (!CheckDepth(depth)) return false;
-        out_ += '[';
+        out_.Put('[');
         for (std::size_t i = 0; i < array.size(); ++i) {
-            if (i > 0) out_ += ',';
+            if (i > 0) out_.Put(',');
             if (!WriteValue(array[i], depth)) return false;
         }
-        out_ += ']';
+        out_.Put(']');
         return true;
     }
 
@@ -167,7 +249,7 @@ private:
         if (!CheckDepth(depth)) return false;
         const JsonObject& object = *value.AsObject();
         bool first = true;
-        out_ += '{';
+        out_.Put('{');
         if (value.NodeMayBeShared()) {
             if (!walked_) {
                 needsWalk_ = true;
@@ -176,27 +258,34 @@ private:
             NodeVisit& visit = visits_[&object];
             if (visit.reaches > 1) {
                 if (visit.id != 0) {
-                    out_ += "\"$ref\":\"" + std::to_string(visit.id) + "\"}";
+                    out_.Put("\"$ref\":\"" + std::to_string(visit.id) + "\"}");
                     return true;
                 }
                 visit.id = ++lastId_;
-                out_ += "\"$id\":\"" + std::to_string(visit.id) + '"';
+                out_.Put("\"$id\":\"" + std::to_string(visit.id) + '"');
                 first = false;
             }
         }
         for (const auto& [name, member] : object) {
-            if (!IsWritableName(name)) {
-                LeaveOut(name);
-                continue;
-            }
-            if (!first) out_ += ',';
+            if (!PutMember(name, first)) continue;
             first = false;
-            out_ += '"';
-            out_ += name;
-            out_.append("\":", 2);
             if (!WriteValue(member, depth)) return false;
         }
-        out_ += '}';
+        out_.Put('}');
+        return true;
+    }
+
+    // Writes the separator and `"name":`, or leaves the member out and writes nothing.
+    bool PutMember(std::string_view name, bool first) {
+        char* const at = out_.Room(name.size() + 4);
+        char* const nameAt = first ? at : at + 1;
+        char* const end = IsSharingName(name) ? nullptr : PutMemberName(nameAt, name);
+        if (!end) {
+            LeaveOut(name);
+            return false;
+        }
+        if (!first) *at = ',';
+        out_.End(end);
         return true;
     }
 
@@ -207,7 +296,8 @@ private:
                                    : "its name holds a double quote, a backslash or a control character."));
     }
 
-    std::string out_;
+    Output out_{kInitialBytes};
+    std::string number_;
     std::string error_;
     JsonLeftOut leftOut_;
     bool walked_ = false;
@@ -223,23 +313,9 @@ JsonResult<std::string> JsonWriter::Write(const JsonValue& value, JsonLeftOut* l
 }
 
 void JsonWriter::AppendString(std::string& out, std::string_view utf8) {
-    out += '"';
-    std::size_t position = 0;
-    while (position < utf8.size()) {
-        const std::size_t plainStart = position;
-        while (position < utf8.size() && kEscapeOf[static_cast<unsigned char>(utf8[position])] == 0) ++position;
-        out.append(utf8.data() + plainStart, position - plainStart);
-        if (position == utf8.size()) break;
-        const char escape = kEscapeOf[static_cast<unsigned char>(utf8[position])];
-        if (escape != 'u') {
-            const char pair[2] = {'\\', escape};
-            out.append(pair, 2);
-            ++position;
-        } else {
-            AppendCodePointEscape(out, DecodeUtf8(utf8, position));
-        }
-    }
-    out += '"';
+    const std::size_t start = out.size();
+    out.resize(start + QuotedBound(utf8));
+    out.resize(static_cast<std::size_t>(PutQuoted(out.data() + start, utf8) - out.data()));
 }
 
 }  // namespace Vorn::Serialization

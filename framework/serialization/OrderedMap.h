@@ -36,7 +36,7 @@ class OrderedMap {
 
         K key{};
         V value{};
-        std::size_t hash = 0;  // kept while the map is indexed
+        std::uint32_t hash = 0;  // kept while the map is indexed; 32 bits keep the slot small
         bool live = false;
     };
 
@@ -113,14 +113,18 @@ public:
 
     // Inserts or replaces; a replaced entry keeps its place.
     template <class Key>
-    V& Set(Key&& key, V value) {
-        const std::size_t hash = indexed_ ? Hash{}(key) : 0;
+    V& Set(Key&& key, V&& value) {
+        const std::uint32_t hash = indexed_ ? HashOf(key) : 0;
         std::size_t slot = FindSlot(key, hash);
         if (slot != kNone) {
             slots_[slot].value = std::move(value);
             return slots_[slot].value;
         }
         return Insert(K(std::forward<Key>(key)), std::move(value), hash);
+    }
+    template <class Key>
+    V& Set(Key&& key, const V& value) {
+        return Set(std::forward<Key>(key), V(value));
     }
 
     // Inserts only when the key is new; returns false (and changes nothing) otherwise.
@@ -203,13 +207,18 @@ private:
     static constexpr std::uint32_t kTombstone = UINT32_MAX;
 
     template <class Key>
+    static std::uint32_t HashOf(const Key& key) {
+        return static_cast<std::uint32_t>(Hash{}(key));
+    }
+
+    template <class Key>
     std::size_t FindSlot(const Key& key) const {
-        return FindSlot(key, indexed_ ? Hash{}(key) : 0);
+        return FindSlot(key, indexed_ ? HashOf(key) : 0);
     }
 
     // hash is the key's hash when the map is indexed, else unused.
     template <class Key>
-    std::size_t FindSlot(const Key& key, std::size_t hash) const {
+    std::size_t FindSlot(const Key& key, std::uint32_t hash) const {
         if (!indexed_) {
             for (std::size_t i = 0; i < slots_.size(); ++i) {
                 if (slots_[i].live && Equal{}(slots_[i].key, key)) return i;
@@ -243,11 +252,11 @@ private:
     }
 
     V& Insert(K&& key, V&& value) {
-        const std::size_t hash = indexed_ ? Hash{}(key) : 0;
+        const std::uint32_t hash = indexed_ ? HashOf(key) : 0;
         return Insert(std::move(key), std::move(value), hash);
     }
 
-    V& Insert(K&& key, V&& value, std::size_t hash) {
+    V& Insert(K&& key, V&& value, std::uint32_t hash) {
         std::size_t slot;
         if (!freeSlots_.empty()) {
             slot = freeSlots_.back();
@@ -266,16 +275,17 @@ private:
             else PlaceInIndex(slot);
         } else if (slots_.size() >= kIndexThreshold) {
             for (Slot& each : slots_) {
-                if (each.live) each.hash = Hash{}(each.key);
+                if (each.live) each.hash = HashOf(each.key);
             }
             BuildIndex();
         }
         return made.value;
     }
 
+    // At most half full, so that filling a reserved map never rebuilds its index.
     static std::size_t BucketsFor(std::size_t count) {
         std::size_t capacity = 16;
-        while (capacity < count * 4) capacity *= 2;
+        while (capacity < count * 2) capacity *= 2;
         return capacity;
     }
 

@@ -8,7 +8,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/scene/Transform.h"
@@ -17,7 +16,6 @@
 #include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
 #include "game/board/visuals/ColourHelper.h"
-#include "game/board/visuals/ItemFitting.h"
 #include "game/board/Popoff.h"
 #include "game/board/RuneInventory.h"
 #include "game/board/TileBoard.h"
@@ -29,26 +27,6 @@ struct DragEvents {
     engine::Event<int> onDragIndex;
     engine::Event<int> onEndDragIndex;
 };
-
-float TypeFactor(ItemType type) {
-    switch (type) {
-        case ItemType::Mace:
-        case ItemType::Helmet:
-        case ItemType::Shield:
-        case ItemType::Circlet:
-        case ItemType::Hat: return 1.0f;
-        case ItemType::Dagger:
-        case ItemType::Wand: return 0.875f;
-        default: return 1.2f;
-    }
-}
-
-// Helmets, hats and circlets show at one size whatever their mesh measures.
-std::optional<float> FixedScale(ItemType type) {
-    if (type == ItemType::Helmet || type == ItemType::Hat) return 3.875f;
-    if (type == ItemType::Circlet) return 4.5f;
-    return std::nullopt;
-}
 
 engine::Vector3 MoveToward(engine::Vector3 from, engine::Vector3 to, float fraction) {
     return from + (to - from) * fraction;
@@ -82,7 +60,7 @@ void CenterToObject::Start() {
 void CenterToObject::Update() {
     const float dt = engine::Time::DeltaTime();
     if (mainObj && !scalingIn)
-        mainObj->SetLocalScale(MoveToward(mainObj->LocalScale(), targetScale, std::min(1.0f, 6 * dt)));
+        mainObj->SetLocalScale(MoveToward(mainObj->LocalScale(), view.TargetScale(), std::min(1.0f, 6 * dt)));
     if (tileState == TileState::Display) return;
     if (mainObj && tileState != TileState::Merging && !dragging)
         mainObj->SetLocalPosition(MoveToward(mainObj->LocalPosition(), {}, std::min(1.0f, 8 * dt)));
@@ -93,6 +71,8 @@ engine::MeshRenderer* CenterToObject::Renderer() {
     if (!meshRenderer && meshFilter) meshRenderer = meshFilter->GetComponent<engine::MeshRenderer>();
     return meshRenderer;
 }
+
+TileParts CenterToObject::Parts() { return {meshFilter, Renderer(), target, mainObj, backgroundSprite}; }
 
 engine::OutlineEffect* CenterToObject::Outline() {
     if (!outlineComponent && mainObj) outlineComponent = mainObj->GetGameObject()->GetComponent<engine::OutlineEffect>();
@@ -106,28 +86,10 @@ void CenterToObject::SetItemIndex(int level) {
     if (const TileBoard* board = TileBoard::Find()) economy.SetIncome(board->GetMoneyEarnedAtLevel(level));
 }
 
-void CenterToObject::ApplyItemMaterial() {
-    TileBoard* board = TileBoard::Find();
-    engine::MeshRenderer* renderer = Renderer();
-    if (!board || !renderer) return;
-    if (board->UseOldMaterial())
-        renderer->SetMaterial(board->MasterMaterial());
-    else
-        renderer->SetSharedMaterial(board->MasterMaterial());
-}
-
 void CenterToObject::SetupMaterial(const ColourProfile& profile) { UseProfile(Renderer(), profile); }
 
 void CenterToObject::UseProfile(engine::MeshRenderer* renderer, const ColourProfile& colourProfile) {
-    if (!renderer) return;
-    engine::MaterialPropertyBlock block;
-    block.SetColor("_RedFilter", colourProfile.bandingColour);
-    block.SetColor("_GreenFilter", colourProfile.detailColour);
-    block.SetColor("_BlueFilter", colourProfile.mainColour);
-    block.SetColor("_YellowFilter", colourProfile.glowColour);
-    block.SetFloat("_BandingValue", colourProfile.bandingValue);
-    block.SetFloat("_MainValue", colourProfile.mainValue);
-    renderer->SetPropertyBlock(block);
+    TileView::UseProfile(renderer, colourProfile);
 }
 
 engine::MeshPtr CenterToObject::GetMesh() const { return meshFilter ? meshFilter->sharedMesh : nullptr; }
@@ -139,54 +101,24 @@ engine::MaterialPtr CenterToObject::GetMaterial() {
 
 void CenterToObject::SetupAtIndex(int level, bool scaleIn) {
     if (tileState != TileState::Display) tileState = TileState::Active;
-    ApplyItemMaterial();
     TileBoard* board = TileBoard::Find();
+    TileView::UseItemMaterial(Renderer(), board);
     engine::MeshPtr mesh;
     ColourProfile profile;
     if (board && board->GetData(level, mesh, profile)) {
         Setup(mesh, profile, level, scaleIn);
-        SetupMaterial(currentProfile);
+        SetupMaterial(view.Profile());
     }
     if (board && board->UseOldMaterial()) Refresh();
 }
 
 void CenterToObject::Setup(const engine::MeshPtr& mesh, const ColourProfile& profile, int newIndex, bool scaleIn) {
     SetItemIndex(newIndex);
-    currentProfile = profile;
-    if (backgroundSprite) backgroundSprite->color = {profile.mainColour.r, profile.mainColour.g, profile.mainColour.b,
-                                                     backgroundSprite->color.a};
-    TileBoard* board = TileBoard::Find();
-    const ItemType type = board ? board->GetItemType(newIndex) : ItemType::Sword;
-    if (meshFilter) meshFilter->sharedMesh = mesh;
-    if (!mainObj || !target) return;
-
-    // Measure the mesh with the tile upright and at scale 1, then put the tile back.
-    const engine::Quaternion rotation = mainObj->LocalRotation();
-    const engine::Vector3 position = mainObj->LocalPosition();
-    mainObj->SetLocalScale({1, 1, 1});
-    mainObj->SetLocalRotation(engine::Quaternion::Identity());
-    mainObj->SetLocalPosition({});
-    target->SetLocalPosition({});
-    const engine::Vector3 euler = board ? board->GetRotation(newIndex) : engine::Vector3();
-    target->SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
-    std::vector<engine::Vector3> points;
-    if (mesh) {
-        const engine::Vector3 origin = target->Position();
-        for (const engine::Vector3& vertex : mesh->vertices) points.push_back(target->TransformPoint(vertex) - origin);
-    }
-    ItemFit fit = ItemFitting::Fit(points, TypeFactor(type));
-    if (auto fixed = FixedScale(type)) fit.scale = *fixed;
-    targetPos = fit.offset;
-    mainObj->SetLocalRotation(rotation);
-    mainObj->SetLocalPosition(position);
-
-    scaleMult = fit.scale;
-    targetScale = {fit.scale, fit.scale, fit.scale};
+    if (!view.Show(Parts(), mesh, profile, TileBoard::Find(), newIndex)) return;
     if (!scaleIn || scalingIn)
-        mainObj->SetLocalScale(targetScale);
+        mainObj->SetLocalScale(view.TargetScale());
     else if (GetGameObject()->ActiveInHierarchy())
         StartCoroutine(ScaleIn());
-    target->SetLocalPosition(targetPos);
 }
 
 engine::Routine CenterToObject::ScaleIn() {
@@ -194,11 +126,11 @@ engine::Routine CenterToObject::ScaleIn() {
     for (float t = 0; t < 1; t += 1.5f * engine::Time::DeltaTime()) {
         const float shown = scaleInLerp.Evaluate(t);
         const float a = (1 - shown) * 180;
-        mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * (scaleMult * shown));
+        mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * (view.FittedScale() * shown));
         mainObj->SetLocalRotation(engine::Quaternion::Euler(0, a, a / 3));
         co_await engine::NextFrame{};
     }
-    mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * scaleMult);
+    mainObj->SetLocalScale(engine::Vector3(1, 1, 1) * view.FittedScale());
     mainObj->SetLocalRotation(engine::Quaternion::Identity());
     scalingIn = false;
 }
@@ -206,13 +138,9 @@ engine::Routine CenterToObject::ScaleIn() {
 void CenterToObject::SetupEmpty() {
     economy.ForgetLastIncome();
     tileState = TileState::Empty;
-    TileBoard* board = TileBoard::Find();
+    const TileBoard* board = TileBoard::Find();
     if (!board) return;
-    if (engine::MeshRenderer* renderer = Renderer()) renderer->SetSharedMaterial(board->EmptyMaterial());
-    engine::MeshPtr mesh;
-    ColourProfile profile;
-    if (board->GetData(board->EmptyForgeIndex(), mesh, profile)) Setup(mesh, profile, board->EmptyForgeIndex(), false);
-    if (mainObj) mainObj->SetLocalPosition({});
+    if (const std::optional<int> ghost = view.ShowGhost(Parts(), *board)) SetItemIndex(*ghost);
 }
 
 void CenterToObject::UpdateEmpty() {
@@ -221,8 +149,7 @@ void CenterToObject::UpdateEmpty() {
 
 void CenterToObject::Refresh() {
     if (tileState == TileState::Empty) return;
-    ApplyItemMaterial();
-    SetupMaterial(currentProfile);
+    view.Repaint(Renderer(), TileBoard::Find());
 }
 
 void CenterToObject::SetAsDisplay() { tileState = TileState::Display; }
@@ -248,8 +175,7 @@ void CenterToObject::AddItem(bool oneHigher) {
     } else {
         // The ghost already shows the forge's item: it only becomes real.
         tileState = TileState::Active;
-        ApplyItemMaterial();
-        SetupMaterial(currentProfile);
+        view.Repaint(Renderer(), board);
         if (!scalingIn && mainObj && GetGameObject()->ActiveInHierarchy()) StartCoroutine(ScaleIn());
     }
     AudioManager::Play(GetSoundProfile(board->GetItemType(itemIndex)), 0.25f);

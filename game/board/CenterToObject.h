@@ -1,8 +1,8 @@
 #pragma once
-// One tile of the board: shows one item fitted into the tile (or the ghost of the forge's next
-// item while empty), pays its income every second (TileEconomy), holds up to three runes
-// (TileRunes) and takes the player's drags and taps. The forge display is a tile too, in state
-// Display.
+// One tile of the board: shows one item fitted into the tile, or the ghost of the forge's next
+// item while empty (TileView), pays its income every second (TileEconomy), holds up to three
+// runes (TileRunes) and takes the player's drags and taps. The forge display is a tile too, in
+// state Display.
 
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@
 #include "game/board/TileState.h"
 #include "game/board/TileEconomy.h"
 #include "game/board/TileRunes.h"
+#include "game/board/TileView.h"
 
 namespace engine {
 class Image;
@@ -97,12 +98,12 @@ public:
     float SpawnRate() const { return economy.SpawnRate(); }
     double LastIncome() const { return economy.LastIncome(); }
     float Streak() const { return economy.Streak(); }
-    float FittedScale() const { return scaleMult; }
+    float FittedScale() const { return view.FittedScale(); }
     engine::MeshPtr GetMesh() const;
     engine::MaterialPtr GetMaterial();
     engine::Transform* ItemTransform() const { return target; }
     engine::Transform* MainTransform() const { return mainObj; }
-    const ColourProfile& Profile() const { return currentProfile; }
+    const ColourProfile& Profile() const { return view.Profile(); }
 
     // ---- Runes: three sockets, each empty or holding one rune.
     std::optional<Rune> GetRune(int index) const;
@@ -163,8 +164,8 @@ protected:
 
 private:
     void SetItemIndex(int level);
-    void ApplyItemMaterial();
     engine::MeshRenderer* Renderer();
+    TileParts Parts();
     engine::OutlineEffect* Outline();
     engine::Routine ScaleIn();
     engine::Routine GiftRoutine();
@@ -177,10 +178,7 @@ private:
     int slotLevel = 0;
     TileRunes sockets;
     TileEconomy economy;
-    ColourProfile currentProfile;
-    engine::Vector3 targetPos;
-    engine::Vector3 targetScale{1.25f, 1.25f, 1.25f};
-    float scaleMult = 1.25f;
+    TileView view;
     bool scalingIn = false;
     bool dragging = false;
     CenterToObject* lastFrame = nullptr;

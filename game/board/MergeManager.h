@@ -11,7 +11,8 @@
 //                             MergingState the appendix slots, the gem's second and the merge round
 //   MergeManagerQuickMerge.cpp  the quick merge's routines; QuickMergeState its rules
 //   MergeManagerOffline.cpp   offline board progress and the away screen's amount
-//   MergeManagerOptions.cpp   the board options and the item materials
+//   MergeManagerOptions.cpp   the board options and the item materials; StoredOptions their
+//                             stored integers, the material choice and the low-quality lock
 // The flags themselves are BoardOptions, the upgrade curves ForgeCurves. The board tells the
 // classes above it what happened through BoardEvents and reaches them only through the
 // interfaces it declares (ForgeUpgrades, RuneInventory). Outside the board and its scene
@@ -49,6 +50,7 @@
 #include "game/core/INotify.h"
 #include "game/board/Rune.h"
 #include "game/board/ShopRecords.h"
+#include "game/board/StoredOptions.h"
 #include "game/board/TileBoard.h"
 
 namespace engine {
@@ -346,7 +348,7 @@ public:
     void RefreshAllSlots();
     engine::MaterialPtr MasterMaterial() const override;
     engine::MaterialPtr EmptyMaterial() const override { return emptyMaterial; }
-    bool UseOldMaterial() const override { return useOldMaterial; }
+    bool UseOldMaterial() const override { return options.UseOldMaterial(); }
 
 protected:
     void Awake() override;
@@ -405,8 +407,6 @@ private:
     bool gameStarted = false;
     bool focussed = true;
     float timeNotFocussed = 0;
-    bool useOldMaterial = false;
-    bool lowQualityLock = false;
 
     BoardIncome income;
     ItemVisuals visuals;
@@ -426,10 +426,11 @@ private:
     void ApplyOfflineBoard(const class OfflineBoard& board);
 
     // Options (MergeManagerOptions.cpp)
-    static int GetOption(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue);
-    void SetOption(std::string_view key, int value);
+    StoredOptions::Storage OptionStorage();
+    void SetOption(std::string_view key, int value) { options.Set(key, value); }
+    // Clicks when the option changes.
     bool SwitchOption(bool& flag, bool value, std::string_view key);
     void ApplyPowerSaverFrameRate() const;
     void ShowBackground() const;
-    bool LowQualityLocked() const;
+    StoredOptions options{OptionStorage()};
 };

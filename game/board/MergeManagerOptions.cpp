@@ -1,5 +1,5 @@
-// The board options: eight player settings stored as integers in the option dictionary, the
-// low-quality lock, and the item materials they choose.
+// The board options: eight player settings stored as integers in the option dictionary
+// (StoredOptions), the low-quality lock, and the item materials they choose.
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/render/Light.h"
@@ -18,6 +18,8 @@
 
 namespace {
 
+void Click() { AudioManager::Play("Click", 1); }
+
 void ShowToggle(engine::Toggle* toggle, bool on) {
     if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
@@ -34,11 +36,20 @@ void RedrawWallet() {
 
 // ---- Storage: one integer per option, the option's name as its key
 
-int MergeManager::GetOption(std::string_view key, int defaultValue, SaveValueIntDictionary* saveValue) {
-    return SaveManager::GetInt(key, defaultValue, saveValue);
+StoredOptions::Storage MergeManager::OptionStorage() {
+    const auto read = [this](std::string_view key, int defaultValue) {
+        return SaveManager::GetInt(key, defaultValue, saveOptionData);
+    };
+    const auto write = [this](std::string_view key, int value) { SaveManager::SetInt(key, value, saveOptionData); };
+    const auto lockStored = [this] { return saveLockedLowQuality && saveLockedLowQuality->Value(); };
+    const auto storeLock = [this] {
+        if (saveLockedLowQuality)
+            saveLockedLowQuality->SetValue(true);
+        else
+            engine::Log::Warning("MergeManagerLockLowQuality is not bound: the low-quality lock lasts this run only");
+    };
+    return {read, write, lockStored, storeLock};
 }
-
-void MergeManager::SetOption(std::string_view key, int value) { SaveManager::SetInt(key, value, saveOptionData); }
 
 // ---- Loading
 
@@ -49,28 +60,27 @@ void MergeManager::LoadMods() {
     const int storedOffline = GetGlobalInt("offlineMax", 4);
     offlineMaxTime = storedOffline < 5 ? 4 : storedOffline;
     ShowOfflineTime();
-    const auto option = [this](std::string_view key, int defaultValue) { return GetOption(key, defaultValue, saveOptionData) > 0; };
 
-    flags.useScientific = option("useScientific", 0);
+    flags.useScientific = options.IsOn("useScientific", 0);
     ShowToggle(scientificToggle, flags.useScientific);
     RedrawWallet();
-    flags.showModifiedPopoff = option("modPopoff", 1);
+    flags.showModifiedPopoff = options.IsOn("modPopoff", 1);
     ShowToggle(popoffToggle, flags.showModifiedPopoff);
-    flags.showBackground = option("showBack", 1);
+    flags.showBackground = options.IsOn("showBack", 1);
     ShowBackground();
     ShowToggle(backgroundToggle, !flags.showBackground);
-    flags.showRunes = option("showRunes", 1);
+    flags.showRunes = options.IsOn("showRunes", 1);
     ShowToggle(runeToggle, flags.showRunes);
-    flags.powerSaver = option("powerSaver", 0);
+    flags.powerSaver = options.IsOn("powerSaver", 0);
     ShowToggle(powerSaverToggle, flags.powerSaver);
     ApplyPowerSaverFrameRate();
     if (outliner) outliner->SetEnabled(!flags.powerSaver);
-    flags.mergeOffline = option("offlineMerge", 1);
+    flags.mergeOffline = options.IsOn("offlineMerge", 1);
     ShowToggle(offlineMergeToggle, flags.mergeOffline);
-    useOldMaterial = option("oldShader", 0);
-    ShowToggle(oldShaderToggle, useOldMaterial);
-    if (useOldMaterial) RefreshAllSlots();
-    SetIncomeStyle(static_cast<PopoffStyle>(GetOption("syncIncome", 0, saveOptionData)));
+    options.LoadOldMaterial();
+    ShowToggle(oldShaderToggle, options.UseOldMaterial());
+    if (options.UseOldMaterial()) RefreshAllSlots();
+    SetIncomeStyle(static_cast<PopoffStyle>(options.Get("syncIncome", 0)));
 }
 
 void MergeManager::ShowOfflineTime() {
@@ -80,10 +90,8 @@ void MergeManager::ShowOfflineTime() {
 // ---- Toggles: each acts only on a change, clicks, and stores its new value at once
 
 bool MergeManager::SwitchOption(bool& flag, bool value, std::string_view key) {
-    if (flag == value) return false;
-    AudioManager::Play("Click", 1);
-    flag = value;
-    SetOption(key, value ? 1 : 0);
+    if (!options.Switch(flag, value, key)) return false;
+    Click();
     return true;
 }
 
@@ -96,12 +104,7 @@ void MergeManager::SetShowModifiedPopoff(bool value) {
 }
 
 void MergeManager::SetShowBackground(bool value) {
-    Options& flags = Flags();
-    if (value != flags.showBackground) return;
-    AudioManager::Play("Click", 1);
-    flags.showBackground = !value;
-    ShowBackground();
-    SetOption("showBack", flags.showBackground ? 1 : 0);
+    if (SwitchOption(Flags().showBackground, !value, "showBack")) ShowBackground();
 }
 
 void MergeManager::ShowBackground() const {
@@ -121,7 +124,7 @@ void MergeManager::SetPowerSaver(bool value) {
     if (value == Flags().powerSaver) return;
     engine::Application::SetTargetFrameRate(value ? 30 : 60);
     SwitchOption(Flags().powerSaver, value, "powerSaver");
-    if (outliner) outliner->SetEnabled(!value && !LowQualityLocked());
+    if (outliner) outliner->SetEnabled(!value && !options.LowQualityLocked());
 }
 
 void MergeManager::ApplyPowerSaverFrameRate() const {
@@ -131,29 +134,25 @@ void MergeManager::ApplyPowerSaverFrameRate() const {
 void MergeManager::SetMergeOffline(bool value) { SwitchOption(Flags().mergeOffline, value, "offlineMerge"); }
 
 void MergeManager::SetUseOldShader(bool value) {
-    if (SwitchOption(useOldMaterial, value, "oldShader")) RefreshAllSlots();
+    if (!options.SwitchOldMaterial(value)) return;
+    Click();
+    RefreshAllSlots();
 }
 
 // ---- Quality and materials
 
-bool MergeManager::LowQualityLocked() const {
-    return lowQualityLock || (saveLockedLowQuality && saveLockedLowQuality->Value());
-}
-
-bool MergeManager::LowQuality() const { return Flags().powerSaver || LowQualityLocked(); }
+bool MergeManager::LowQuality() const { return options.LowQuality(Flags().powerSaver); }
 
 void MergeManager::LockToLowQuality() {
-    lowQualityLock = true;
-    if (saveLockedLowQuality)
-        saveLockedLowQuality->SetValue(true);
-    else
-        engine::Log::Warning("MergeManagerLockLowQuality is not bound: the low-quality lock lasts this run only");
+    options.LockToLowQuality();
     if (outliner) outliner->SetEnabled(false);
 }
 
 void MergeManager::RefreshAllSlots() {
-    if (directionalLight) directionalLight->intensity = useOldMaterial ? 0.8f : 1.125f;
+    if (directionalLight) directionalLight->intensity = options.UseOldMaterial() ? 0.8f : 1.125f;
     for (CenterToObject* slot : allSlots) slot->Refresh();
 }
 
-engine::MaterialPtr MergeManager::MasterMaterial() const { return useOldMaterial ? oldMaterial : masterMaterial; }
+engine::MaterialPtr MergeManager::MasterMaterial() const {
+    return options.UseOldMaterial() ? oldMaterial : masterMaterial;
+}

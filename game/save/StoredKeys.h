@@ -10,6 +10,7 @@
 //   RegisterStoredKeys(registry.Class<Vault>("Vault"), VaultKeys);
 //   Vorn::Save::SaveValueInt* value = StoredValue<Vorn::Save::SaveValueInt>(vault, VaultKeys, "gemsInVault");
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,17 +21,34 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/ClassBuilder.h"
 #include "framework/save/ManagedSaveValueAttribute.h"
-#include "framework/save/SaveValueKinds.h"
-#include "game/save/SaveValueDoubleDictionary.h"
-#include "game/save/SaveValueIntDictionary.h"
-#include "game/save/SaveValueStringDictionary.h"
+
+namespace Vorn::Save {
+class SaveValueBool;
+class SaveValueDouble;
+class SaveValueInt;
+class SaveValueString;
+}  // namespace Vorn::Save
+class SaveValueDoubleDictionary;
+class SaveValueIntDictionary;
+class SaveValueStringDictionary;
+
+// The save value classes a stored key's member may point to, in the order of its alternatives.
+template <class... Kinds>
+struct StoredKindList {
+    template <class Owner>
+    using Member = std::variant<Kinds* Owner::*...>;
+};
+using StoredKinds =
+    StoredKindList<Vorn::Save::SaveValueInt, Vorn::Save::SaveValueDouble, Vorn::Save::SaveValueString,
+                   Vorn::Save::SaveValueBool, SaveValueIntDictionary, SaveValueDoubleDictionary,
+                   SaveValueStringDictionary>;
+
+// The field description of the kind at that place of StoredKinds (game/save/StoredKeys.cpp).
+const engine::ObjectFieldKind& StoredFieldKind(std::size_t kindIndex);
 
 template <class Owner>
 struct StoredKey {
-    using Member = std::variant<Vorn::Save::SaveValueInt* Owner::*, Vorn::Save::SaveValueDouble* Owner::*,
-                                Vorn::Save::SaveValueString* Owner::*, Vorn::Save::SaveValueBool* Owner::*,
-                                SaveValueIntDictionary* Owner::*, SaveValueDoubleDictionary* Owner::*,
-                                SaveValueStringDictionary* Owner::*>;
+    using Member = StoredKinds::Member<Owner>;
 
     std::string_view field;
     Member member;
@@ -47,8 +65,11 @@ template <class Owner>
 engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> builder,
                                                StoredKeyRows<Owner> keys) {
     for (const StoredKey<Owner>& key : keys) {
-        std::visit([&](auto member) { builder.Field(std::string(key.field), member); }, key.member);
-        builder.Attr(Vorn::Save::ManagedSaveValueAttribute{std::string(key.saveKey)});
+        auto address = [member = key.member](void* self) -> void* {
+            return std::visit([self](auto field) -> void* { return &(static_cast<Owner*>(self)->*field); }, member);
+        };
+        builder.ObjectField(std::string(key.field), StoredFieldKind(key.member.index()), address)
+            .Attr(Vorn::Save::ManagedSaveValueAttribute{std::string(key.saveKey)});
     }
     return builder;
 }

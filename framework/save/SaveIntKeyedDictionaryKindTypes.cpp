@@ -1,18 +1,11 @@
-// The concrete dictionary save value kinds.
+// The concrete int-keyed dictionary save value kinds.
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/save/SaveTypeParts.h"
 #include "framework/save/SaveValueDictionaryKinds.h"
 
 namespace Vorn::Save {
 
-void RegisterDictionaryKinds(engine::TypeRegistry& registry) {
-    RegisterKind<SaveValueDictionaryStringBool>(registry, "SaveValueDictionaryStringBool");
-    RegisterKind<SaveValueDictionaryStringString>(registry, "SaveValueDictionaryStringString");
-    RegisterKind<SaveValueDictionaryStringInt>(registry, "SaveValueDictionaryStringInt");
-    RegisterKind<SaveValueDictionaryStringFloat>(registry, "SaveValueDictionaryStringFloat");
-    RegisterKind<SaveValueDictionaryStringDouble>(registry, "SaveValueDictionaryStringDouble");
-    RegisterKind<SaveValueDictionaryStringVector3>(registry, "SaveValueDictionaryStringVector3");
-    RegisterKind<SaveValueDictionaryStringVector2>(registry, "SaveValueDictionaryStringVector2");
+void RegisterIntKeyedDictionaryKinds(engine::TypeRegistry& registry) {
     RegisterKind<SaveValueDictionaryIntBool>(registry, "SaveValueDictionaryIntBool");
     RegisterKind<SaveValueDictionaryIntString>(registry, "SaveValueDictionaryIntString");
     RegisterKind<SaveValueDictionaryIntInt>(registry, "SaveValueDictionaryIntInt");
