@@ -201,11 +201,21 @@ std::optional<Entry> ReadEntry(const JsonValue& json) {
     if (!kind) return std::nullopt;
     const JsonValue& content = *annotation.Value().content;
     switch (kind.Value()) {
-        case EntryKind::Int: if (auto v = ToInteger<std::int32_t>(content)) return Entry(v.Value()); break;
-        case EntryKind::Bool: if (auto v = ToBool(content)) return Entry(v.Value()); break;
-        case EntryKind::Double: if (auto v = ToDouble(content)) return Entry(v.Value()); break;
-        case EntryKind::String: if (auto v = ToString(content)) return Entry(v.Value()); break;
-        case EntryKind::StringIntMap: if (auto v = ReadStringIntMap(content)) return Entry(std::move(*v)); break;
+        case EntryKind::Int:
+            if (auto v = ToInteger<std::int32_t>(content)) return Entry(v.Value());
+            break;
+        case EntryKind::Bool:
+            if (auto v = ToBool(content)) return Entry(v.Value());
+            break;
+        case EntryKind::Double:
+            if (auto v = ToDouble(content)) return Entry(v.Value());
+            break;
+        case EntryKind::String:
+            if (auto v = ToString(content)) return Entry(v.Value());
+            break;
+        case EntryKind::StringIntMap:
+            if (auto v = ReadStringIntMap(content)) return Entry(std::move(*v));
+            break;
     }
     return std::nullopt;
 }

@@ -23,9 +23,8 @@ bool DataFolderLock::Acquire(const std::filesystem::path& folder) {
     const int reason = errno;
     ::close(descriptor);
     descriptor = -1;
-    error = reason == EWOULDBLOCK
-                ? "another player is already running on the data folder " + folder.string()
-                : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);
+    error = reason == EWOULDBLOCK ? "another player is already running on the data folder " + folder.string()
+                                  : "cannot lock the data folder " + folder.string() + ": " + std::strerror(reason);
     return false;
 }
 

@@ -25,8 +25,9 @@ bool Player::Boot() {
     engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
     runtime.SetLoadInitialisers(ProgramLoadInitialisers());
     // Start-up is otherwise silent; one line shows the framework came up on a valid scene.
-    Vorn::SceneLoader::LoadedFirstValidSceneAction().Add(
-        [] { engine::Log::Info("Player: first valid scene \"" + engine::SceneManager::GetActiveScene().Name() + "\" is up"); });
+    Vorn::SceneLoader::LoadedFirstValidSceneAction().Add([] {
+        engine::Log::Info("Player: first valid scene \"" + engine::SceneManager::GetActiveScene().Name() + "\" is up");
+    });
     engine::SceneManager::SetBuildList(ProgramBuildList());
     engine::SceneManager::LoadScene(0);
     return true;

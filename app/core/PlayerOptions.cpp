@@ -62,8 +62,7 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
 }
 
 std::string PlayerUsage(std::string_view program) {
-    return "usage: " + std::string(program) +
-           " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]";
+    return "usage: " + std::string(program) + " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]";
 }
 
 }  // namespace app

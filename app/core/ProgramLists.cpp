@@ -2,8 +2,8 @@
 
 #include "framework/core/FrameworkLoadInitialisers.h"
 #include "framework/core/ProgramTypes.h"
-#include "game/scene/GameTypes.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameTypes.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "engine/loop/Time.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/board/BoardTiles.h"
 #include "game/progression/StatTracker.h"
 
 namespace app {

@@ -54,16 +54,14 @@ void PaintLabel(DrawList& list, engine::Rect box, std::string text, float size, 
     list.Add(TextLabel{box, std::move(text), size, LabelColour, anchor});
 }
 
-void PaintItem(DrawList& list, const TileView& view, const WindowProjection& window,
-               MeshProjector& projector) {
+void PaintItem(DrawList& list, const TileView& view, const WindowProjection& window, MeshProjector& projector) {
     const CenterToObject& tile = *view.tile;
     if (tile.State() == TileState::Gift || !tile.mainObj) return;
     const bool ghost = tile.State() == TileState::Empty;
     Color colour = Opaque(ghost ? view.profile.mainColour : view.profile.detailColour);
     if (ghost) colour.a = GhostAlpha;
     if (tile.meshFilter)
-        if (const auto projected = projector.Project(*tile.meshFilter, window))
-            projected->Paint(list, colour);
+        if (const auto projected = projector.Project(*tile.meshFilter, window)) projected->Paint(list, colour);
     if (ghost) return;
     // The labels travel with the item when it is dragged.
     engine::Rect box = view.box;
@@ -78,8 +76,7 @@ void PaintItem(DrawList& list, const TileView& view, const WindowProjection& win
                engine::TextAnchor::LowerCenter);
 }
 
-void PaintTile(DrawList& list, const TileView& view, const WindowProjection& window,
-               MeshProjector& projector) {
+void PaintTile(DrawList& list, const TileView& view, const WindowProjection& window, MeshProjector& projector) {
     PaintBackground(list, view);
     PaintMarkers(list, view);
     if (!view.tile->IsDragging()) PaintItem(list, view, window, projector);

@@ -6,8 +6,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/board/CenterToObject.h"
 #include "game/board/BoardTiles.h"
+#include "game/board/CenterToObject.h"
 
 namespace app {
 
@@ -17,10 +17,7 @@ namespace {
 class TileReader {
 public:
     TileReader(const BoardTiles& board, const WindowProjection& window)
-        : board(board),
-          window(window),
-          kinds(ComponentKinds::Current()),
-          projector(MeshProjector::Current()) {}
+        : board(board), window(window), kinds(ComponentKinds::Current()), projector(MeshProjector::Current()) {}
 
     std::optional<TileView> ViewOf(const CenterToObject* tile, int slotIndex) {
         if (!tile) return std::nullopt;
@@ -69,8 +66,7 @@ std::optional<BoardView> ReadBoardView(const WindowProjection& window) {
     const std::vector<CenterToObject*>& tiles = board->Tiles();
     view.slots.reserve(tiles.size());
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        if (auto tile = reader.ViewOf(tiles[i], static_cast<int>(i)))
-            view.slots.push_back(std::move(*tile));
+        if (auto tile = reader.ViewOf(tiles[i], static_cast<int>(i))) view.slots.push_back(std::move(*tile));
     view.forge = reader.ViewOf(board->ForgeTile(), -1);
     return view;
 }

@@ -8,8 +8,8 @@
 
 #include "app/view/MeshProjector.h"
 #include "engine/math/Rect.h"
-#include "game/board/visuals/ColourProfile.h"
 #include "game/board/TileState.h"
+#include "game/board/visuals/ColourProfile.h"
 
 class CenterToObject;
 
@@ -17,9 +17,9 @@ namespace app {
 
 struct TileView {
     const CenterToObject* tile = nullptr;
-    int slotIndex = -1;        // the board's slot order; -1 for the forge display
-    engine::Rect box;          // the tile's square
-    engine::Vector2 centre;    // the tile's own position
+    int slotIndex = -1;      // the board's slot order; -1 for the forge display
+    engine::Rect box;        // the tile's square
+    engine::Vector2 centre;  // the tile's own position
     TileState state = TileState::Empty;
     int itemIndex = 0;
     std::string itemName;

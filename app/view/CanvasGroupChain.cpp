@@ -5,8 +5,7 @@ namespace app {
 void CanvasGroupChain::StartAbove(const engine::GameObject& object, ComponentKinds& kinds) {
     groups.clear();
     for (const engine::GameObject* above = object.GetParent(); above; above = above->GetParent())
-        kinds.ForEach<engine::CanvasGroup>(
-            *above, [&](const engine::CanvasGroup& group) { groups.push_back(&group); });
+        kinds.ForEach<engine::CanvasGroup>(*above, [&](const engine::CanvasGroup& group) { groups.push_back(&group); });
 }
 
 std::size_t CanvasGroupChain::Enter(const ObjectComponents& components) {

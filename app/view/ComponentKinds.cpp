@@ -21,8 +21,7 @@ namespace {
 
 template <class... T>
 Kinds TellClass(const engine::Component& component, ClassList<T...>) {
-    return Kinds(
-        static_cast<Kinds::Bits>(((dynamic_cast<const T*>(&component) ? Kinds::Bit<T>() : 0) | ...)));
+    return Kinds(static_cast<Kinds::Bits>(((dynamic_cast<const T*>(&component) ? Kinds::Bit<T>() : 0) | ...)));
 }
 
 }  // namespace

@@ -33,10 +33,9 @@ template <class... T>
 struct ClassList {};
 
 // A component may be several of these: a toggle is a selectable too.
-using PaintedClasses =
-    ClassList<engine::RectTransform, engine::Canvas, engine::CanvasGroup, engine::Camera, engine::MeshFilter,
-              engine::Graphic, engine::Image, engine::Text, engine::Selectable, engine::Toggle,
-              engine::Slider, engine::InputField, engine::Button>;
+using PaintedClasses = ClassList<engine::RectTransform, engine::Canvas, engine::CanvasGroup, engine::Camera,
+                                 engine::MeshFilter, engine::Graphic, engine::Image, engine::Text, engine::Selectable,
+                                 engine::Toggle, engine::Slider, engine::InputField, engine::Button>;
 
 template <class T, class List>
 struct ClassIndex;
@@ -108,8 +107,8 @@ private:
 
     // Fibonacci hashing: the top bits of the address times 2^64 over the golden ratio.
     std::size_t SlotOf(const std::type_info* type) const {
-        return static_cast<std::size_t>(
-            (std::uint64_t{reinterpret_cast<std::uintptr_t>(type)} * 0x9E3779B97F4A7C15u) >> (64 - slotBits));
+        return static_cast<std::size_t>((std::uint64_t{reinterpret_cast<std::uintptr_t>(type)} * 0x9E3779B97F4A7C15u) >>
+                                        (64 - slotBits));
     }
     template <class T>
     const T* As(const engine::Component& component) {

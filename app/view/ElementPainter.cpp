@@ -65,10 +65,14 @@ Corners FilledPart(const Corners& whole, engine::SliderDirection direction, floa
     const float t = std::clamp(fraction, 0.0f, 1.0f);
     const auto [ll, ul, ur, lr] = whole;
     switch (direction) {
-        case engine::SliderDirection::LeftToRight: return {ll, ul, Along(ul, ur, t), Along(ll, lr, t)};
-        case engine::SliderDirection::RightToLeft: return {Along(lr, ll, t), Along(ur, ul, t), ur, lr};
-        case engine::SliderDirection::BottomToTop: return {ll, Along(ll, ul, t), Along(lr, ur, t), lr};
-        case engine::SliderDirection::TopToBottom: return {Along(ul, ll, t), ul, ur, Along(ur, lr, t)};
+        case engine::SliderDirection::LeftToRight:
+            return {ll, ul, Along(ul, ur, t), Along(ll, lr, t)};
+        case engine::SliderDirection::RightToLeft:
+            return {Along(lr, ll, t), Along(ur, ul, t), ur, lr};
+        case engine::SliderDirection::BottomToTop:
+            return {ll, Along(ll, ul, t), Along(lr, ur, t), lr};
+        case engine::SliderDirection::TopToBottom:
+            return {Along(ul, ll, t), ul, ur, Along(ur, lr, t)};
     }
     return whole;
 }
@@ -78,9 +82,7 @@ ElementPainter::ElementPainter(DrawList& list, const engine::Canvas& rootCanvas)
 
 ElementPainter::ElementPainter(DrawList& list, const engine::Canvas& rootCanvas,
                                const std::optional<WindowProjection>& mainView)
-    : list(list),
-      screenSpace(rootCanvas.IsScreenSpace()),
-      screenHeight(static_cast<float>(engine::Screen::Height())) {
+    : list(list), screenSpace(rootCanvas.IsScreenSpace()), screenHeight(static_cast<float>(engine::Screen::Height())) {
     // The canvas's event camera: its own, else the main camera.
     if (screenSpace) return;
     if (rootCanvas.worldCamera)
@@ -89,8 +91,7 @@ ElementPainter::ElementPainter(DrawList& list, const engine::Canvas& rootCanvas,
         camera = mainView;
 }
 
-std::optional<Corners> ElementPainter::WindowCorners(
-    const engine::RectTransform::Placement& placement) const {
+std::optional<Corners> ElementPainter::WindowCorners(const engine::RectTransform::Placement& placement) const {
     if (!screenSpace && !camera) return std::nullopt;
     const auto world = placement.WorldCorners();
     Corners corners;
@@ -118,8 +119,7 @@ void ElementPainter::Paint(const engine::GameObject& object) {
     Paint(components, rect->Place(), groups.Groups());
 }
 
-void ElementPainter::Paint(const ObjectComponents& components,
-                           const engine::RectTransform::Placement& placement,
+void ElementPainter::Paint(const ObjectComponents& components, const engine::RectTransform::Placement& placement,
                            engine::CanvasGroupsAbove groups) {
     const std::optional<Corners> corners = WindowCorners(placement);
     if (!corners) return;
@@ -139,8 +139,7 @@ void ElementPainter::Paint(const ObjectComponents& components,
         if (!control || !control->Enabled()) continue;
         const Color controlTint = ControlTint(control->IsInteractable(groups), faded);
         if (const auto* toggle = component.As<engine::Toggle>()) PaintToggle(*toggle, *corners, controlTint);
-        if (const auto* slider = component.As<engine::Slider>())
-            PaintSlider(*slider, *corners, faded, controlTint);
+        if (const auto* slider = component.As<engine::Slider>()) PaintSlider(*slider, *corners, faded, controlTint);
         if (const auto* field = component.As<engine::InputField>())
             PaintInputField(*field, placement.rect, *corners, faded, controlTint);
         // A button with nothing of its own to show still shows where it can be pressed.
@@ -150,15 +149,15 @@ void ElementPainter::Paint(const ObjectComponents& components,
 }
 
 void ElementPainter::PaintImage(const engine::Image& image, const Corners& corners, Color tint) {
-    list.Add(FilledQuad{FilledPart(corners, engine::SliderDirection::LeftToRight, image.FillAmount()),
-                        image.color * tint});
+    list.Add(
+        FilledQuad{FilledPart(corners, engine::SliderDirection::LeftToRight, image.FillAmount()), image.color * tint});
 }
 
-void ElementPainter::PaintText(const engine::Text& text, const engine::Rect& rect, const Corners& corners,
-                               Color tint) {
+void ElementPainter::PaintText(const engine::Text& text, const engine::Rect& rect, const Corners& corners, Color tint) {
     if (text.text.empty()) return;
-    list.Add(TextLabel{BoundingBox(corners), text.text, static_cast<float>(text.fontSize) * PixelsPerUnit(rect, corners),
-                       text.color * tint, text.alignment});
+    list.Add(TextLabel{BoundingBox(corners), text.text,
+                       static_cast<float>(text.fontSize) * PixelsPerUnit(rect, corners), text.color * tint,
+                       text.alignment});
 }
 
 void ElementPainter::PaintToggle(const engine::Toggle& toggle, const Corners& corners, Color controlTint) {
@@ -175,15 +174,13 @@ void ElementPainter::PaintToggle(const engine::Toggle& toggle, const Corners& co
     list.Add(FilledQuad{mark, colour});
 }
 
-void ElementPainter::PaintSlider(const engine::Slider& slider, const Corners& corners, Color tint,
-                                 Color controlTint) {
+void ElementPainter::PaintSlider(const engine::Slider& slider, const Corners& corners, Color tint, Color controlTint) {
     list.Add(FilledQuad{corners, TrackColour * tint});
-    list.Add(FilledQuad{FilledPart(corners, slider.direction, slider.NormalizedValue()),
-                        controlTint * MarkColour});
+    list.Add(FilledQuad{FilledPart(corners, slider.direction, slider.NormalizedValue()), controlTint * MarkColour});
 }
 
-void ElementPainter::PaintInputField(const engine::InputField& field, const engine::Rect& rect,
-                                     const Corners& corners, Color tint, Color controlTint) {
+void ElementPainter::PaintInputField(const engine::InputField& field, const engine::Rect& rect, const Corners& corners,
+                                     Color tint, Color controlTint) {
     const Color frame = field.IsFocused() ? FocusColour : FrameColour;
     list.Add(QuadOutline{corners, controlTint * frame, field.IsFocused() ? 2.0f : 1.0f});
     if (field.textComponent || field.GetText().empty()) return;

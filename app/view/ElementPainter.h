@@ -29,8 +29,7 @@ class ElementPainter {
 public:
     ElementPainter(DrawList& list, const engine::Canvas& rootCanvas);
     // A world canvas without a camera of its own is seen through the main camera's view.
-    ElementPainter(DrawList& list, const engine::Canvas& rootCanvas,
-                   const std::optional<WindowProjection>& mainView);
+    ElementPainter(DrawList& list, const engine::Canvas& rootCanvas, const std::optional<WindowProjection>& mainView);
 
     void Paint(const engine::GameObject& object);
     // What a walk down the canvas has read already: the object's components, where its rect
@@ -42,8 +41,7 @@ private:
     // Nothing when a corner of a world canvas lies behind its camera.
     std::optional<Corners> WindowCorners(const engine::RectTransform::Placement& placement) const;
     void PaintImage(const engine::Image& image, const Corners& corners, engine::Color tint);
-    void PaintText(const engine::Text& text, const engine::Rect& rect, const Corners& corners,
-                   engine::Color tint);
+    void PaintText(const engine::Text& text, const engine::Rect& rect, const Corners& corners, engine::Color tint);
     void PaintToggle(const engine::Toggle& toggle, const Corners& corners, engine::Color controlTint);
     void PaintSlider(const engine::Slider& slider, const Corners& corners, engine::Color tint,
                      engine::Color controlTint);

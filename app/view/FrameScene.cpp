@@ -28,8 +28,7 @@ private:
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             const engine::Component& component = *object.GetComponentAt(i);
             const KindedComponent kinded{&component, kinds.Of(component)};
-            if (const auto* camera = kinded.As<engine::Camera>();
-                camera && !mainCamera && camera->CanBeMain())
+            if (const auto* camera = kinded.As<engine::Camera>(); camera && !mainCamera && camera->CanBeMain())
                 mainCamera = camera;
             if (const auto* canvas = kinded.As<engine::Canvas>()) {
                 hasCanvas = true;
@@ -51,8 +50,7 @@ private:
 FrameScene ReadFrameScene() {
     FrameScene scene;
     SceneReader reader(scene);
-    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
-        reader.Read(engine::SceneManager::GetSceneAt(i));
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i) reader.Read(engine::SceneManager::GetSceneAt(i));
     reader.Read(engine::SceneManager::PersistentScene());
     if (const engine::Camera* camera = reader.MainCamera()) scene.mainView.emplace(*camera);
     return scene;

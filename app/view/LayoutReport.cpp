@@ -18,18 +18,23 @@ namespace {
 
 std::string Box(const engine::Rect& box) {
     char line[96];
-    std::snprintf(line, sizeof line, "x=%.0f y=%.0f w=%.0f h=%.0f", box.x + box.width * 0.5f,
-                  box.y + box.height * 0.5f, box.width, box.height);
+    std::snprintf(line, sizeof line, "x=%.0f y=%.0f w=%.0f h=%.0f", box.x + box.width * 0.5f, box.y + box.height * 0.5f,
+                  box.width, box.height);
     return line;
 }
 
 const char* StateName(TileState state) {
     switch (state) {
-        case TileState::Active: return "Active";
-        case TileState::Empty: return "Empty";
-        case TileState::Display: return "Display";
-        case TileState::Merging: return "Merging";
-        case TileState::Gift: return "Gift";
+        case TileState::Active:
+            return "Active";
+        case TileState::Empty:
+            return "Empty";
+        case TileState::Display:
+            return "Display";
+        case TileState::Merging:
+            return "Merging";
+        case TileState::Gift:
+            return "Gift";
     }
     return "Unknown";
 }

@@ -23,8 +23,7 @@ void ProjectedMesh::Paint(DrawList& list, engine::Color colour) const {
     }
 }
 
-std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh,
-                                         const engine::Transform::WorldPlacement& placement,
+std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh, const engine::Transform::WorldPlacement& placement,
                                          const WindowProjection& window) {
     if (mesh.vertices.empty()) return std::nullopt;
     ProjectedMesh projected;

@@ -24,8 +24,7 @@ struct ProjectedMesh {
 
 // The mesh where `placement` puts it; nothing without vertices, or when a vertex lies behind the
 // camera.
-std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh,
-                                         const engine::Transform::WorldPlacement& placement,
+std::optional<ProjectedMesh> ProjectMesh(const engine::Mesh& mesh, const engine::Transform::WorldPlacement& placement,
                                          const WindowProjection& window);
 
 }  // namespace app

@@ -37,8 +37,8 @@ private:
         int frame = 0;
     };
 
-    static bool MadeFrom(const Kept& kept, const engine::Mesh& mesh,
-                         const engine::Transform::WorldPlacement& placement, const WindowProjection& window);
+    static bool MadeFrom(const Kept& kept, const engine::Mesh& mesh, const engine::Transform::WorldPlacement& placement,
+                         const WindowProjection& window);
     void StartFrame(int frame);
 
     std::unordered_map<const engine::MeshFilter*, Kept> kept;

@@ -17,9 +17,12 @@ using Placement = engine::RectTransform::Placement;
 
 int Tier(engine::RenderMode mode) {
     switch (mode) {
-        case engine::RenderMode::WorldSpace: return 0;
-        case engine::RenderMode::ScreenSpaceCamera: return 1;
-        case engine::RenderMode::ScreenSpaceOverlay: return 2;
+        case engine::RenderMode::WorldSpace:
+            return 0;
+        case engine::RenderMode::ScreenSpaceCamera:
+            return 1;
+        case engine::RenderMode::ScreenSpaceOverlay:
+            return 2;
     }
     return 0;
 }

@@ -28,8 +28,8 @@ TextExtent Measure(ImFont& font, const std::string& text, float size, float wrap
     const char* begin = text.c_str();
     TextExtent extent{font.CalcTextSizeA(size, FLT_MAX, wrap, begin, begin + text.size()).y, 0.0f};
     for (std::string_view word : Words(text))
-        extent.widestWord =
-            std::max(extent.widestWord, font.CalcTextSizeA(size, FLT_MAX, 0.0f, word.data(), word.data() + word.size()).x);
+        extent.widestWord = std::max(extent.widestWord,
+                                     font.CalcTextSizeA(size, FLT_MAX, 0.0f, word.data(), word.data() + word.size()).x);
     return extent;
 }
 

@@ -14,13 +14,19 @@ engine::Vector2 EnginePoint(int x, int y) { return WindowToScreen({static_cast<f
 engine::KeyCode EngineKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return engine::KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return engine::KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return engine::KeyCode::Return;
-        case SDLK_BACKSPACE: return engine::KeyCode::Backspace;
-        case SDLK_SPACE: return engine::KeyCode::Space;
-        case SDLK_TAB: return engine::KeyCode::Tab;
-        default: return engine::KeyCode::None;
+        case SDLK_KP_ENTER:
+            return engine::KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return engine::KeyCode::Backspace;
+        case SDLK_SPACE:
+            return engine::KeyCode::Space;
+        case SDLK_TAB:
+            return engine::KeyCode::Tab;
+        default:
+            return engine::KeyCode::None;
     }
 }
 
@@ -43,7 +49,8 @@ void FeedWindowEvent(const SDL_WindowEvent& event) {
 
 bool FeedEngine(const SDL_Event& event, Uint32 windowId) {
     switch (event.type) {
-        case SDL_QUIT: return true;
+        case SDL_QUIT:
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != windowId) return false;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
@@ -52,8 +59,9 @@ bool FeedEngine(const SDL_Event& event, Uint32 windowId) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return false;
-            engine::Input::FeedPointer(event.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
-                                       EnginePoint(event.button.x, event.button.y));
+            engine::Input::FeedPointer(
+                event.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
+                EnginePoint(event.button.x, event.button.y));
             return false;
         case SDL_MOUSEMOTION:
             engine::Input::FeedPointer(engine::PointerPhase::Move, EnginePoint(event.motion.x, event.motion.y));
@@ -62,9 +70,14 @@ bool FeedEngine(const SDL_Event& event, Uint32 windowId) {
             engine::Input::FeedScroll({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             return false;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: FeedKey(event.key); return false;
-        case SDL_TEXTINPUT: TypeIntoFocusedField(event.text.text); return false;
-        default: return false;
+        case SDL_KEYUP:
+            FeedKey(event.key);
+            return false;
+        case SDL_TEXTINPUT:
+            TypeIntoFocusedField(event.text.text);
+            return false;
+        default:
+            return false;
     }
 }
 

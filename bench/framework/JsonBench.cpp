@@ -36,10 +36,18 @@ JsonValue MakeSaveState() {
     for (int i = 0; i < 120; ++i) {
         const std::string key = "SaveKey" + std::to_string(i);
         switch (i % 4) {
-            case 0: entries.Set(key, WithTypeName(i * 37, "System.Int32")); break;
-            case 1: entries.Set(key, WithTypeName(1.5e15 / (i + 1), "System.Double")); break;
-            case 2: entries.Set(key, WithTypeName("2024:5:" + std::to_string(i % 28) + ":13:4:9", "System.String")); break;
-            case 3: entries.Set(key, WithTypeName(i % 3 == 0, "System.Boolean")); break;
+            case 0:
+                entries.Set(key, WithTypeName(i * 37, "System.Int32"));
+                break;
+            case 1:
+                entries.Set(key, WithTypeName(1.5e15 / (i + 1), "System.Double"));
+                break;
+            case 2:
+                entries.Set(key, WithTypeName("2024:5:" + std::to_string(i % 28) + ":13:4:9", "System.String"));
+                break;
+            case 3:
+                entries.Set(key, WithTypeName(i % 3 == 0, "System.Boolean"));
+                break;
         }
     }
     for (int shop = 0; shop < 70; ++shop) entries.Set("Shop" + std::to_string(shop), MakeShop(shop));

@@ -27,7 +27,8 @@ void Animation::RemoveClip(std::string_view name) {
 }
 
 AnimationState* Animation::operator[](std::string_view name) {
-    const auto found = std::find_if(states.begin(), states.end(), [&](const AnimationState& s) { return s.name == name; });
+    const auto found =
+        std::find_if(states.begin(), states.end(), [&](const AnimationState& s) { return s.name == name; });
     return found != states.end() ? &*found : nullptr;
 }
 
@@ -82,7 +83,8 @@ bool Animation::IsPlaying() const {
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    return std::any_of(states.begin(), states.end(), [&](const AnimationState& s) { return s.enabled && s.name == name; });
+    return std::any_of(states.begin(), states.end(),
+                       [&](const AnimationState& s) { return s.enabled && s.name == name; });
 }
 
 void Animation::SampleState(const AnimationState& state) {

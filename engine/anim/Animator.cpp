@@ -10,10 +10,14 @@ namespace {
 
 const char* TypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -28,8 +32,8 @@ AnimatorParameter* Animator::Writable(std::string_view name, AnimatorParameterTy
         return &parameters.emplace(std::string(name), made).first->second;
     }
     if (found->second.type == type) return &found->second;
-    Log::Warning("Animator " + Name() + ": parameter '" + std::string(name) + "' is a " +
-                 TypeName(found->second.type) + ", not a " + TypeName(type));
+    Log::Warning("Animator " + Name() + ": parameter '" + std::string(name) + "' is a " + TypeName(found->second.type) +
+                 ", not a " + TypeName(type));
     return nullptr;
 }
 

@@ -47,8 +47,7 @@ public:
     MainThreadQueue& HandOff() { return handOff; }
 
     // The program's fixed list of load initialisers (the player sets it at boot).
-    void SetLoadInitialisers(std::vector<LoadInitialiser> list,
-                             InitialiserOrder order = InitialiserOrder::AsListed);
+    void SetLoadInitialisers(std::vector<LoadInitialiser> list, InitialiserOrder order = InitialiserOrder::AsListed);
     // Runs the list once; later calls do nothing. The scene manager calls it just before it
     // loads the first scene. An initialiser that throws is logged and the others still run.
     void RunLoadInitialisers();

@@ -62,8 +62,6 @@ void Application::SetSystemLanguage(engine::SystemLanguage language) { State().l
 
 NetworkReachability Application::InternetReachability() { return State().reachability; }
 
-void Application::SetInternetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
-}
+void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 
 }  // namespace engine

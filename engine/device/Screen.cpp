@@ -36,8 +36,7 @@ void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 
 ScreenRect Screen::SafeArea() {
     const auto& state = State();
-    return state.safeArea.value_or(
-        ScreenRect{0, 0, static_cast<float>(state.width), static_cast<float>(state.height)});
+    return state.safeArea.value_or(ScreenRect{0, 0, static_cast<float>(state.width), static_cast<float>(state.height)});
 }
 
 void Screen::SetSafeArea(ScreenRect area) { State().safeArea = area; }

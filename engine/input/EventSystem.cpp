@@ -52,9 +52,12 @@ struct UiHit {
 
 int Tier(RenderMode mode) {
     switch (mode) {
-        case RenderMode::ScreenSpaceOverlay: return 2;
-        case RenderMode::ScreenSpaceCamera: return 1;
-        case RenderMode::WorldSpace: return 0;
+        case RenderMode::ScreenSpaceOverlay:
+            return 2;
+        case RenderMode::ScreenSpaceCamera:
+            return 1;
+        case RenderMode::WorldSpace:
+            return 0;
     }
     return 0;
 }
@@ -129,8 +132,7 @@ std::vector<Handler*> HandlersOn(const GameObject* object) {
     if (!object || !object->ActiveInHierarchy()) return found;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
-        if (const auto* behaviour = component->AsBehaviour(); behaviour && !behaviour->Enabled())
-            continue;
+        if (const auto* behaviour = component->AsBehaviour(); behaviour && !behaviour->Enabled()) continue;
         if (auto* handler = dynamic_cast<Handler*>(component)) found.push_back(handler);
     }
     return found;
@@ -218,7 +220,9 @@ void Handle(const PointerFeed& feed) {
     GameObject* over = d.pointerCurrentRaycast.gameObject;
 
     switch (feed.phase) {
-        case PointerPhase::Down: Press(record, over); break;
+        case PointerPhase::Down:
+            Press(record, over);
+            break;
         case PointerPhase::Move:
             if (record.pressed) MoveWhilePressed(d);
             break;

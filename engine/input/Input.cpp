@@ -33,8 +33,8 @@ struct InputState {
 InputState& State() { return Runtime::Current().State<InputState>(); }
 
 void ApplyPointer(InputState& s, const PointerFeed& feed) {
-    auto touch = std::find_if(s.touches.begin(), s.touches.end(),
-                              [&](const Touch& t) { return t.fingerId == feed.pointerId; });
+    auto touch =
+        std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == feed.pointerId; });
     switch (feed.phase) {
         case PointerPhase::Down:
             if (touch == s.touches.end())

@@ -108,8 +108,8 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content, std::st
 }
 
 bool WriteFileAtomically(const fs::path& path, const Bytes& content, std::string* error, int* errorNumber) {
-    return WriteFileAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), error, errorNumber);
+    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
+                               error, errorNumber);
 }
 
 namespace {

@@ -20,10 +20,10 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path, std::
 // a temporary file beside it ("<name>.tmp-<pid>") is written and flushed, renamed over the
 // target, and the folder is flushed. Missing parent folders are created. Any failed step, the
 // folder's flush included, is a failure; `errorNumber` gets its errno.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string* error = nullptr, int* errorNumber = nullptr);
-bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& content,
-                         std::string* error = nullptr, int* errorNumber = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr,
+                         int* errorNumber = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, const Bytes& content, std::string* error = nullptr,
+                         int* errorNumber = nullptr);
 
 // Removes the temporary files that replaces interrupted by a kill left below the folder. Only
 // safe while no other process writes there (the player holds the data folder's lock).

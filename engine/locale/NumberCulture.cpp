@@ -48,26 +48,18 @@ struct NumberCultureState {
     NumberCultureState() { ReadLocale(DeviceLocaleName(), separators); }
 };
 
-Separators& Current() {
-    return Runtime::Current().State<NumberCultureState>().separators;
-}
+Separators& Current() { return Runtime::Current().State<NumberCultureState>().separators; }
 
 }  // namespace
 
-const std::string& NumberCulture::DecimalSeparator() {
-    return Current().decimal;
-}
+const std::string& NumberCulture::DecimalSeparator() { return Current().decimal; }
 
-const std::string& NumberCulture::GroupSeparator() {
-    return Current().group;
-}
+const std::string& NumberCulture::GroupSeparator() { return Current().group; }
 
 void NumberCulture::Set(std::string decimalSeparator, std::string groupSeparator) {
     Current() = {std::move(decimalSeparator), std::move(groupSeparator)};
 }
 
-bool NumberCulture::SetFromLocale(std::string_view localeName) {
-    return ReadLocale(localeName, Current());
-}
+bool NumberCulture::SetFromLocale(std::string_view localeName) { return ReadLocale(localeName, Current()); }
 
 }  // namespace engine

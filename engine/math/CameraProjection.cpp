@@ -7,8 +7,7 @@
 namespace engine {
 
 Vector2 CameraProjection::HalfExtentsAtDepth(float depth) const {
-    const float halfHeight =
-        orthographic ? orthographicSize : depth * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     return {halfHeight * Aspect(), halfHeight};
 }
 
@@ -45,8 +44,7 @@ Matrix4x4 CameraProjection::WorldToCameraMatrix() const {
 Matrix4x4 CameraProjection::ProjectionMatrix() const {
     if (!orthographic) return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
     const float halfWidth = orthographicSize * Aspect();
-    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
-                            farClipPlane);
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
 }  // namespace engine

@@ -32,10 +32,26 @@ struct Vector2 {
     float& operator[](int i) { return i == 0 ? x : y; }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     // Exact comparison; use Approximately-style checks for computed values.
     constexpr bool operator==(const Vector2&) const = default;
 
@@ -59,8 +75,6 @@ constexpr Vector2 operator/(Vector2 v, float s) { return {v.x / s, v.y / s}; }
 
 inline float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
 inline Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-inline Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+inline Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 }  // namespace engine

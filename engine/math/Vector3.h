@@ -41,10 +41,30 @@ struct Vector3 {
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Exact comparison; use Approximately-style checks for computed values.
     constexpr bool operator==(const Vector3&) const = default;
 
@@ -72,7 +92,6 @@ struct Vector3 {
     static float Angle(Vector3 from, Vector3 to);
     // Angle in degrees, negative when the turn from → to is counter-clockwise about the axis.
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
-
 };
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -87,8 +106,6 @@ inline Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
 }
 inline Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-inline Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+inline Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 }  // namespace engine

@@ -47,8 +47,6 @@ constexpr Vector4 operator*(Vector4 v, float s) { return {v.x * s, v.y * s, v.z 
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
 constexpr Vector4 operator/(Vector4 v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
 
-inline Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) {
-    return a + (b - a) * (Mathf::Clamp01(t));
-}
+inline Vector4 Vector4::Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * (Mathf::Clamp01(t)); }
 
 }  // namespace engine

@@ -102,8 +102,7 @@ void CurlTransport::FinishCompleted() {
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             transfer->request->Complete(status, std::move(transfer->body));
         } else {
-            const char* text = transfer->errorText[0] ? transfer->errorText
-                                                      : curl_easy_strerror(message->data.result);
+            const char* text = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(message->data.result);
             transfer->request->Fail(text);
         }
         Remove(transfer);

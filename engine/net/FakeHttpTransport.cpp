@@ -24,9 +24,7 @@ FakeHttpTransport& FakeHttpTransport::Install() {
     return installed;
 }
 
-void FakeHttpTransport::SetReply(const std::string& url, FakeHttpReply reply) {
-    replies[url] = std::move(reply);
-}
+void FakeHttpTransport::SetReply(const std::string& url, FakeHttpReply reply) { replies[url] = std::move(reply); }
 
 void FakeHttpTransport::Start(HttpRequestHandle request) {
     sent.push_back(request->Def());

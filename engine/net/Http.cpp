@@ -13,9 +13,7 @@ struct HttpState {
 
 }  // namespace
 
-HttpRequestHandle Http::Get(std::string url) {
-    return Send({.method = HttpMethod::Get, .url = std::move(url)});
-}
+HttpRequestHandle Http::Get(std::string url) { return Send({.method = HttpMethod::Get, .url = std::move(url)}); }
 
 HttpRequestHandle Http::PostForm(std::string url, HttpFormFields fields) {
     return Send({.method = HttpMethod::PostForm, .url = std::move(url), .form = std::move(fields)});

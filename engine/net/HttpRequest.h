@@ -29,8 +29,8 @@ using HttpFormFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequestDef {
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    HttpFormFields form;                   // PostForm only
-    std::filesystem::path downloadFile;    // empty: the body stays in memory only
+    HttpFormFields form;                 // PostForm only
+    std::filesystem::path downloadFile;  // empty: the body stays in memory only
 };
 
 class HttpRequest {

@@ -30,8 +30,7 @@ std::string_view Platform::Name(RuntimePlatform platform) {
 
 bool Platform::IsEditor() {
     RuntimePlatform p = Current();
-    return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor ||
-           p == RuntimePlatform::LinuxEditor;
+    return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || p == RuntimePlatform::LinuxEditor;
 }
 
 bool Platform::IsPlaying() { return State().playing; }

@@ -23,17 +23,13 @@ namespace {
 
 using detail::RandomState;
 
-RandomState& State() {
-    return Runtime::Current().State<RandomState>();
-}
+RandomState& State() { return Runtime::Current().State<RandomState>(); }
 
 constexpr std::uint32_t UnitMask = 0x7FFFFF;
 constexpr float ClosedDivisor = static_cast<float>(UnitMask);        // reaches 1
 constexpr float HalfOpenDivisor = static_cast<float>(UnitMask + 1);  // stops short of 1
 
-float Unit(Xorshift128& generator, float divisor) {
-    return static_cast<float>(generator.Next() & UnitMask) / divisor;
-}
+float Unit(Xorshift128& generator, float divisor) { return static_cast<float>(generator.Next() & UnitMask) / divisor; }
 
 // Every draw is counted and takes a queued result, as it is, before the generator's.
 template <class T, class Make>
@@ -69,9 +65,8 @@ int RandomSource::Range(int min, int maxExclusive) {
 }
 
 float RandomSource::Range(float min, float max) {
-    return Draw(*state, &RandomState::queuedFloats, [min, max](Xorshift128& generator) {
-        return std::lerp(min, max, Unit(generator, ClosedDivisor));
-    });
+    return Draw(*state, &RandomState::queuedFloats,
+                [min, max](Xorshift128& generator) { return std::lerp(min, max, Unit(generator, ClosedDivisor)); });
 }
 
 void RandomSource::SkipValues(long long count) {
@@ -82,37 +77,21 @@ void RandomSource::SkipValues(long long count) {
 
 // ---- Random
 
-RandomSource Random::Source() {
-    return RandomSource(State());
-}
+RandomSource Random::Source() { return RandomSource(State()); }
 
-void Random::InitState(int seed) {
-    State().generator.Seed(static_cast<std::uint32_t>(seed));
-}
+void Random::InitState(int seed) { State().generator.Seed(static_cast<std::uint32_t>(seed)); }
 
-float Random::Value() {
-    return Source().Value();
-}
+float Random::Value() { return Source().Value(); }
 
-float Random::ValueBelowOne() {
-    return Source().ValueBelowOne();
-}
+float Random::ValueBelowOne() { return Source().ValueBelowOne(); }
 
-int Random::Range(int min, int maxExclusive) {
-    return Source().Range(min, maxExclusive);
-}
+int Random::Range(int min, int maxExclusive) { return Source().Range(min, maxExclusive); }
 
-float Random::Range(float min, float max) {
-    return Source().Range(min, max);
-}
+float Random::Range(float min, float max) { return Source().Range(min, max); }
 
-void Random::SkipValues(long long count) {
-    Source().SkipValues(count);
-}
+void Random::SkipValues(long long count) { Source().SkipValues(count); }
 
-long long Random::DrawsMade() {
-    return State().drawsMade;
-}
+long long Random::DrawsMade() { return State().drawsMade; }
 
 void Random::QueueInts(std::initializer_list<int> values) {
     auto& queue = State().queuedInts;

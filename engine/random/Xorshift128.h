@@ -27,9 +27,7 @@ public:
 
     // Uniform in [0, span). Multiply-and-shift maps the draw onto the span without modulo bias
     // toward low values.
-    std::uint32_t Below(std::uint32_t span) {
-        return static_cast<std::uint32_t>((std::uint64_t(Next()) * span) >> 32);
-    }
+    std::uint32_t Below(std::uint32_t span) { return static_cast<std::uint32_t>((std::uint64_t(Next()) * span) >> 32); }
 
 private:
     std::uint32_t state[4] = {};

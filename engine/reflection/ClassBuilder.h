@@ -36,7 +36,7 @@ struct ReflectedPointee {
     using Type = void;
 };
 template <class P>
-    requires std::is_base_of_v<Reflected, P>
+requires std::is_base_of_v<Reflected, P>
 struct ReflectedPointee<P*> {
     using Type = P;
 };
@@ -156,7 +156,9 @@ public:
         static_assert(std::is_base_of_v<C, T>, "the property must belong to the class or a base");
         using V = std::remove_cvref_t<R>;
         MemberInfo& member = AddMember<V>(std::move(memberName), MemberInfo::Kind::Property, false);
-        member.access.read = [getter](void* self, void* out) { *static_cast<V*>(out) = (static_cast<T*>(self)->*getter)(); };
+        member.access.read = [getter](void* self, void* out) {
+            *static_cast<V*>(out) = (static_cast<T*>(self)->*getter)();
+        };
         if constexpr (!std::is_same_v<S, std::nullptr_t>) {
             member.access.write = [setter](void* self, const void* in) {
                 (static_cast<T*>(self)->*setter)(*static_cast<const V*>(in));
@@ -214,8 +216,12 @@ private:
         } else {
             auto address = member.access.address;
             if constexpr (std::is_copy_assignable_v<V>) {
-                member.access.read = [address](void* self, void* out) { *static_cast<V*>(out) = *static_cast<V*>(address(self)); };
-                member.access.write = [address](void* self, const void* in) { *static_cast<V*>(address(self)) = *static_cast<const V*>(in); };
+                member.access.read = [address](void* self, void* out) {
+                    *static_cast<V*>(out) = *static_cast<V*>(address(self));
+                };
+                member.access.write = [address](void* self, const void* in) {
+                    *static_cast<V*>(address(self)) = *static_cast<const V*>(in);
+                };
             }
             if constexpr (std::is_default_constructible_v<V> && std::is_move_assignable_v<V>)
                 member.access.clear = [address](void* self) { *static_cast<V*>(address(self)) = V{}; };

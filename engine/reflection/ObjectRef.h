@@ -16,8 +16,8 @@ public:
     ObjectRef() = default;
 
     template <class T>
-        requires(!std::same_as<std::remove_cv_t<T>, ObjectRef>)
-    ObjectRef(T& object) {  // NOLINT: implicit on purpose, so member.Get<int>(foo) reads well
+    requires(!std::same_as<std::remove_cv_t<T>, ObjectRef>)
+        ObjectRef(T& object) {  // NOLINT: implicit on purpose, so member.Get<int>(foo) reads well
         using Plain = std::remove_cv_t<T>;
         if constexpr (std::is_base_of_v<Reflected, Plain>) {
             reflected = const_cast<Plain*>(&object);

@@ -25,10 +25,10 @@ public:
 
 }  // namespace engine
 
-#define VORN_CLASS(Type, Base)                                                          \
-public:                                                                                 \
-    using Super = Base;                                                                 \
-    static const ::engine::TypeInfo& StaticType() { return ::engine::TypeOf<Type>(); }  \
-    const ::engine::TypeInfo& GetType() const override { return StaticType(); }         \
-                                                                                        \
+#define VORN_CLASS(Type, Base)                                                         \
+public:                                                                                \
+    using Super = Base;                                                                \
+    static const ::engine::TypeInfo& StaticType() { return ::engine::TypeOf<Type>(); } \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }        \
+                                                                                       \
 private:

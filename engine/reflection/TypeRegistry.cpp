@@ -63,13 +63,15 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
 const TypeInfo* TypeRegistry::Resolve(std::type_index type, const TypeInfo& user, std::string_view role,
                                       std::vector<std::string>& problems) const {
     const TypeInfo* found = Find(type);
-    if (!found) problems.push_back(user.fullName + ": its " + std::string(role) + " " + type.name() + " is not registered");
+    if (!found)
+        problems.push_back(user.fullName + ": its " + std::string(role) + " " + type.name() + " is not registered");
     return found;
 }
 
 void TypeRegistry::ResolveHierarchy(TypeInfo& info, std::vector<std::string>& problems) {
     if (info.baseCpp && info.macroBaseCpp && *info.baseCpp != *info.macroBaseCpp)
-        problems.push_back(info.fullName + ": registered with another base than its VORN_CLASS names; is VORN_CLASS missing?");
+        problems.push_back(info.fullName +
+                           ": registered with another base than its VORN_CLASS names; is VORN_CLASS missing?");
     if (auto baseCpp = info.baseCpp ? info.baseCpp : info.macroBaseCpp)
         info.base = Resolve(*baseCpp, info, "base", problems);
     for (std::type_index implemented : info.interfaceCpp)

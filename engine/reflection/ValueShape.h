@@ -87,8 +87,8 @@ struct IsStdArray<std::array<E, N>> : std::true_type {};
 template <class T>
 struct IsStdVector : std::false_type {};
 template <class E, class A>
-    requires(!std::same_as<E, bool>)
-struct IsStdVector<std::vector<E, A>> : std::true_type {};
+requires(!std::same_as<E, bool>) struct IsStdVector<std::vector<E, A>> : std::true_type {
+};
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -111,7 +111,8 @@ std::shared_ptr<void> MakeValue() {
 template <class T>
 void DescribeCommon(ValueShape& shape) {
     shape.type = std::type_index(typeid(T));
-    if constexpr (!std::is_abstract_v<T> && (std::is_constructible_v<T, ZeroInit> || std::is_default_constructible_v<T>))
+    if constexpr (!std::is_abstract_v<T> &&
+                  (std::is_constructible_v<T, ZeroInit> || std::is_default_constructible_v<T>))
         shape.make = &MakeValue<T>;
     if constexpr (std::is_copy_assignable_v<T>)
         shape.assign = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };

@@ -28,7 +28,7 @@ ResourcesState& State() { return Runtime::Current().State<ResourcesState>(); }
 std::string ReadableName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    &std::free);
+                                                     &std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -41,9 +41,7 @@ std::string Quoted(std::string_view path) {
 
 }  // namespace
 
-fs::path Resources::PathOf(std::string_view path) {
-    return DataFolders::Resources() / (std::string(path) + ".json");
-}
+fs::path Resources::PathOf(std::string_view path) { return DataFolders::Resources() / (std::string(path) + ".json"); }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     const fs::path file = PathOf(path);

@@ -13,10 +13,14 @@ bool IsOver(const Routine::Wait& wait) {
     if (wait.kind != Kind::None && Time::FrameCount() <= wait.frame) return false;
     switch (wait.kind) {
         case Kind::None:
-        case Kind::NextFrame: return true;
-        case Kind::ScaledSeconds: return Time::GameTime() >= wait.until;
-        case Kind::RealSeconds: return Time::UnscaledTime() >= wait.until;
-        case Kind::Until: return !wait.predicate || wait.predicate();
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledSeconds:
+            return Time::GameTime() >= wait.until;
+        case Kind::RealSeconds:
+            return Time::UnscaledTime() >= wait.until;
+        case Kind::Until:
+            return !wait.predicate || wait.predicate();
     }
     return true;
 }
@@ -65,9 +69,7 @@ void Routine::await_resume() const {
     if (auto error = Error()) std::rethrow_exception(error);
 }
 
-void NextFrame::await_suspend(Routine::Handle routine) const {
-    Suspend(routine, {Routine::Wait::Kind::NextFrame});
-}
+void NextFrame::await_suspend(Routine::Handle routine) const { Suspend(routine, {Routine::Wait::Kind::NextFrame}); }
 
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
     Suspend(routine, {Routine::Wait::Kind::ScaledSeconds, 0, Time::GameTime() + seconds});

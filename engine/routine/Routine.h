@@ -23,8 +23,8 @@ public:
     struct Wait {
         enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, Until };
         Kind kind = Kind::None;
-        int frame = 0;       // frame in which it suspended
-        double until = 0;    // ScaledSeconds / RealSeconds: clock value to reach
+        int frame = 0;     // frame in which it suspended
+        double until = 0;  // ScaledSeconds / RealSeconds: clock value to reach
         std::function<bool()> predicate;
     };
 
@@ -34,9 +34,7 @@ public:
         std::exception_ptr error;
         bool started = false;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

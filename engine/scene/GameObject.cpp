@@ -12,8 +12,7 @@ namespace engine {
 
 namespace {
 
-bool VisitTree(const GameObject& object, bool includeInactive,
-               const std::function<bool(Component&)>& visit) {
+bool VisitTree(const GameObject& object, bool includeInactive, const std::function<bool(Component&)>& visit) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
         if (!visit(*object.GetComponentAt(i))) return false;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -90,8 +89,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
         Transform* parentTransform = transform->GetParent();
-        transform->SetLocalScale(parentTransform ? Vector3::Unscale(scale, parentTransform->LossyScale())
-                                                 : scale);
+        transform->SetLocalScale(parentTransform ? Vector3::Unscale(scale, parentTransform->LossyScale()) : scale);
     }
     detail::Lifecycle::SyncTree(*this);
 }
@@ -102,8 +100,7 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 
 std::size_t GameObject::GetSiblingIndex() const {
     const auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& o) { return o.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     return static_cast<std::size_t>(it - siblings.begin());
 }
 
@@ -143,8 +140,7 @@ void GameObject::KeepAcrossSceneLoads() {
     registry.MoveRoot(*this, registry.Persistent());
 }
 
-bool GameObject::VisitComponentsInTree(bool includeInactive,
-                                       const std::function<bool(Component&)>& visit) const {
+bool GameObject::VisitComponentsInTree(bool includeInactive, const std::function<bool(Component&)>& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return true;
     return VisitTree(*this, includeInactive, visit);
 }
@@ -169,8 +165,7 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 
 std::unique_ptr<GameObject> GameObject::DetachSelf() {
     auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const auto& o) { return o.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     parent = nullptr;

@@ -73,8 +73,7 @@ public:
 
     // Visits the components of this object, then of its children depth first. Stops early
     // when `visit` returns false; returns false then.
-    bool VisitComponentsInTree(bool includeInactive,
-                               const std::function<bool(Component&)>& visit) const;
+    bool VisitComponentsInTree(bool includeInactive, const std::function<bool(Component&)>& visit) const;
 
 protected:
     void DestroyNow() override;

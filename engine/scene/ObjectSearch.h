@@ -12,15 +12,13 @@
 namespace engine {
 
 enum class SceneScope {
-    LoadedScenes,            // every loaded scene, in load order
-    LoadedAndPersistent,     // the loaded scenes, then the persistent scene
+    LoadedScenes,         // every loaded scene, in load order
+    LoadedAndPersistent,  // the loaded scenes, then the persistent scene
 };
 
 // Visits the components of one scene; stops when `visit` returns false (and returns false).
-bool VisitComponentsInScene(Scene scene, bool includeInactive,
-                            const std::function<bool(Component&)>& visit);
-bool VisitComponents(SceneScope scope, bool includeInactive,
-                     const std::function<bool(Component&)>& visit);
+bool VisitComponentsInScene(Scene scene, bool includeInactive, const std::function<bool(Component&)>& visit);
+bool VisitComponents(SceneScope scope, bool includeInactive, const std::function<bool(Component&)>& visit);
 
 template <class T>
 std::vector<T*> FindObjectsInScene(Scene scene, bool includeInactive = false) {
@@ -33,8 +31,7 @@ std::vector<T*> FindObjectsInScene(Scene scene, bool includeInactive = false) {
 }
 
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false,
-                                  SceneScope scope = SceneScope::LoadedAndPersistent) {
+std::vector<T*> FindObjectsOfType(bool includeInactive = false, SceneScope scope = SceneScope::LoadedAndPersistent) {
     std::vector<T*> found;
     VisitComponents(scope, includeInactive, [&](Component& c) {
         if (auto* typed = dynamic_cast<T*>(&c)) found.push_back(typed);
@@ -44,8 +41,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false,
 }
 
 template <class T>
-T* FindObjectOfType(bool includeInactive = false,
-                    SceneScope scope = SceneScope::LoadedAndPersistent) {
+T* FindObjectOfType(bool includeInactive = false, SceneScope scope = SceneScope::LoadedAndPersistent) {
     T* found = nullptr;
     VisitComponents(scope, includeInactive, [&](Component& c) {
         found = dynamic_cast<T*>(&c);

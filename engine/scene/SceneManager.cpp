@@ -19,9 +19,7 @@ namespace {
 
 SceneRegistry& Registry() { return SceneRegistry::Get(); }
 
-bool IsInBuildList(int buildIndex) {
-    return buildIndex >= 0 && buildIndex < SceneManager::BuildListCount();
-}
+bool IsInBuildList(int buildIndex) { return buildIndex >= 0 && buildIndex < SceneManager::BuildListCount(); }
 
 int ResolveName(std::string_view name) {
     int index = SceneManager::BuildIndexOf(name);
@@ -76,8 +74,7 @@ void UnloadScenes(const std::vector<int>& handles) {
     }
     registry.TreeChanged();
     for (int handle : handles)
-        detail::Guard([&] { registry.sceneUnloaded.Invoke(Scene(handle)); },
-                      [] { return "a scene-unloaded handler"; });
+        detail::Guard([&] { registry.sceneUnloaded.Invoke(Scene(handle)); }, [] { return "a scene-unloaded handler"; });
     registry.unloading.clear();
 }
 
@@ -118,8 +115,7 @@ void RunLoad(const SceneRequest& request) {
     Scene scene(record.handle);
     if (request.mode == LoadSceneMode::Single || !registry.Find(registry.activeHandle)) ChangeActive(scene);
     Build(record);
-    detail::Guard([&] { registry.sceneLoaded.Invoke(scene, request.mode); },
-                  [] { return "a scene-loaded handler"; });
+    detail::Guard([&] { registry.sceneLoaded.Invoke(scene, request.mode); }, [] { return "a scene-loaded handler"; });
 }
 
 void RunUnload(const SceneRequest& request) {

@@ -49,8 +49,7 @@ public:
     static Scene LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Refused (error line, nullptr) for a scene that is not loaded, for the persistent scene
     // and for the last loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);

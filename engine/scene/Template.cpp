@@ -8,8 +8,11 @@ namespace engine {
 GameObject* Instantiate(const Template& from, GameObject* parent) {
     detail::BuildScope scope;
     GameObject* root = GameObject::Create(from.name, parent);
-    detail::Guard([&] { if (from.build) from.build(*root); },
-                  [&] { return "the builder of template '" + from.name + "'"; });
+    detail::Guard(
+        [&] {
+            if (from.build) from.build(*root);
+        },
+        [&] { return "the builder of template '" + from.name + "'"; });
     return root;
 }
 

@@ -2,8 +2,8 @@
 // Position, rotation and scale of a game object, local to its parent. Every game object has
 // exactly one, added when it is created; the hierarchy itself is kept by GameObject.
 
-#include "engine/scene/Component.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -34,9 +34,7 @@ public:
         Quaternion rotation;
         Vector3 scale;
 
-        Vector3 TransformPoint(Vector3 local) const {
-            return position + rotation * Vector3::Scale(scale, local);
-        }
+        Vector3 TransformPoint(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
     };
     WorldPlacement World() const;
 

@@ -74,7 +74,8 @@ void Adopt(PlayerPrefsState& state, PreferenceDatabase::OpenResult& result) {
         Log::Warning("PlayerPrefs: ignored " + std::to_string(result.skippedRows) + " unreadable rows in " +
                      state.file.string());
     for (auto& [key, value] : result.values)
-        if (!state.pending.deleteAll && !state.pending.keyed.contains(key)) state.values.try_emplace(key, std::move(value));
+        if (!state.pending.deleteAll && !state.pending.keyed.contains(key))
+            state.values.try_emplace(key, std::move(value));
     state.database = std::move(result.database);
 }
 
@@ -134,7 +135,10 @@ std::optional<SaveWriter::Job> TakeCommit(PlayerPrefsState& state) {
     if (!state.database) {
         // A store that could not be opened fails its turn, so no later store goes ahead of it.
         SaveWriter::Job job;
-        job.work = [](std::string& error) { error = "the preference store is not open"; return false; };
+        job.work = [](std::string& error) {
+            error = "the preference store is not open";
+            return false;
+        };
         return job;
     }
     auto changes = std::make_shared<PreferenceChanges>(std::exchange(state.pending, {}));

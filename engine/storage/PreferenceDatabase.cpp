@@ -24,8 +24,10 @@ bool IsDamage(int errorCode) {
         case SQLITE_CORRUPT:
         case SQLITE_ERROR:
         case SQLITE_MISMATCH:
-        case SQLITE_FORMAT: return true;
-        default: return false;
+        case SQLITE_FORMAT:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -63,7 +65,8 @@ bool ReadValue(sqlite3_stmt* row, int kind, PreferenceValue& value) {
             if (type != SQLITE_FLOAT) return false;
             value.emplace<float>(static_cast<float>(sqlite3_column_double(row, column)));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -85,8 +88,8 @@ PreferenceDatabase::OpenResult PreferenceDatabase::OpenForWriting(const fs::path
     OpenResult result;
     std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase());
     std::string error;
-    const int rc = sqlite3_open_v2(file.c_str(), &database->connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &database->connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     bool ok = rc == SQLITE_OK;
     if (!ok) {
         database->lastErrorCode = rc;

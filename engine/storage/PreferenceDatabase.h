@@ -26,7 +26,7 @@ public:
 
     struct OpenResult {
         std::unique_ptr<PreferenceDatabase> database;  // null on failure
-        PreferenceMap values;  // every stored row; also when the store could only be read
+        PreferenceMap values;                          // every stored row; also when the store could only be read
         OpenFailure failure = OpenFailure::None;
         int errorCode = 0;  // SQLite's
         std::string error;

@@ -24,7 +24,7 @@ using PreferenceKeyMap = std::unordered_map<std::string, Value, PreferenceKeyHas
 using PreferenceMap = PreferenceKeyMap<PreferenceValue>;
 
 struct PreferenceChanges {
-    bool deleteAll = false;  // applied before the keyed changes
+    bool deleteAll = false;                                  // applied before the keyed changes
     PreferenceKeyMap<std::optional<PreferenceValue>> keyed;  // nullopt deletes the key
 
     bool Empty() const { return !deleteAll && keyed.empty(); }

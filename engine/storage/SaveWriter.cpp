@@ -208,7 +208,8 @@ bool SaveWriter::Drain(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         HandOverIfFree(state);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         const bool written = !state.writer || state.writer->WaitIdle(std::max(left, std::chrono::milliseconds(0)));
         // An outcome may ask for another save (a retry), which this wait covers too.
         Pump();

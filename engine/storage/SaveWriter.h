@@ -34,9 +34,9 @@ public:
         std::function<void(const Outcome&)> done;      // on the main thread, may be empty
     };
     struct Source {
-        int rank = 0;                                // lower ranks are written first
-        std::function<std::optional<Job>()> take;    // what the store has to write, if anything
-        std::function<void()> prepare;               // may be empty; runs before any take
+        int rank = 0;                              // lower ranks are written first
+        std::function<std::optional<Job>()> take;  // what the store has to write, if anything
+        std::function<void()> prepare;             // may be empty; runs before any take
     };
 
     // The id removes the source.

@@ -14,8 +14,7 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 class SystemClock final : public ClockSource {
 public:
     DateTime UtcNow() override {
-        auto sinceEpoch =
-            std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+        auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
         return DateTime::UnixEpoch().AddTicks(sinceEpoch.count());
     }
 
@@ -27,8 +26,7 @@ public:
     }
 
     TimeSpan Monotonic() override {
-        return TimeSpan(
-            std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        return TimeSpan(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count());
     }
 };
 
@@ -46,35 +44,23 @@ struct ClockState {
     }
 };
 
-ClockState& State() {
-    return Runtime::Current().State<ClockState>();
-}
+ClockState& State() { return Runtime::Current().State<ClockState>(); }
 
 }  // namespace
 
-DateTime Clock::Now() {
-    return UtcNow() + LocalOffset();
-}
+DateTime Clock::Now() { return UtcNow() + LocalOffset(); }
 
-DateTime Clock::UtcNow() {
-    return State().source->UtcNow();
-}
+DateTime Clock::UtcNow() { return State().source->UtcNow(); }
 
-TimeSpan Clock::LocalOffset() {
-    return State().source->LocalOffset();
-}
+TimeSpan Clock::LocalOffset() { return State().source->LocalOffset(); }
 
-DateTime Clock::ResistantNow() {
-    return State().localAtStart + SinceStart();
-}
+DateTime Clock::ResistantNow() { return State().localAtStart + SinceStart(); }
 
 TimeSpan Clock::SinceStart() {
     auto& state = State();
     return state.source->Monotonic() - state.monotonicAtStart;
 }
 
-void Clock::SetSource(std::shared_ptr<ClockSource> source) {
-    State().Start(std::move(source));
-}
+void Clock::SetSource(std::shared_ptr<ClockSource> source) { State().Start(std::move(source)); }
 
 }  // namespace engine

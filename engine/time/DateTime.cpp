@@ -13,23 +13,16 @@ constexpr int DaysPerYear = 365;
 constexpr int DaysPer4Years = DaysPerYear * 4 + 1;
 constexpr int DaysPer100Years = DaysPer4Years * 25 - 1;
 constexpr int DaysPer400Years = DaysPer100Years * 4 + 1;
-constexpr double MaxMilliseconds =
-    static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond + 1);
+constexpr double MaxMilliseconds = static_cast<double>(DateTime::MaxTicks / TimeSpan::TicksPerMillisecond + 1);
 
 constexpr int DaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int DaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-bool IsValidLeapYearArgument(int year) {
-    return year >= 1 && year <= 9999;
-}
+bool IsValidLeapYearArgument(int year) { return year >= 1 && year <= 9999; }
 
-bool LeapYear(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-const int* DaysToMonth(int year) {
-    return LeapYear(year) ? DaysToMonth366 : DaysToMonth365;
-}
+const int* DaysToMonth(int year) { return LeapYear(year) ? DaysToMonth366 : DaysToMonth365; }
 
 std::optional<std::int64_t> DateToTicks(int year, int month, int day) {
     if (!IsValidLeapYearArgument(year) || month < 1 || month > 12) return std::nullopt;
@@ -44,13 +37,11 @@ std::optional<std::int64_t> TimeToTicks(int hour, int minute, int second, int mi
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         return std::nullopt;
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+           millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-[[noreturn]] void ThrowOutOfRange(const char* what) {
-    throw std::out_of_range(std::string("DateTime: ") + what);
-}
+[[noreturn]] void ThrowOutOfRange(const char* what) { throw std::out_of_range(std::string("DateTime: ") + what); }
 
 }  // namespace
 
@@ -78,8 +69,7 @@ bool DateTime::IsLeapYear(int year) {
 }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (!IsValidLeapYearArgument(year) || month < 1 || month > 12)
-        ThrowOutOfRange("year or month out of range");
+    if (!IsValidLeapYearArgument(year) || month < 1 || month > 12) ThrowOutOfRange("year or month out of range");
     const int* days = DaysToMonth(year);
     return days[month] - days[month - 1];
 }
@@ -108,27 +98,17 @@ int DateTime::GetDatePart(DatePart part) const {
     return n - days[month - 1] + 1;
 }
 
-int DateTime::Year() const {
-    return GetDatePart(DatePart::Year);
-}
-int DateTime::Month() const {
-    return GetDatePart(DatePart::Month);
-}
-int DateTime::Day() const {
-    return GetDatePart(DatePart::Day);
-}
-int DateTime::DayOfYear() const {
-    return GetDatePart(DatePart::DayOfYear);
-}
+int DateTime::Year() const { return GetDatePart(DatePart::Year); }
+int DateTime::Month() const { return GetDatePart(DatePart::Month); }
+int DateTime::Day() const { return GetDatePart(DatePart::Day); }
+int DateTime::DayOfYear() const { return GetDatePart(DatePart::DayOfYear); }
 
 // Day 0 (0001-01-01) was a Monday.
 engine::DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<engine::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const {
-    return DateTime(ticks - ticks % TimeSpan::TicksPerDay);
-}
+DateTime DateTime::Date() const { return DateTime(ticks - ticks % TimeSpan::TicksPerDay); }
 
 DateTime DateTime::AddTicks(std::int64_t value) const {
     if (value > MaxTicks - ticks || value < -ticks) ThrowOutOfRange("result out of range");
@@ -137,26 +117,15 @@ DateTime DateTime::AddTicks(std::int64_t value) const {
 
 DateTime DateTime::AddScaled(double value, double millisecondsPerUnit) const {
     double milliseconds = std::trunc(value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5));
-    if (!(milliseconds > -MaxMilliseconds && milliseconds < MaxMilliseconds))
-        ThrowOutOfRange("value out of range");
+    if (!(milliseconds > -MaxMilliseconds && milliseconds < MaxMilliseconds)) ThrowOutOfRange("value out of range");
     return AddTicks(static_cast<std::int64_t>(milliseconds) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const {
-    return AddScaled(value, 1);
-}
-DateTime DateTime::AddSeconds(double value) const {
-    return AddScaled(value, 1000);
-}
-DateTime DateTime::AddMinutes(double value) const {
-    return AddScaled(value, 60'000);
-}
-DateTime DateTime::AddHours(double value) const {
-    return AddScaled(value, 3'600'000);
-}
-DateTime DateTime::AddDays(double value) const {
-    return AddScaled(value, 86'400'000);
-}
+DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(value, 1); }
+DateTime DateTime::AddSeconds(double value) const { return AddScaled(value, 1000); }
+DateTime DateTime::AddMinutes(double value) const { return AddScaled(value, 60'000); }
+DateTime DateTime::AddHours(double value) const { return AddScaled(value, 3'600'000); }
+DateTime DateTime::AddDays(double value) const { return AddScaled(value, 86'400'000); }
 
 DateTime DateTime::AddMonths(int months) const {
     if (months < -120'000 || months > 120'000) ThrowOutOfRange("months out of range");
@@ -182,8 +151,8 @@ DateTime DateTime::operator-(TimeSpan span) const {
 
 std::string DateTime::ToString() const {
     char text[40];
-    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(),
-                               Hour(), Minute(), Second());
+    int length = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                               Minute(), Second());
     auto fraction = static_cast<int>(ticks % TimeSpan::TicksPerSecond);
     if (fraction) {
         int digits = 7;

@@ -18,14 +18,13 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 class DateTime {
 public:
-    static constexpr std::int64_t MaxTicks =
-        3'652'059 * TimeSpan::TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
 
     constexpr DateTime() = default;  // MinValue
     explicit DateTime(std::int64_t ticks);
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
-    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0);
+    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0);
 
     static constexpr DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }

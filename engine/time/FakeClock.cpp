@@ -20,12 +20,8 @@ void FakeClock::Advance(TimeSpan elapsed) {
     monotonic += elapsed;
 }
 
-void FakeClock::SetLocalNow(DateTime localNow) {
-    utcNow = localNow - localOffset;
-}
+void FakeClock::SetLocalNow(DateTime localNow) { utcNow = localNow - localOffset; }
 
-void FakeClock::MoveWallClock(TimeSpan by) {
-    utcNow += by;
-}
+void FakeClock::MoveWallClock(TimeSpan by) { utcNow += by; }
 
 }  // namespace engine

@@ -104,8 +104,7 @@ Matrix4x4 RectTransform::MatrixIn(const engine::Rect& parentRect, const Matrix4x
 Matrix4x4 RectTransform::ScreenRootMatrix(const Canvas& canvas) const {
     const float scale = canvas.ScaleFactor();
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    return Matrix4x4::TRS(Vector3(Vector2::Scale(screen, pivot)), Quaternion::Identity(),
-                          Vector3{scale, scale, scale});
+    return Matrix4x4::TRS(Vector3(Vector2::Scale(screen, pivot)), Quaternion::Identity(), Vector3{scale, scale, scale});
 }
 
 Matrix4x4 RectTransform::TransformMatrix() const {
@@ -116,8 +115,7 @@ Matrix4x4 RectTransform::TransformMatrix() const {
 
 Matrix4x4 RectTransform::LocalToWorldMatrix() const {
     if (const Canvas* canvas = ScreenRootCanvas()) return ScreenRootMatrix(*canvas);
-    if (const RectTransform* parent = ParentRect())
-        return MatrixIn(parent->Rect(), parent->LocalToWorldMatrix());
+    if (const RectTransform* parent = ParentRect()) return MatrixIn(parent->Rect(), parent->LocalToWorldMatrix());
     return TransformMatrix();
 }
 

@@ -13,10 +13,7 @@ namespace engine {
 
 class RectTransform;
 
-class ScrollRect final : public Behaviour,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler {
+class ScrollRect final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
     VORN_CLASS(ScrollRect, Behaviour)
 
 public:

@@ -61,7 +61,8 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
     const bool horizontalAxis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
     float fraction = horizontalAxis ? Mathf::InverseLerp(box.XMin(), box.XMax(), local.x)
                                     : Mathf::InverseLerp(box.YMin(), box.YMax(), local.y);
-    if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom) fraction = 1.0f - fraction;
+    if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom)
+        fraction = 1.0f - fraction;
     SetNormalizedValue(fraction);
 }
 

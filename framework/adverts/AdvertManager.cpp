@@ -32,9 +32,12 @@ void AdvertManager::DisplayAd(AdType adType, std::string_view placementDescripti
 
 std::string_view ToString(AdType adType) {
     switch (adType) {
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::VideoReward: return "VideoReward";
-        case AdType::Banner: return "Banner";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::VideoReward:
+            return "VideoReward";
+        case AdType::Banner:
+            return "Banner";
     }
     return "Unknown";
 }

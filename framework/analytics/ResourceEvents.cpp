@@ -12,7 +12,9 @@ struct ResourceEventsState {
     engine::RecentRecord<ResourceEvent> sent;
 };
 
-engine::RecentRecord<ResourceEvent>& SentEvents() { return engine::Runtime::Current().State<ResourceEventsState>().sent; }
+engine::RecentRecord<ResourceEvent>& SentEvents() {
+    return engine::Runtime::Current().State<ResourceEventsState>().sent;
+}
 
 }  // namespace
 

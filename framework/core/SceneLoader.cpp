@@ -78,9 +78,10 @@ void ReportUnloadWithoutPreUnloadNextFrame(const std::string& sceneName) {
         once->Reset();
         NativeDialog::Dialog::OpenDialog(
             "Vorn Engine Scene Load Error",
-            sceneName + " scene was unloaded but SceneLoader couldn't perform pre unload logic. Either load/unload "
-                        "scenes through the SceneLoader or call SceneLoader -> OnBeforeUnloadScene() before "
-                        "unloading a scene",
+            sceneName +
+                " scene was unloaded but SceneLoader couldn't perform pre unload logic. Either load/unload "
+                "scenes through the SceneLoader or call SceneLoader -> OnBeforeUnloadScene() before "
+                "unloading a scene",
             "OK");
     });
 }

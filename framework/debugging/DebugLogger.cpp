@@ -28,10 +28,12 @@ void DebugLogger::Initialize() {
     DebugLoggerState& state = State();
     if (state.isInitialized) return;
     state.isInitialized = true;
-    if (auto loaded = engine::Resources::Load<Vorn::Debugging::LoggerSettings>(Vorn::Debugging::LoggerSettings::ResourcePath))
+    if (auto loaded =
+            engine::Resources::Load<Vorn::Debugging::LoggerSettings>(Vorn::Debugging::LoggerSettings::ResourcePath))
         state.settings = std::move(*loaded);
     else
-        engine::Log::Warning(std::string("DebugLogger: no usable settings asset \"") + Vorn::Debugging::LoggerSettings::ResourcePath +
+        engine::Log::Warning(std::string("DebugLogger: no usable settings asset \"") +
+                             Vorn::Debugging::LoggerSettings::ResourcePath +
                              "\"; errors are logged, no category is on");
 }
 

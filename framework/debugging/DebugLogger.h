@@ -55,7 +55,8 @@ public:
 
     // ---- The same by the category's registered type
     static bool IsLogCategoryEnabled(const engine::TypeInfo& category);
-    static std::string CreateLogString(const engine::TypeInfo& category, std::string_view message, Origin logOriginType);
+    static std::string CreateLogString(const engine::TypeInfo& category, std::string_view message,
+                                       Origin logOriginType);
     static std::string GetMessageHeader(const engine::TypeInfo& category, Origin logOriginType);
 
 private:

@@ -46,7 +46,8 @@ private:
     // Const or not, as the list is.
     template <class Ids>
     static auto* FirstOf(Ids& ids, engine::RuntimePlatform platform) {
-        auto entry = std::find_if(ids.begin(), ids.end(), [platform](const auto& id) { return id.platform == platform; });
+        auto entry =
+            std::find_if(ids.begin(), ids.end(), [platform](const auto& id) { return id.platform == platform; });
         return entry == ids.end() ? nullptr : &*entry;
     }
 };

@@ -20,9 +20,12 @@ bool Keeps(const TypeInfo& baseType, const TypeInfo& type, AssemblyHelper::Retri
     // An open generic definition cannot be made, so it is never a concrete plug-in.
     if (type.IsAbstract() || type.IsGenericDefinition()) return false;
     switch (option) {
-        case AssemblyHelper::RetrievalOptions::NonBehaviour: return !type.IsComponent();
-        case AssemblyHelper::RetrievalOptions::TypesWithNoSubClasses: return !AssemblyHelper::TypeHasSubClass(type);
-        case AssemblyHelper::RetrievalOptions::None: return true;
+        case AssemblyHelper::RetrievalOptions::NonBehaviour:
+            return !type.IsComponent();
+        case AssemblyHelper::RetrievalOptions::TypesWithNoSubClasses:
+            return !AssemblyHelper::TypeHasSubClass(type);
+        case AssemblyHelper::RetrievalOptions::None:
+            return true;
     }
     return true;
 }

@@ -59,7 +59,9 @@ std::vector<std::unique_ptr<T>> AssemblyHelper::CreateInstancesOf(RetrievalOptio
         std::unique_ptr<engine::Reflected> object = CreatePlugin(*type);
         T* typed = object ? dynamic_cast<T*>(object.get()) : nullptr;
         if (!typed) {
-            if (object) engine::Log::Error("AssemblyHelper: " + type->FullName() + " is registered under a base it does not derive from");
+            if (object)
+                engine::Log::Error("AssemblyHelper: " + type->FullName() +
+                                   " is registered under a base it does not derive from");
             continue;
         }
         object.release();

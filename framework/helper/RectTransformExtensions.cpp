@@ -34,8 +34,6 @@ engine::Bounds RectTransformExtensions::GetScreenBounds(const engine::RectTransf
     return engine::Bounds(center, size);
 }
 
-void RectTransformExtensions::StretchAll(engine::RectTransform& rectTransform) {
-    rectTransform.StretchToParent();
-}
+void RectTransformExtensions::StretchAll(engine::RectTransform& rectTransform) { rectTransform.StretchToParent(); }
 
 }  // namespace Vorn::Helper

@@ -10,8 +10,10 @@ namespace {
 
 bool Matches(const engine::MemberInfo& member, BindingFlags flags) {
     if (!member.IsField()) return false;
-    const bool scopeFits = member.IsStatic() ? HasFlag(flags, BindingFlags::Static) : HasFlag(flags, BindingFlags::Instance);
-    const bool accessFits = member.IsPublic() ? HasFlag(flags, BindingFlags::Public) : HasFlag(flags, BindingFlags::NonPublic);
+    const bool scopeFits =
+        member.IsStatic() ? HasFlag(flags, BindingFlags::Static) : HasFlag(flags, BindingFlags::Instance);
+    const bool accessFits =
+        member.IsPublic() ? HasFlag(flags, BindingFlags::Public) : HasFlag(flags, BindingFlags::NonPublic);
     return scopeFits && accessFits;
 }
 

@@ -24,8 +24,7 @@ char32_t FirstCodePoint(std::string_view text, std::size_t& end) {
 
 std::size_t StringHelper::ChunkSizeOrZero(int chunkSize) {
     if (chunkSize > 0) return static_cast<std::size_t>(chunkSize);
-    engine::Log::Error("StringHelper.SplitIntoChunks: chunk size must be at least 1, was " +
-                       std::to_string(chunkSize));
+    engine::Log::Error("StringHelper.SplitIntoChunks: chunk size must be at least 1, was " + std::to_string(chunkSize));
     return 0;
 }
 

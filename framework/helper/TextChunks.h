@@ -21,8 +21,7 @@ public:
         using reference = std::string_view;
 
         Iterator() = default;
-        Iterator(std::string_view text, std::size_t size, std::size_t index)
-            : text(text), size(size), index(index) {}
+        Iterator(std::string_view text, std::size_t size, std::size_t index) : text(text), size(size), index(index) {}
 
         std::string_view operator*() const { return text.substr(index * size, size); }
         Iterator& operator++() {

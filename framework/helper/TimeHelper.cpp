@@ -43,7 +43,8 @@ void OnLateFrame() {
 void TimeHelper::Initialize() {
     TimeHelperState& state = State();
     if (state.sceneLoaded.IsActive()) return;
-    state.sceneLoaded = engine::SceneManager::SceneLoaded().Subscribe([](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
+    state.sceneLoaded =
+        engine::SceneManager::SceneLoaded().Subscribe([](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
     state.lateFrame = General::BehaviourEventBroadcaster::LateFrameAction().Subscribe(&OnLateFrame);
 }
 

@@ -1,7 +1,7 @@
 #include "framework/save/SaveManager.h"
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -78,8 +78,9 @@ OrderedMap<std::string, SaveManager::VariantIdCollection>& VariantIdMap() {
 void WriteVariantIds() {
     if (!engine::Platform::IsPlaying()) return;
     if (Serialization::JsonStatus written = State().establishedVariants->ProcessSave(); !written)
-        engine::Log::Error("Could not save save value: " + std::string(SaveManager::EstablishedVariantIdsByTypeSaveKey) +
-                           ". Error: " + written.Error());
+        engine::Log::Error(
+            "Could not save save value: " + std::string(SaveManager::EstablishedVariantIdsByTypeSaveKey) +
+            ". Error: " + written.Error());
 }
 
 // ---- Creation
@@ -140,8 +141,10 @@ void CacheSaveValuesAndInitializeStaticValues() {
         const bool variantOwner = IsVariantOwner(*type);
         for (const MemberInfo* field : fields) {
             const auto& attribute = *field->GetAttribute<ManagedSaveValueAttribute>();
-            if (variantOwner && !field->IsStatic()) CacheVariantField(*type, *field, attribute);
-            else CacheSingleField(*type, *field, attribute);
+            if (variantOwner && !field->IsStatic())
+                CacheVariantField(*type, *field, attribute);
+            else
+                CacheSingleField(*type, *field, attribute);
         }
     }
 }
@@ -228,7 +231,8 @@ SaveManager::SaveValueEstablishedVariantIdsByType* SaveManager::SaveValueEstabli
 const OrderedMap<const TypeInfo*, std::vector<SaveValue<>*>>& SaveManager::SingleSaveValuesByContainingTypeLookup() {
     return State().singleByType;
 }
-const OrderedMap<const TypeInfo*, SaveManager::ValuesByVariant>& SaveManager::VariantSaveValuesByContainingTypeLookup() {
+const OrderedMap<const TypeInfo*, SaveManager::ValuesByVariant>&
+SaveManager::VariantSaveValuesByContainingTypeLookup() {
     return State().variantsByType;
 }
 const OrderedMap<std::string, const TypeInfo*>& SaveManager::VariantBaseSaveKeyToContainingTypeLookup() {
@@ -258,8 +262,8 @@ void SaveManager::Initialize(bool forceInitialize) {
     SaveManagerState& state = State();
     if (state.isInitialized && !forceInitialize) return;
     const bool runsAsGame = engine::Platform::IsPlaying();
-    state.establishedVariants =
-        SaveValue<>::CreateInstance<SaveValueEstablishedVariantIdsByType>(std::string(EstablishedVariantIdsByTypeSaveKey));
+    state.establishedVariants = SaveValue<>::CreateInstance<SaveValueEstablishedVariantIdsByType>(
+        std::string(EstablishedVariantIdsByTypeSaveKey));
     if (state.establishedVariants) VariantIdMap();
     CacheSaveValuesAndInitializeStaticValues();
     if (!runsAsGame) return;
@@ -283,9 +287,10 @@ void SaveManager::SaveAll() {
         state.writerSource = true;
         engine::SaveWriter::AddSource({.rank = 0,
                                        .take = [] { return std::optional<engine::SaveWriter::Job>(); },
-                                       .prepare = [] {
-                                           if (std::exchange(State().fullSaveRequested, false)) WriteEverything();
-                                       }});
+                                       .prepare =
+                                           [] {
+                                               if (std::exchange(State().fullSaveRequested, false)) WriteEverything();
+                                           }});
     }
     engine::SaveWriter::Request();
 }
@@ -349,7 +354,8 @@ SaveValue<>* SaveManager::CreateAndCacheVariantSaveValue(const TypeInfo& contain
     return value;
 }
 
-bool SaveManager::TryCreatePossibleVariantFromSaveKey(const std::string& saveKey, SaveValue<>*& createdSaveValueVariant) {
+bool SaveManager::TryCreatePossibleVariantFromSaveKey(const std::string& saveKey,
+                                                      SaveValue<>*& createdSaveValueVariant) {
     createdSaveValueVariant = nullptr;
     for (const auto& entry : State().variantBaseKeyToType) {
         if (!saveKey.starts_with(entry.key)) continue;
@@ -361,7 +367,9 @@ bool SaveManager::TryCreatePossibleVariantFromSaveKey(const std::string& saveKey
     return false;
 }
 
-void SaveManager::RegisterSaveValueInstance(SaveValue<>& saveValue) { State().all.Set(saveValue.SaveKey(), &saveValue); }
+void SaveManager::RegisterSaveValueInstance(SaveValue<>& saveValue) {
+    State().all.Set(saveValue.SaveKey(), &saveValue);
+}
 
 SaveValue<>& SaveManager::Keep(std::unique_ptr<SaveValue<>> saveValue) {
     return *State().keptValues.emplace_back(std::move(saveValue));

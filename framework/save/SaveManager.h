@@ -46,7 +46,8 @@ public:
 
     // ---- Lookups (read-only)
     static SaveValueEstablishedVariantIdsByType* SaveValueEstablishedVariantsByType();
-    static const OrderedMap<const engine::TypeInfo*, std::vector<SaveValue<>*>>& SingleSaveValuesByContainingTypeLookup();
+    static const OrderedMap<const engine::TypeInfo*, std::vector<SaveValue<>*>>&
+    SingleSaveValuesByContainingTypeLookup();
     static const OrderedMap<const engine::TypeInfo*, ValuesByVariant>& VariantSaveValuesByContainingTypeLookup();
     static const OrderedMap<std::string, const engine::TypeInfo*>& VariantBaseSaveKeyToContainingTypeLookup();
     // Every value made for a marked field, and every variant value: the shared instances.

@@ -35,7 +35,7 @@ bool SaveValue<>::TryGetSaveVariantId(std::string& variant) const {
 // ---- Factory
 
 SaveValue<>::ManagedMatch SaveValue<>::FindManaged(const engine::TypeInfo& saveValueType, const std::string& saveKey,
-                                                    SaveValue<>*& saveValue) {
+                                                   SaveValue<>*& saveValue) {
     saveValue = nullptr;
     SaveValue<>* const* found = SaveManager::ManagedSaveValueInstanceLookup().Find(saveKey);
     if (!found || !*found) return ManagedMatch::Absent;
@@ -55,7 +55,8 @@ bool SaveValue<>::TryGetManagedInstance(const engine::TypeInfo& saveValueType, c
 
 SaveValue<>* SaveValue<>::CreateInstance(const engine::TypeInfo& saveValueType, const std::string& saveKey) {
     SaveValue<>* managed = nullptr;
-    if (ManagedMatch match = FindManaged(saveValueType, saveKey, managed); match != ManagedMatch::Absent) return managed;
+    if (ManagedMatch match = FindManaged(saveValueType, saveKey, managed); match != ManagedMatch::Absent)
+        return managed;
     std::unique_ptr<engine::Reflected> made = saveValueType.CanCreate() ? saveValueType.Create() : nullptr;
     auto* typed = dynamic_cast<SaveValue<>*>(made.get());
     if (!typed) {

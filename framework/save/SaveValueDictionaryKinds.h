@@ -18,7 +18,7 @@ template <class V>
 using IntKeyedSaveValue = SaveValueDictionary<std::int32_t, V>;
 
 // Each dictionary and its typed base are built once, in framework/save/instances.
-#define VORN_EXTERN_SAVE_VALUE_DICTIONARY(K, V)     \
+#define VORN_EXTERN_SAVE_VALUE_DICTIONARY(K, V)        \
     extern template class SaveValue<OrderedMap<K, V>>; \
     extern template class SaveValueDictionary<K, V>
 

@@ -36,8 +36,7 @@ public:
     // A reference kind set from a plain value holds a copy of it. A member template, so that an
     // explicit instantiation of a plain kind does not build it (clang 14 builds every member).
     template <class U = T>
-        requires IsReferenceKind
-    void SetValue(std::type_identity_t<U> newValue) {
+    requires IsReferenceKind void SetValue(std::type_identity_t<U> newValue) {
         OnSetValue(std::make_shared<T>(std::move(newValue)));
     }
 
@@ -138,15 +137,19 @@ void SaveValue<T>::ResetValue() {
 
 template <class T>
 bool SaveValue<T>::TryGetValueAsObject(Serialization::BoxedValue& valueAsObject) const {
-    if constexpr (IsReferenceKind) valueAsObject = Serialization::BoxedValue::Share(value);
-    else valueAsObject = Serialization::BoxedValue::Of(value);
+    if constexpr (IsReferenceKind)
+        valueAsObject = Serialization::BoxedValue::Share(value);
+    else
+        valueAsObject = Serialization::BoxedValue::Of(value);
     return !valueAsObject.IsNull();
 }
 
 template <class T>
 void SaveValue<T>::OnBlockChangesStateChanged() {
-    if (BlockChanges()) TakeSnapshot();
-    else RestoreSnapshot();
+    if (BlockChanges())
+        TakeSnapshot();
+    else
+        RestoreSnapshot();
 }
 
 template <class T>

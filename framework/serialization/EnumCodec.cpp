@@ -24,8 +24,7 @@ std::optional<std::string> FlagNames(const engine::TypeInfo& type, std::int64_t 
     std::vector<const Enumerator*> flags;
     for (const Enumerator& enumerator : type.Enumerators())
         if (enumerator.value != 0) flags.push_back(&enumerator);
-    std::sort(flags.begin(), flags.end(),
-              [](const Enumerator* a, const Enumerator* b) { return a->value > b->value; });
+    std::sort(flags.begin(), flags.end(), [](const Enumerator* a, const Enumerator* b) { return a->value > b->value; });
     std::vector<const Enumerator*> taken;
     std::int64_t rest = number;
     for (const Enumerator* flag : flags) {
@@ -35,8 +34,7 @@ std::optional<std::string> FlagNames(const engine::TypeInfo& type, std::int64_t 
     }
     if (rest != 0 || taken.empty()) return std::nullopt;
     std::string names;
-    for (auto flag = taken.rbegin(); flag != taken.rend(); ++flag)
-        names += (names.empty() ? "" : ",") + (*flag)->name;
+    for (auto flag = taken.rbegin(); flag != taken.rend(); ++flag) names += (names.empty() ? "" : ",") + (*flag)->name;
     return names;
 }
 
@@ -57,8 +55,7 @@ std::optional<std::int64_t> ValueOfPart(const engine::TypeInfo& type, std::strin
         if (enumerator.name == part) return enumerator.value;
     std::int64_t number = 0;
     const auto parsed = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (part.empty() || parsed.ec != std::errc{} || parsed.ptr != part.data() + part.size())
-        return std::nullopt;
+    if (part.empty() || parsed.ec != std::errc{} || parsed.ptr != part.data() + part.size()) return std::nullopt;
     return number;
 }
 
@@ -69,14 +66,13 @@ JsonResult<std::int64_t> ParseText(const engine::TypeInfo& type, std::string_vie
         const std::size_t end = std::min(text.find(',', start), text.size());
         const std::optional<std::int64_t> value = ValueOfPart(type, Trimmed(text.substr(start, end - start)));
         if (!value)
-            return MakeJsonError("The text \"" + std::string(text) + "\" names no value of " +
-                                 type.FullName() + ".");
+            return MakeJsonError("The text \"" + std::string(text) + "\" names no value of " + type.FullName() + ".");
         number |= *value;
         start = end + 1;
     }
     if (parts > 1 && !type.IsFlags())
-        return MakeJsonError("The text \"" + std::string(text) + "\" names more than one value of " +
-                             type.FullName() + ", which are not flags.");
+        return MakeJsonError("The text \"" + std::string(text) + "\" names more than one value of " + type.FullName() +
+                             ", which are not flags.");
     return number;
 }
 
@@ -94,14 +90,13 @@ JsonValue EnumCodec::Write(const engine::TypeInfo& type, const engine::ValueShap
     return JsonValue(number);
 }
 
-std::string EnumCodec::WriteText(const engine::TypeInfo& type, const engine::ValueShape& shape,
-                                 const void* value) {
+std::string EnumCodec::WriteText(const engine::TypeInfo& type, const engine::ValueShape& shape, const void* value) {
     const std::int64_t number = shape.enumNumber(value);
     return NamesOf(type, number).value_or(std::to_string(number));
 }
 
-JsonStatus EnumCodec::Read(const engine::TypeInfo& type, const engine::ValueShape& shape,
-                           const JsonValue& json, void* out) {
+JsonStatus EnumCodec::Read(const engine::TypeInfo& type, const engine::ValueShape& shape, const JsonValue& json,
+                           void* out) {
     JsonResult<std::int64_t> number = NumberOf(type, json);
     if (!number) return JsonError{number.Error()};
     if (!shape.setEnumNumber(out, number.Value()))

@@ -18,10 +18,9 @@ public:
     // Each needs a type that IsEnum() and the shape of its C++ type.
     static JsonValue Write(const engine::TypeInfo& type, const engine::ValueShape& shape, const void* value);
     // The written form as text: the names, or the number's digits.
-    static std::string WriteText(const engine::TypeInfo& type, const engine::ValueShape& shape,
-                                 const void* value);
-    static JsonStatus Read(const engine::TypeInfo& type, const engine::ValueShape& shape,
-                           const JsonValue& json, void* out);
+    static std::string WriteText(const engine::TypeInfo& type, const engine::ValueShape& shape, const void* value);
+    static JsonStatus Read(const engine::TypeInfo& type, const engine::ValueShape& shape, const JsonValue& json,
+                           void* out);
 };
 
 }  // namespace Vorn::Serialization

@@ -10,15 +10,22 @@ namespace {
 
 std::string_view KindName(JsonKind kind) {
     switch (kind) {
-        case JsonKind::Null: return "null";
-        case JsonKind::Bool: return "a boolean";
+        case JsonKind::Null:
+            return "null";
+        case JsonKind::Bool:
+            return "a boolean";
         case JsonKind::Integer:
-        case JsonKind::Unsigned: return "an integer";
+        case JsonKind::Unsigned:
+            return "an integer";
         case JsonKind::Double:
-        case JsonKind::Float: return "a number";
-        case JsonKind::String: return "a string";
-        case JsonKind::Array: return "an array";
-        case JsonKind::Object: return "an object";
+        case JsonKind::Float:
+            return "a number";
+        case JsonKind::String:
+            return "a string";
+        case JsonKind::Array:
+            return "an array";
+        case JsonKind::Object:
+            return "an object";
     }
     return "a value";
 }
@@ -38,9 +45,12 @@ JsonError OutOfRange(std::string_view number, int bits, bool isSigned) {
 
 std::string NumberText(const JsonValue& value) {
     std::string text;
-    if (const std::int64_t* integer = value.AsInteger()) AppendJsonInteger(text, *integer);
-    else if (const std::uint64_t* large = value.AsUnsigned()) AppendJsonUnsigned(text, *large);
-    else if (const double* number = value.AsDouble()) AppendJsonDouble(text, *number);
+    if (const std::int64_t* integer = value.AsInteger())
+        AppendJsonInteger(text, *integer);
+    else if (const std::uint64_t* large = value.AsUnsigned())
+        AppendJsonUnsigned(text, *large);
+    else if (const double* number = value.AsDouble())
+        AppendJsonDouble(text, *number);
     return text;
 }
 

@@ -23,15 +23,19 @@ std::string NumberText(const JsonValue& value);
 }  // namespace Detail
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-JsonResult<T> ToInteger(const JsonValue& value) {
+requires(!std::same_as<T, bool>) JsonResult<T> ToInteger(const JsonValue& value) {
     using Limits = std::numeric_limits<T>;
-    const auto outOfRange = [&] { return Detail::OutOfRange(Detail::NumberText(value), Limits::digits + Limits::is_signed, Limits::is_signed); };
+    const auto outOfRange = [&] {
+        return Detail::OutOfRange(Detail::NumberText(value), Limits::digits + Limits::is_signed, Limits::is_signed);
+    };
     if (const std::int64_t* integer = value.AsInteger()) {
         if constexpr (Limits::is_signed) {
-            if (*integer < static_cast<std::int64_t>(Limits::min()) || *integer > static_cast<std::int64_t>(Limits::max())) return outOfRange();
+            if (*integer < static_cast<std::int64_t>(Limits::min()) ||
+                *integer > static_cast<std::int64_t>(Limits::max()))
+                return outOfRange();
         } else {
-            if (*integer < 0 || static_cast<std::uint64_t>(*integer) > static_cast<std::uint64_t>(Limits::max())) return outOfRange();
+            if (*integer < 0 || static_cast<std::uint64_t>(*integer) > static_cast<std::uint64_t>(Limits::max()))
+                return outOfRange();
         }
         return static_cast<T>(*integer);
     }

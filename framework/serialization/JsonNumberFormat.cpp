@@ -125,11 +125,10 @@ Decimal FromScientific(const char* first, const char* last) {
 // The decimal digits of a finite double: its shortest round-trip digits, or rounded to a count.
 Decimal DigitsOf(double value, std::optional<int> significantDigits) {
     char buffer[40];
-    const auto written =
-        significantDigits
-            ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific,
-                            *significantDigits - 1)
-            : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    const auto written = significantDigits
+                             ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific,
+                                             *significantDigits - 1)
+                             : std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
     return FromScientific(buffer, written.ptr);
 }
 

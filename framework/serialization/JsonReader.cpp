@@ -59,15 +59,24 @@ private:
     bool ReadValue(JsonValue& out, std::size_t depth) {
         if (AtEnd()) return SetError("Unexpected end of text while reading a value");
         switch (text_[position_]) {
-            case '{': return ReadObject(out, depth + 1);
-            case '[': return ReadArray(out, depth + 1);
-            case '"': return ReadString(out.EmplaceString());
-            case 't': return ReadWord("true", out, JsonValue(true));
-            case 'f': return ReadWord("false", out, JsonValue(false));
-            case 'n': return ReadWord("null", out, JsonValue());
-            case 'N': return ReadWord("NaN", out, JsonValue(std::nan("")));
-            case 'I': return ReadWord("Infinity", out, JsonValue(HUGE_VAL));
-            default: return ReadNumber(out);
+            case '{':
+                return ReadObject(out, depth + 1);
+            case '[':
+                return ReadArray(out, depth + 1);
+            case '"':
+                return ReadString(out.EmplaceString());
+            case 't':
+                return ReadWord("true", out, JsonValue(true));
+            case 'f':
+                return ReadWord("false", out, JsonValue(false));
+            case 'n':
+                return ReadWord("null", out, JsonValue());
+            case 'N':
+                return ReadWord("NaN", out, JsonValue(std::nan("")));
+            case 'I':
+                return ReadWord("Infinity", out, JsonValue(HUGE_VAL));
+            default:
+                return ReadNumber(out);
         }
     }
 
@@ -147,7 +156,8 @@ private:
         }
         const std::size_t count = values_.size() - base;
         object.Reserve(count);
-        for (std::size_t i = 0; i < count; ++i) object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
+        for (std::size_t i = 0; i < count; ++i)
+            object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
         names_.resize(nameBase);
         values_.resize(base);
         if (!ownId.empty()) sharedNodes_[ownId].open = false;
@@ -231,18 +241,40 @@ private:
         if (AtEnd()) return SetError("Unterminated string");
         const char kind = text_[position_++];
         switch (kind) {
-            case '"': out += '"'; return true;
-            case '\\': out += '\\'; return true;
-            case '/': out += '/'; return true;
-            case 'a': out += '\a'; return true;
-            case 'b': out += '\b'; return true;
-            case 'f': out += '\f'; return true;
-            case 'n': out += '\n'; return true;
-            case 'r': out += '\r'; return true;
-            case 't': out += '\t'; return true;
-            case '0': out += '\0'; return true;
-            case 'u': return ReadUnicodeEscape(out);
-            default: return SetError("Bad escape sequence in a string", position_ - 2);
+            case '"':
+                out += '"';
+                return true;
+            case '\\':
+                out += '\\';
+                return true;
+            case '/':
+                out += '/';
+                return true;
+            case 'a':
+                out += '\a';
+                return true;
+            case 'b':
+                out += '\b';
+                return true;
+            case 'f':
+                out += '\f';
+                return true;
+            case 'n':
+                out += '\n';
+                return true;
+            case 'r':
+                out += '\r';
+                return true;
+            case 't':
+                out += '\t';
+                return true;
+            case '0':
+                out += '\0';
+                return true;
+            case 'u':
+                return ReadUnicodeEscape(out);
+            default:
+                return SetError("Bad escape sequence in a string", position_ - 2);
         }
     }
 
@@ -342,8 +374,7 @@ private:
             value = std::strtod(std::string(number).c_str(), nullptr);
             if (std::isinf(value)) {
                 if (!IsAtMostLargestStoredDouble(number)) {
-                    return SetError("The number " + std::string(number) + " is outside the range of a double",
-                                    start);
+                    return SetError("The number " + std::string(number) + " is outside the range of a double", start);
                 }
                 value = std::copysign(std::numeric_limits<double>::max(), value);
             }
@@ -363,9 +394,7 @@ private:
         while (IsDigit(Peek())) ++position_;
     }
 
-    bool TooDeep() {
-        return SetError("The JSON is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels");
-    }
+    bool TooDeep() { return SetError("The JSON is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels"); }
 
     bool SetError(std::string message) { return SetError(std::move(message), position_); }
     bool SetError(std::string message, std::size_t at) {

@@ -26,7 +26,8 @@ JsonResult<JsonTypeAnnotation> ReadTypeAnnotation(const JsonValue& value) {
     }
     if (const JsonValue* content = object->Find(kJsonContentMember)) {
         const std::size_t expected = annotation.typeName.empty() && !object->Contains(kJsonTypeMember) ? 1 : 2;
-        if (object->Size() != expected) return MakeJsonError("An object with \"$content\" may hold only \"$type\" beside it.");
+        if (object->Size() != expected)
+            return MakeJsonError("An object with \"$content\" may hold only \"$type\" beside it.");
         annotation.content = content;
     }
     return annotation;

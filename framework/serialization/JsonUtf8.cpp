@@ -5,21 +5,29 @@ namespace Vorn::Serialization {
 namespace {
 
 struct LeadByte {
-    int length;           // bytes in the whole sequence
-    unsigned char low;    // allowed range of the second byte
+    int length;         // bytes in the whole sequence
+    unsigned char low;  // allowed range of the second byte
     unsigned char high;
 };
 
 // Well-formed sequences (Unicode table 3-7): the second byte's range depends on the lead.
 bool ReadLead(unsigned char lead, LeadByte& info) {
-    if (lead >= 0xC2 && lead <= 0xDF) info = {2, 0x80, 0xBF};
-    else if (lead == 0xE0) info = {3, 0xA0, 0xBF};
-    else if (lead == 0xED) info = {3, 0x80, 0x9F};
-    else if (lead >= 0xE1 && lead <= 0xEF) info = {3, 0x80, 0xBF};
-    else if (lead == 0xF0) info = {4, 0x90, 0xBF};
-    else if (lead >= 0xF1 && lead <= 0xF3) info = {4, 0x80, 0xBF};
-    else if (lead == 0xF4) info = {4, 0x80, 0x8F};
-    else return false;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        info = {2, 0x80, 0xBF};
+    else if (lead == 0xE0)
+        info = {3, 0xA0, 0xBF};
+    else if (lead == 0xED)
+        info = {3, 0x80, 0x9F};
+    else if (lead >= 0xE1 && lead <= 0xEF)
+        info = {3, 0x80, 0xBF};
+    else if (lead == 0xF0)
+        info = {4, 0x90, 0xBF};
+    else if (lead >= 0xF1 && lead <= 0xF3)
+        info = {4, 0x80, 0xBF};
+    else if (lead == 0xF4)
+        info = {4, 0x80, 0x8F};
+    else
+        return false;
     return true;
 }
 

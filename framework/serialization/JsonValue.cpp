@@ -31,7 +31,8 @@ private:
             auto found = copies_.find(node.get());
             if (found != copies_.end()) return found->second;
         }
-        auto copy = std::make_shared<JsonObject>(node->CopyWith([this](const JsonValue& value) { return Copy(value); }));
+        auto copy =
+            std::make_shared<JsonObject>(node->CopyWith([this](const JsonValue& value) { return Copy(value); }));
         if (shared) copies_.emplace(node.get(), copy);
         return copy;
     }

@@ -32,8 +32,7 @@ public:
     JsonValue(bool value) : data_(value) {}
     // Integers that fit a signed 64-bit integer are Integer; only larger unsigned ones are Unsigned.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    JsonValue(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) JsonValue(T value) {
         if constexpr (std::is_signed_v<T> || sizeof(T) < sizeof(std::uint64_t)) {
             data_ = static_cast<std::int64_t>(value);
         } else if (value <= static_cast<std::uint64_t>(INT64_MAX)) {
@@ -98,8 +97,8 @@ private:
         bool operator==(const FloatNumber&) const = default;
     };
     using NodePtr = std::shared_ptr<JsonObject>;
-    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, FloatNumber,
-                                 std::string, JsonArray, NodePtr>;
+    using Storage = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, FloatNumber, std::string,
+                                 JsonArray, NodePtr>;
 
     class Copier;
 

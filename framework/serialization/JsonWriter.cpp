@@ -51,18 +51,14 @@ bool IsPlainName(std::string_view name) {
 }
 
 // The writer's own names for shared objects: a member of that name would be read as one.
-bool IsSharingName(std::string_view name) {
-    return name == "$id" || name == "$ref";
-}
+bool IsSharingName(std::string_view name) { return name == "$id" || name == "$ref"; }
 
-bool IsWritableName(std::string_view name) {
-    return IsPlainName(name) && !IsSharingName(name);
-}
+bool IsWritableName(std::string_view name) { return IsPlainName(name) && !IsSharingName(name); }
 
 char* PutUnitEscape(char* out, unsigned unit) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                            kHex[unit & 0xF]};
+    const char escape[6] = {
+        '\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
     return std::copy(escape, escape + sizeof(escape), out);
 }
 
@@ -206,17 +202,31 @@ private:
 
     bool WriteValue(const JsonValue& value, std::size_t depth) {
         switch (value.Kind()) {
-            case JsonKind::Null: out_.Put("null"); break;
-            case JsonKind::Bool: out_.Put(*value.AsBool() ? "true" : "false"); break;
-            case JsonKind::Integer: out_.PutInteger(*value.AsInteger()); break;
-            case JsonKind::Unsigned: out_.PutInteger(*value.AsUnsigned()); break;
-            case JsonKind::Double: PutDouble(*value.AsDouble()); break;
+            case JsonKind::Null:
+                out_.Put("null");
+                break;
+            case JsonKind::Bool:
+                out_.Put(*value.AsBool() ? "true" : "false");
+                break;
+            case JsonKind::Integer:
+                out_.PutInteger(*value.AsInteger());
+                break;
+            case JsonKind::Unsigned:
+                out_.PutInteger(*value.AsUnsigned());
+                break;
+            case JsonKind::Double:
+                PutDouble(*value.AsDouble());
+                break;
             case JsonKind::Float:
                 PutDouble(FloatToStoredDouble(static_cast<float>(*value.AsDouble())));
                 break;
-            case JsonKind::String: PutString(*value.AsString()); break;
-            case JsonKind::Array: return WriteArray(*value.AsArray(), depth + 1);
-            case JsonKind::Object: return WriteObject(value, depth + 1);
+            case JsonKind::String:
+                PutString(*value.AsString());
+                break;
+            case JsonKind::Array:
+                return WriteArray(*value.AsArray(), depth + 1);
+            case JsonKind::Object:
+                return WriteObject(value, depth + 1);
         }
         return true;
     }
@@ -290,10 +300,9 @@ private:
     }
 
     void LeaveOut(std::string_view name) {
-        leftOut_.push_back(
-            LeftOutEntry(name, IsSharingName(name)
-                                   ? "the name is reserved for shared objects."
-                                   : "its name holds a double quote, a backslash or a control character."));
+        leftOut_.push_back(LeftOutEntry(
+            name, IsSharingName(name) ? "the name is reserved for shared objects."
+                                      : "its name holds a double quote, a backslash or a control character."));
     }
 
     Output out_{kInitialBytes};

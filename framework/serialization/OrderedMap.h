@@ -271,8 +271,10 @@ private:
         if (indexed_) {
             made.hash = hash;
             // Keep the table at most half full, tombstones counted, so probes stay short.
-            if ((size_ + tombstones_) * 2 > buckets_.size()) BuildIndex();
-            else PlaceInIndex(slot);
+            if ((size_ + tombstones_) * 2 > buckets_.size())
+                BuildIndex();
+            else
+                PlaceInIndex(slot);
         } else if (slots_.size() >= kIndexThreshold) {
             for (Slot& each : slots_) {
                 if (each.live) each.hash = HashOf(each.key);

@@ -69,8 +69,8 @@ std::optional<std::int64_t> ReadOffsetTicks(std::string_view text, std::size_t& 
     ++position;
     int hours = 0;
     int minutes = 0;
-    if (!ReadDigits(text, position, 2, hours) || !Expect(text, position, ':') || !ReadDigits(text, position, 2, minutes) ||
-        hours > 14 || minutes > 59) {
+    if (!ReadDigits(text, position, 2, hours) || !Expect(text, position, ':') ||
+        !ReadDigits(text, position, 2, minutes) || hours > 14 || minutes > 59) {
         return std::nullopt;
     }
     return sign * (hours * engine::TimeSpan::TicksPerHour + minutes * engine::TimeSpan::TicksPerMinute);
@@ -81,8 +81,9 @@ std::optional<engine::DateTime> ParseDateTime(std::string_view text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadDigits(text, position, 4, year) || !Expect(text, position, '-') || !ReadDigits(text, position, 2, month) ||
         !Expect(text, position, '-') || !ReadDigits(text, position, 2, day) || !Expect(text, position, 'T') ||
-        !ReadDigits(text, position, 2, hour) || !Expect(text, position, ':') || !ReadDigits(text, position, 2, minute) ||
-        !Expect(text, position, ':') || !ReadDigits(text, position, 2, second)) {
+        !ReadDigits(text, position, 2, hour) || !Expect(text, position, ':') ||
+        !ReadDigits(text, position, 2, minute) || !Expect(text, position, ':') ||
+        !ReadDigits(text, position, 2, second)) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> fraction = ReadFractionTicks(text, position);

@@ -23,8 +23,8 @@ public:
     // As read from stored text: every field zero, also when held inside another record.
     explicit SerializableDateTime(engine::ZeroInit) : year(0), month(0), day(0), hour(0), minute(0), second(0) {}
     explicit SerializableDateTime(engine::DateTime dateTime);
-    SerializableDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
-                         std::int32_t second);
+    SerializableDateTime(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                         std::int32_t minute, std::int32_t second);
 
     // Raises year, month and day to at least 1 (kept), then builds the date-time; nullopt when a
     // part is beyond its calendar range (month 13, hour 24, 31 April).

@@ -74,8 +74,12 @@ public:
     std::size_t Count() const { return list.size(); }
     bool IsReadOnly() const { return false; }
     // Snapshots in list order.
-    std::vector<TKey> Keys() const { return Project([](const Pair& pair) { return pair.Key; }); }
-    std::vector<TValue> Values() const { return Project([](const Pair& pair) { return pair.Value; }); }
+    std::vector<TKey> Keys() const {
+        return Project([](const Pair& pair) { return pair.Key; });
+    }
+    std::vector<TValue> Values() const {
+        return Project([](const Pair& pair) { return pair.Value; });
+    }
 
     // ---- Changes
     // The indexer's set: an existing key keeps its place, a new one is appended.
@@ -92,8 +96,11 @@ public:
     bool Add(const TKey& key, TValue value) {
         auto& positions = KeyPositions();
         if (positions.contains(key)) {
-            if (engine::Platform::IsPlaying()) engine::Log::Error("An element with the same key already exists in the dictionary.");
-            else engine::Log::Error("Could not add key to serializable dictionary because the key already exists: " + KeyText(key));
+            if (engine::Platform::IsPlaying())
+                engine::Log::Error("An element with the same key already exists in the dictionary.");
+            else
+                engine::Log::Error("Could not add key to serializable dictionary because the key already exists: " +
+                                   KeyText(key));
             return false;
         }
         positions[key] = static_cast<std::uint32_t>(list.size());
@@ -121,8 +128,8 @@ public:
     // "arrayIndex", when they do not fit.
     bool CopyTo(std::span<Pair> array, std::size_t arrayIndex) const {
         if (arrayIndex > array.size() || array.size() - arrayIndex < list.size()) {
-            engine::Log::Error("SerializableDictionary: the array is too small from arrayIndex " + std::to_string(arrayIndex) +
-                               " on for " + std::to_string(list.size()) + " pairs");
+            engine::Log::Error("SerializableDictionary: the array is too small from arrayIndex " +
+                               std::to_string(arrayIndex) + " on for " + std::to_string(list.size()) + " pairs");
             return false;
         }
         for (std::size_t i = 0; i < list.size(); ++i) array[arrayIndex + i] = list[i];
@@ -136,8 +143,10 @@ private:
     using Index = std::unordered_map<TKey, std::uint32_t>;
 
     static std::string KeyText(const TKey& key) {
-        if constexpr (std::is_arithmetic_v<TKey>) return std::to_string(key);
-        else return std::string(key);
+        if constexpr (std::is_arithmetic_v<TKey>)
+            return std::to_string(key);
+        else
+            return std::string(key);
     }
 
     Index& KeyPositions() const {

@@ -12,8 +12,8 @@ SerializableTimeSpan SerializableTimeSpan::FromTimeSpan(engine::TimeSpan timeSpa
 
 std::optional<engine::TimeSpan> SerializableTimeSpan::TryGetTimeSpan() const {
     // Four 32-bit parts in seconds cannot overflow 64 bits; only the tick scale can.
-    const std::int64_t totalSeconds = std::int64_t{days} * 86'400 + std::int64_t{hours} * 3'600 +
-                                      std::int64_t{minutes} * 60 + std::int64_t{seconds};
+    const std::int64_t totalSeconds =
+        std::int64_t{days} * 86'400 + std::int64_t{hours} * 3'600 + std::int64_t{minutes} * 60 + std::int64_t{seconds};
     constexpr std::int64_t kLimit = INT64_MAX / engine::TimeSpan::TicksPerSecond;
     if (totalSeconds > kLimit || totalSeconds < -kLimit) return std::nullopt;
     return engine::TimeSpan(totalSeconds * engine::TimeSpan::TicksPerSecond);

@@ -29,12 +29,24 @@ void RegisterLists(engine::TypeRegistry& registry) {
 void RegisterSerializationTypes(engine::TypeRegistry& registry) {
     registry.Class<SerializableDateTime>("Vorn.Serialization.SerializableDateTime")
         .ZeroConstructed()
-        .Field("year", &SerializableDateTime::year).NonPublic().Serialized()
-        .Field("month", &SerializableDateTime::month).NonPublic().Serialized()
-        .Field("day", &SerializableDateTime::day).NonPublic().Serialized()
-        .Field("hour", &SerializableDateTime::hour).NonPublic().Serialized()
-        .Field("minute", &SerializableDateTime::minute).NonPublic().Serialized()
-        .Field("second", &SerializableDateTime::second).NonPublic().Serialized();
+        .Field("year", &SerializableDateTime::year)
+        .NonPublic()
+        .Serialized()
+        .Field("month", &SerializableDateTime::month)
+        .NonPublic()
+        .Serialized()
+        .Field("day", &SerializableDateTime::day)
+        .NonPublic()
+        .Serialized()
+        .Field("hour", &SerializableDateTime::hour)
+        .NonPublic()
+        .Serialized()
+        .Field("minute", &SerializableDateTime::minute)
+        .NonPublic()
+        .Serialized()
+        .Field("second", &SerializableDateTime::second)
+        .NonPublic()
+        .Serialized();
     registry.Class<SerializableTimeSpan>("Vorn.Serialization.SerializableTimeSpan")
         .Field("days", &SerializableTimeSpan::days)
         .Field("hours", &SerializableTimeSpan::hours)
@@ -42,8 +54,12 @@ void RegisterSerializationTypes(engine::TypeRegistry& registry) {
         .Field("seconds", &SerializableTimeSpan::seconds);
     registry.Class<SerializableDateRange>("Vorn.Serialization.SerializableDateRange")
         .ZeroConstructed()
-        .Field("from", &SerializableDateRange::from).NonPublic().Serialized()
-        .Field("to", &SerializableDateRange::to).NonPublic().Serialized();
+        .Field("from", &SerializableDateRange::from)
+        .NonPublic()
+        .Serialized()
+        .Field("to", &SerializableDateRange::to)
+        .NonPublic()
+        .Serialized();
 
     // The lists and maps that save values hold; List`1 of strings is the engine's.
     RegisterLists<bool, std::int32_t, float, double>(registry);

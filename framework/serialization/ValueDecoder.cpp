@@ -45,7 +45,8 @@ bool IsIntegerKey(std::type_index type) {
 
 JsonStatus ValueDecoder::Decode(const JsonValue& json, const engine::ValueShape& declared, void* out,
                                 std::size_t depth) {
-    if (depth > kJsonMaxDepth) return MakeJsonError("The value is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels.");
+    if (depth > kJsonMaxDepth)
+        return MakeJsonError("The value is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels.");
     if (declared.kind == Kind::SharedPointer) return DecodePointer(json, declared, out, depth);
     if (IsBox(declared)) return DecodeBoxed(json, out, depth);
     JsonResult<JsonTypeAnnotation> annotation = ReadTypeAnnotation(json);
@@ -68,16 +69,22 @@ JsonResult<std::shared_ptr<void>> ValueDecoder::DecodeNew(const JsonValue& json,
 JsonStatus ValueDecoder::DecodeContent(const JsonValue& json, const engine::ValueShape& shape, void* out,
                                        std::size_t depth) {
     switch (shape.kind) {
-        case Kind::SharedPointer: return DecodePointer(json, shape, out, depth);
+        case Kind::SharedPointer:
+            return DecodePointer(json, shape, out, depth);
         case Kind::List:
-        case Kind::FixedArray: return DecodeSequence(json, shape, out, depth);
-        case Kind::Map: return DecodeMap(json, shape, out, depth);
-        case Kind::Leaf: break;
+        case Kind::FixedArray:
+            return DecodeSequence(json, shape, out, depth);
+        case Kind::Map:
+            return DecodeMap(json, shape, out, depth);
+        case Kind::Leaf:
+            break;
     }
     if (IsBox(shape)) return DecodeBoxed(json, out, depth);
     if (ScalarCodec::Handles(shape.type)) return ScalarCodec::Read(shape.type, json, out);
     const engine::TypeInfo* type = RegisteredType(shape.type);
-    if (!type) return MakeJsonError(std::string("The type ") + shape.type.name() + " is not registered, so it cannot be read.");
+    if (!type)
+        return MakeJsonError(std::string("The type ") + shape.type.name() +
+                             " is not registered, so it cannot be read.");
     if (type->IsEnum()) return EnumCodec::Read(*type, shape, json, out);
     // A record held by value: read into a fresh one, so its starting values apply.
     if (!shape.assign) return CannotMake(shape.type);
@@ -110,13 +117,20 @@ JsonStatus ValueDecoder::DecodeBoxed(const JsonValue& json, void* out, std::size
     if (!annotation) return JsonError{annotation.Error()};
     if (annotation.Value().typeName.empty()) {
         // Without a type name only the plain JSON kinds have an obvious type.
-        if (json.IsNull()) box = BoxedValue();
-        else if (const bool* flag = json.AsBool()) box = BoxedValue::Of(*flag);
-        else if (const std::int64_t* integer = json.AsInteger()) box = BoxedValue::Of(*integer);
-        else if (const std::uint64_t* large = json.AsUnsigned()) box = BoxedValue::Of(*large);
-        else if (const double* number = json.AsDouble()) box = BoxedValue::Of(*number);
-        else if (const std::string* text = json.AsString()) box = BoxedValue::Of(*text);
-        else return MakeJsonError("An object or array held as a plain object needs \"$type\" to be read.");
+        if (json.IsNull())
+            box = BoxedValue();
+        else if (const bool* flag = json.AsBool())
+            box = BoxedValue::Of(*flag);
+        else if (const std::int64_t* integer = json.AsInteger())
+            box = BoxedValue::Of(*integer);
+        else if (const std::uint64_t* large = json.AsUnsigned())
+            box = BoxedValue::Of(*large);
+        else if (const double* number = json.AsDouble())
+            box = BoxedValue::Of(*number);
+        else if (const std::string* text = json.AsString())
+            box = BoxedValue::Of(*text);
+        else
+            return MakeJsonError("An object or array held as a plain object needs \"$type\" to be read.");
         return JsonDone{};
     }
     JsonResult<MadeObject> made = MakeObject(json, engine::ValueShapeOf<BoxedValue>(), depth);
@@ -140,10 +154,11 @@ JsonResult<ValueDecoder::MadeObject> ValueDecoder::MakeObject(const JsonValue& j
         if (!named) return JsonError{named.Error()};
         type = named.Value();
         if (declaredType && !declaredType->IsAssignableFrom(*type))
-            return MakeJsonError("The type '" + type->FullName() + "' named in the JSON is not a " + declaredType->FullName() + ".");
+            return MakeJsonError("The type '" + type->FullName() + "' named in the JSON is not a " +
+                                 declaredType->FullName() + ".");
     }
-    JsonResult<MadeObject> result = type ? MakeNamed(*type, *annotation.Value().content, depth)
-                                         : MakeUnregistered(json, declared, depth);
+    JsonResult<MadeObject> result =
+        type ? MakeNamed(*type, *annotation.Value().content, depth) : MakeUnregistered(json, declared, depth);
     if (result && node) made.emplace(node, result.Value());
     return result;
 }
@@ -172,7 +187,8 @@ JsonResult<ValueDecoder::MadeObject> ValueDecoder::MakeNamed(const engine::TypeI
 
 // Values of unregistered types (lists and maps of any element) are made through their shape.
 JsonResult<ValueDecoder::MadeObject> ValueDecoder::MakeUnregistered(const JsonValue& json,
-                                                                    const engine::ValueShape& shape, std::size_t depth) {
+                                                                    const engine::ValueShape& shape,
+                                                                    std::size_t depth) {
     std::shared_ptr<void> value = shape.make ? shape.make() : nullptr;
     if (!value) return CannotMake(shape.type);
     JsonStatus decoded = DecodeContent(json, shape, value.get(), depth);
@@ -184,8 +200,8 @@ JsonStatus ValueDecoder::DecodeRecord(const JsonValue& json, const engine::TypeI
                                       const engine::ValueShape& shape, void* out, std::size_t depth) {
     const JsonObject* object = json.AsObject();
     if (!object) return MakeJsonError("Expected an object for " + type.FullName() + ".");
-    const engine::ObjectRef target = shape.asReflected ? engine::ObjectRef(*shape.asReflected(out))
-                                                       : engine::ObjectRef::FromRaw(out, shape.type);
+    const engine::ObjectRef target =
+        shape.asReflected ? engine::ObjectRef(*shape.asReflected(out)) : engine::ObjectRef::FromRaw(out, shape.type);
     for (const auto& [name, value] : *object) {
         const engine::MemberInfo* member = IsReservedMemberName(name) ? nullptr : SerializedMembers::Find(type, name);
         if (!member) continue;
@@ -209,9 +225,11 @@ JsonStatus ValueDecoder::DecodeSequence(const JsonValue& json, const engine::Val
     const JsonArray* items = json.AsArray();
     if (!items) return MakeJsonError("Expected an array.");
     if (!shape.resize || !shape.resize(out, items->size()))
-        return MakeJsonError("An array of " + std::to_string(items->size()) + " elements does not fit " + NameOf(shape.type) + ".");
+        return MakeJsonError("An array of " + std::to_string(items->size()) + " elements does not fit " +
+                             NameOf(shape.type) + ".");
     for (std::size_t i = 0; i < items->size(); ++i) {
-        if (JsonStatus decoded = Decode((*items)[i], *shape.element, shape.at(out, i), depth + 1); !decoded) return decoded;
+        if (JsonStatus decoded = Decode((*items)[i], *shape.element, shape.at(out, i), depth + 1); !decoded)
+            return decoded;
     }
     return JsonDone{};
 }

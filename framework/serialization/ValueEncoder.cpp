@@ -48,9 +48,9 @@ JsonResult<JsonValue> ValueEncoder::EncodeRoot(const engine::ValueShape& shape, 
     rootWasNull = address == nullptr;
     if (rootWasNull) return JsonValue();
     JsonValue out;
-    JsonStatus encoded = actual->kind == Kind::Leaf
-                             ? EncodeObject(*actual, const_cast<void*>(address), RuntimeTypeOf(*actual, address), out, 0)
-                             : Encode(*actual, address, out, 0);
+    JsonStatus encoded = actual->kind == Kind::Leaf ? EncodeObject(*actual, const_cast<void*>(address),
+                                                                   RuntimeTypeOf(*actual, address), out, 0)
+                                                    : Encode(*actual, address, out, 0);
     if (!encoded) return JsonError{encoded.Error()};
     return out;
 }
@@ -68,25 +68,28 @@ JsonStatus ValueEncoder::Encode(const engine::ValueShape& declared, const void* 
             return EncodeObject(*declared.element, pointee, RegisteredType(declared.element->type), out, depth);
         }
         case Kind::List:
-        case Kind::FixedArray: return EncodeSequence(declared, value, out, depth);
-        case Kind::Map: return EncodeMap(declared, value, out, depth);
-        case Kind::Leaf: break;
+        case Kind::FixedArray:
+            return EncodeSequence(declared, value, out, depth);
+        case Kind::Map:
+            return EncodeMap(declared, value, out, depth);
+        case Kind::Leaf:
+            break;
     }
     if (IsBox(declared)) return EncodeBoxed(value, out, depth);
     return EncodeLeaf(declared, value, RegisteredType(declared.type), out, depth);
 }
 
 // An object that may be reached again: written once, then the same node again.
-JsonStatus ValueEncoder::EncodeObject(const engine::ValueShape& shape, void* value, const engine::TypeInfo* declaredType,
-                                      JsonValue& out, std::size_t depth) {
+JsonStatus ValueEncoder::EncodeObject(const engine::ValueShape& shape, void* value,
+                                      const engine::TypeInfo* declaredType, JsonValue& out, std::size_t depth) {
     if (auto found = written.find(value); found != written.end()) {
         out = found->second.Share();
         return JsonDone{};
     }
     if (!open.insert(value).second) return MakeJsonError("Self referencing loop detected: an object contains itself.");
     const engine::TypeInfo* runtimeType = RuntimeTypeOf(shape, value);
-    JsonStatus encoded = shape.kind == Kind::Leaf ? EncodeLeaf(shape, value, runtimeType, out, depth)
-                                                  : Encode(shape, value, out, depth);
+    JsonStatus encoded =
+        shape.kind == Kind::Leaf ? EncodeLeaf(shape, value, runtimeType, out, depth) : Encode(shape, value, out, depth);
     open.erase(value);
     if (!encoded) return encoded;
     if (runtimeType && runtimeType != declaredType) out = WithTypeName(std::move(out), runtimeType->FullName());
@@ -171,9 +174,7 @@ JsonStatus ValueEncoder::EncodeMap(const engine::ValueShape& shape, const void* 
     JsonStatus status = JsonDone{};
     shape.forEach(value, [&](const void* key, const void* entryValue) {
         std::string enumName = enumKeys ? EnumCodec::WriteText(*enumKeys, *shape.key, key) : std::string();
-        const std::string* name = textKeys   ? static_cast<const std::string*>(key)
-                                  : enumKeys ? &enumName
-                                             : nullptr;
+        const std::string* name = textKeys ? static_cast<const std::string*>(key) : enumKeys ? &enumName : nullptr;
         if (name && IsReservedMemberName(*name)) {
             leftOut.push_back(LeftOutEntry(*name, "names beginning with \"$\" are reserved."));
             return true;

@@ -41,7 +41,7 @@ private:
     JsonStatus EncodeMap(const engine::ValueShape& shape, const void* value, JsonValue& out, std::size_t depth);
 
     std::unordered_map<const void*, JsonValue> written;  // shared objects already written
-    std::unordered_set<const void*> open;                 // shared objects being written
+    std::unordered_set<const void*> open;                // shared objects being written
     JsonLeftOut leftOut;
     bool rootWasNull = false;
 };

@@ -61,13 +61,9 @@ fs::path FuzzWorld::Scratch(std::string_view name) const {
     return folder;
 }
 
-void FuzzWorld::BeginInput() {
-    engine::Log::ClearCaptured();
-}
+void FuzzWorld::BeginInput() { engine::Log::ClearCaptured(); }
 
-bool FuzzWorld::Logged(std::string_view text) const {
-    return engine::Log::AnyContaining(text);
-}
+bool FuzzWorld::Logged(std::string_view text) const { return engine::Log::AnyContaining(text); }
 
 void Fail(std::string_view finding, std::string_view detail) {
     std::fprintf(stderr, "%.*s\n%.*s\n", static_cast<int>(finding.size()), finding.data(),

@@ -25,7 +25,8 @@ public:
 
     int Last() const {
         for (std::size_t word = words.size(); word-- > 0;)
-            if (words[word] != 0) return static_cast<int>(word) * WordBits + WordBits - 1 - std::countl_zero(words[word]);
+            if (words[word] != 0)
+                return static_cast<int>(word) * WordBits + WordBits - 1 - std::countl_zero(words[word]);
         return None;
     }
 

@@ -43,7 +43,9 @@ public:
     double Average() const;
     void ClearHistory() { incomeOverLastPeriod.clear(); }
 
-    void AddPopoff(CenterToObject* slot, double amount, float multiplier) { popoffs.push_back({slot, amount, multiplier}); }
+    void AddPopoff(CenterToObject* slot, double amount, float multiplier) {
+        popoffs.push_back({slot, amount, multiplier});
+    }
     std::size_t QueuedPopoffCount() const { return popoffs.size(); }
     // The queued payments, in their order; the queue is empty after.
     std::vector<Popoff> TakePopoffs();

@@ -99,7 +99,8 @@ std::vector<BoardRecords::RuneRecord> BoardRecords::ParseRunes(std::string_view 
         const std::vector<std::string_view> halves = Split(record, '=');
         const std::optional<int> slot = halves.size() < 2 ? std::nullopt : ParseInt(halves[0]);
         if (!slot || *slot < 0 || static_cast<std::size_t>(*slot) >= slotCount) {
-            engine::Log::Warning("Skipped a runes record that names no slot of the board: \"" + std::string(record) + "\"");
+            engine::Log::Warning("Skipped a runes record that names no slot of the board: \"" + std::string(record) +
+                                 "\"");
             continue;
         }
         records.push_back({*slot, std::string(halves[1])});

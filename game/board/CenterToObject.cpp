@@ -15,10 +15,10 @@
 #include "game/board/BoardEvents.h"
 #include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
-#include "game/board/visuals/ColourHelper.h"
 #include "game/board/Popoff.h"
 #include "game/board/RuneInventory.h"
 #include "game/board/TileBoard.h"
+#include "game/board/visuals/ColourHelper.h"
 #include "game/screens/AudioManager.h"
 
 namespace {
@@ -75,7 +75,8 @@ engine::MeshRenderer* CenterToObject::Renderer() {
 TileParts CenterToObject::Parts() { return {meshFilter, Renderer(), target, mainObj, backgroundSprite}; }
 
 engine::OutlineEffect* CenterToObject::Outline() {
-    if (!outlineComponent && mainObj) outlineComponent = mainObj->GetGameObject()->GetComponent<engine::OutlineEffect>();
+    if (!outlineComponent && mainObj)
+        outlineComponent = mainObj->GetGameObject()->GetComponent<engine::OutlineEffect>();
     return outlineComponent;
 }
 
@@ -201,13 +202,16 @@ void CenterToObject::AddOneSecondsIncome() {
     const double shown = modified ? amount : economy.Income();
     board->ConsolidateIncome(shown);
     switch (board->IncomeStyle()) {
-        case PopoffStyle::Synced: board->AddPopoff(this, shown, modified ? currentDoubleMult : 1); break;
+        case PopoffStyle::Synced:
+            board->AddPopoff(this, shown, modified ? currentDoubleMult : 1);
+            break;
         case PopoffStyle::Individual:
             if (associatedPopoff && mainObj) associatedPopoff->Show(shown, mainObj->Position());
             if (modified && currentDoubleMult > 1 && associatedMult && mainObj)
                 associatedMult->Show(currentDoubleMult, mainObj->Position());
             break;
-        case PopoffStyle::Off: break;
+        case PopoffStyle::Off:
+            break;
     }
 }
 
@@ -339,7 +343,8 @@ engine::Routine CenterToObject::GiftRoutine() {
         co_await engine::NextFrame{};
     }
     scaleGift(0.75f);
-    for (float waited = 0; waited < 15 && stillGift(); waited += engine::Time::DeltaTime()) co_await engine::NextFrame{};
+    for (float waited = 0; waited < 15 && stillGift(); waited += engine::Time::DeltaTime())
+        co_await engine::NextFrame{};
     for (float t = 0; t < 1 && stillGift(); t += 4 * engine::Time::DeltaTime()) {
         scaleGift(1 - t);
         co_await engine::NextFrame{};
@@ -380,9 +385,7 @@ void CenterToObject::OnEndDrag(engine::PointerEventData& /*eventData*/) {
     if (BoardMerges* board = BoardMerges::Find()) board->Merge(this, dropTarget, false, false);
 }
 
-void CenterToObject::LoseFocus(CenterToObject* /*obj*/) {
-    lastFrame = nullptr;
-}
+void CenterToObject::LoseFocus(CenterToObject* /*obj*/) { lastFrame = nullptr; }
 
 void CenterToObject::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (tileState == TileState::Gift) {

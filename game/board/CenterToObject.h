@@ -16,12 +16,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Behaviour.h"
-#include "game/board/visuals/ColourProfile.h"
-#include "game/board/visuals/ItemType.h"
-#include "game/board/TileState.h"
 #include "game/board/TileEconomy.h"
 #include "game/board/TileRunes.h"
+#include "game/board/TileState.h"
 #include "game/board/TileView.h"
+#include "game/board/visuals/ColourProfile.h"
+#include "game/board/visuals/ItemType.h"
 
 namespace engine {
 class Image;

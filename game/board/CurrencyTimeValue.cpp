@@ -7,8 +7,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/BoardEarnings.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/PlaceholderFormat.h"
 
 namespace Game::Economy {
@@ -43,7 +43,8 @@ void CurrencyTimeValue::Refresh() {
     const BoardEarnings* board = BoardEarnings::Find();
     if (!textComponent || !board) return;
     const double earnings = board->GetTotalEarnings(minutesValue * 60.0);
-    textComponent->text = PlaceholderFormat::Format(format, OneArgument(CurrencyController::FormatToString(earnings))).text;
+    textComponent->text =
+        PlaceholderFormat::Format(format, OneArgument(CurrencyController::FormatToString(earnings))).text;
 }
 
 }  // namespace Game::Economy

@@ -40,18 +40,18 @@
 #include "game/board/ForgeSettings.h"
 #include "game/board/ForgeSpawner.h"
 #include "game/board/MergingState.h"
-#include "game/board/visuals/ColourProfile.h"
-#include "game/board/tuning/ForgeShop.h"
-#include "game/board/visuals/ItemMeshes.h"
-#include "game/board/visuals/ItemVisuals.h"
-#include "game/board/PopoffStyle.h"
 #include "game/board/OfflineSettings.h"
+#include "game/board/PopoffStyle.h"
 #include "game/board/QuickMergeState.h"
-#include "game/core/INotify.h"
 #include "game/board/Rune.h"
 #include "game/board/ShopRecords.h"
 #include "game/board/StoredOptions.h"
 #include "game/board/TileBoard.h"
+#include "game/board/tuning/ForgeShop.h"
+#include "game/board/visuals/ColourProfile.h"
+#include "game/board/visuals/ItemMeshes.h"
+#include "game/board/visuals/ItemVisuals.h"
+#include "game/core/INotify.h"
 
 namespace engine {
 class Animator;
@@ -402,8 +402,9 @@ private:
     int highestReached = 0;
     int highestThisRound = 0;
     // The current shop's records.
-    ShopRecords records{[this](std::string_view suffix) { return GetShopString(Shop(), suffix); },
-                        [this](std::string_view suffix, std::string_view text) { SetShopString(Shop(), suffix, text); }};
+    ShopRecords records{
+        [this](std::string_view suffix) { return GetShopString(Shop(), suffix); },
+        [this](std::string_view suffix, std::string_view text) { SetShopString(Shop(), suffix, text); }};
     bool gameStarted = false;
     bool focussed = true;
     float timeNotFocussed = 0;

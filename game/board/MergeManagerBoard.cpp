@@ -11,11 +11,11 @@
 #include "game/board/BoardRecords.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/ForgeUpgrades.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/board/RuneInventory.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/core/SceneInstance.h"
 #include "game/save/PersistentSaveLoad.h"
 #include "game/save/SaveBridgeHooks.h"
@@ -82,7 +82,8 @@ void MergeManager::Init() {
     }
     const int lastShop = GetGlobalInt("lastShop", 0);
     const bool known = lastShop >= 0 && lastShop < static_cast<int>(allForgeShops.size());
-    if (!known) engine::Log::Warning("Stored last shop " + std::to_string(lastShop) + " is not a shop; shop 0 is shown");
+    if (!known)
+        engine::Log::Warning("Stored last shop " + std::to_string(lastShop) + " is not a shop; shop 0 is shown");
     SelectShop(known && GetShopUnlocked(lastShop) ? lastShop : 0, false);
 }
 
@@ -90,7 +91,8 @@ void MergeManager::MakePopoffs() {
     if (!popoffParent || !popoffTemplate.build) return;
     for (CenterToObject* slot : allSlots) {
         auto* popoff = engine::Instantiate<Popoff>(popoffTemplate, popoffParent);
-        auto* mult = multPopoffTemplate.build ? engine::Instantiate<MultPopoff>(multPopoffTemplate, popoffParent) : nullptr;
+        auto* mult =
+            multPopoffTemplate.build ? engine::Instantiate<MultPopoff>(multPopoffTemplate, popoffParent) : nullptr;
         slot->SetPopoffs(popoff, mult);
     }
 }
@@ -228,7 +230,8 @@ void MergeManager::MoveRunesToInventory(const ForgeShop& shop) {
         engine::Log::Error("No rune inventory: the runes of " + shop.id + " stay with the shop");
         return;
     }
-    for (const Rune& rune : GetRunesFromData(GetShopString(shop, "Runes"))) inventory->AddRune(rune.runeEffect, rune.runeTier);
+    for (const Rune& rune : GetRunesFromData(GetShopString(shop, "Runes")))
+        inventory->AddRune(rune.runeEffect, rune.runeTier);
     SetShopString(shop, "Runes", "");
 }
 
@@ -240,7 +243,8 @@ void MergeManager::RemoveRunesFromShop(int index) {
 
 bool MergeManager::CanAffordNextUpgrade() const {
     const CurrencyController* wallet = CurrencyController::Instance();
-    return upgradeController && wallet && upgradeController->GetCheapestUpgrade() <= wallet->GetCurrency(Currency::Gold);
+    return upgradeController && wallet &&
+           upgradeController->GetCheapestUpgrade() <= wallet->GetCurrency(Currency::Gold);
 }
 
 // ---- Switching shops
@@ -279,7 +283,8 @@ void MergeManager::EmptyAllSlots() {
 
 std::vector<int> MergeManager::BoardLevels() const {
     std::vector<int> levels;
-    for (const CenterToObject* slot : allSlots) levels.push_back(BoardRecords::ParseInt(slot->GetSaveData()).value_or(-1));
+    for (const CenterToObject* slot : allSlots)
+        levels.push_back(BoardRecords::ParseInt(slot->GetSaveData()).value_or(-1));
     return levels;
 }
 
@@ -309,7 +314,8 @@ bool MergeManager::LoadLevel() {
         }
         int level = *(*levels)[i];
         if (level > last) {
-            engine::Log::Warning("Stored item level " + std::to_string(level) + " of " + shop.id + " is beyond its ladder; its last item is shown");
+            engine::Log::Warning("Stored item level " + std::to_string(level) + " of " + shop.id +
+                                 " is beyond its ladder; its last item is shown");
             level = last;
         }
         allSlots[i]->SetupAtIndex(level, false);
@@ -399,7 +405,9 @@ ColourProfile MergeManager::GetColourProfile(ItemColour mainColour, SecondaryCol
     return visuals.GetColourProfile(mainColour, bandingColour);
 }
 
-ColourProfile MergeManager::GetColourProfile(const ItemData& itemData) const { return visuals.GetColourProfile(itemData); }
+ColourProfile MergeManager::GetColourProfile(const ItemData& itemData) const {
+    return visuals.GetColourProfile(itemData);
+}
 
 ColourProfile MergeManager::GetProfileAtIndex(int index) const {
     return allForgeShops.empty() ? ColourProfile{} : visuals.GetProfileAtIndex(allItems(), index);
@@ -412,7 +420,8 @@ engine::Vector3 MergeManager::GetRotation(int level) const {
 int MergeManager::GetMaxIndex() const { return allForgeShops.empty() ? 0 : static_cast<int>(allItems().size()) - 1; }
 
 CenterToObject* MergeManager::GetSlot(int index) const {
-    return index >= 0 && index < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(allSlots.size()) ? allSlots[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
 std::vector<int> MergeManager::GetAllEmptySlots() const {
@@ -424,7 +433,9 @@ std::vector<int> MergeManager::GetAllEmptySlots() const {
 
 int MergeManager::GetEmptySlots() const { return static_cast<int>(GetAllEmptySlots().size()); }
 
-std::string MergeManager::SaveDateTime(const engine::DateTime& dateTime) { return BoardRecords::SaveDateTime(dateTime); }
+std::string MergeManager::SaveDateTime(const engine::DateTime& dateTime) {
+    return BoardRecords::SaveDateTime(dateTime);
+}
 
 engine::DateTime MergeManager::GetDateTime(std::string_view text, const engine::DateTime& defaultTime) {
     return BoardRecords::GetDateTime(text, defaultTime);

@@ -2,9 +2,9 @@
 // tiles' gold per second, the one-second routine and the pop-off styles.
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Pulsar.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
 
@@ -21,9 +21,7 @@ double MergeManager::GlobalIncomeMultiplier() const {
     return income.GlobalMultiplier(SoulMultiplier(), EventMultiplier);
 }
 
-double MergeManager::IncomeMultiplier() const {
-    return income.Multiplier(SoulMultiplier(), EventMultiplier);
-}
+double MergeManager::IncomeMultiplier() const { return income.Multiplier(SoulMultiplier(), EventMultiplier); }
 
 void MergeManager::SetIncomeMultiplier(float value) { income.SetIncomeMultiplier(value); }
 
@@ -49,7 +47,8 @@ double MergeManager::GetGoldPerSecond() const {
 double MergeManager::GetTotalGPS() const {
     double total = 0;
     for (const CenterToObject* slot : allSlots)
-        if (slot->IsActive()) total += GetMoneyEarnedAtLevel(slot->ItemIndex()) * static_cast<double>(slot->TotalMult());
+        if (slot->IsActive())
+            total += GetMoneyEarnedAtLevel(slot->ItemIndex()) * static_cast<double>(slot->TotalMult());
     return total;
 }
 
@@ -74,9 +73,15 @@ void MergeManager::SetIncomeStyle(PopoffStyle style) {
     popoffStyle = style;
     if (!incomeStyleText) return;
     switch (style) {
-        case PopoffStyle::Individual: incomeStyleText->text = Localised::Text("w_individual"); break;
-        case PopoffStyle::Synced: incomeStyleText->text = Localised::Text("w_sync"); break;
-        case PopoffStyle::Off: incomeStyleText->text = Localised::Text("w_off"); break;
+        case PopoffStyle::Individual:
+            incomeStyleText->text = Localised::Text("w_individual");
+            break;
+        case PopoffStyle::Synced:
+            incomeStyleText->text = Localised::Text("w_sync");
+            break;
+        case PopoffStyle::Off:
+            incomeStyleText->text = Localised::Text("w_off");
+            break;
     }
 }
 
@@ -101,12 +106,15 @@ engine::Routine MergeManager::UpdateEverySecond() {
 
 void MergeManager::ShowSecondsPopoffs() {
     switch (popoffStyle) {
-        case PopoffStyle::Off: AudioManager::Play("coin", 0.25f); break;
+        case PopoffStyle::Off:
+            AudioManager::Play("coin", 0.25f);
+            break;
         case PopoffStyle::Synced:
             for (const BoardIncome::Popoff& popoff : income.TakePopoffs())
                 popoff.slot->DisplayPopoff(popoff.amount, popoff.multiplier);
             break;
-        case PopoffStyle::Individual: break;
+        case PopoffStyle::Individual:
+            break;
     }
 }
 

@@ -15,8 +15,8 @@
 #include "game/board/MergeManager.h"
 #include "game/board/MergePairs.h"
 #include "game/board/NewItemDisplay.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/screens/AudioManager.h"
+#include "game/screens/SimpleTutorial.h"
 
 namespace {
 
@@ -84,14 +84,13 @@ bool MergeManager::Merge(CenterToObject* from, CenterToObject* to, bool silent, 
 void MergeManager::ShowNewHighest(CenterToObject* tile) {
     if (!newItemScreen) return;
     PlayHapticUnlessSaving(HapticType::Light);
-    engine::MeshRenderer* renderer = tile->meshFilter ? tile->meshFilter->GetComponent<engine::MeshRenderer>() : nullptr;
+    engine::MeshRenderer* renderer =
+        tile->meshFilter ? tile->meshFilter->GetComponent<engine::MeshRenderer>() : nullptr;
     const engine::Transform* item = tile->ItemTransform();
-    newItemScreen->ShowNewItem(tile->meshFilter ? tile->meshFilter->sharedMesh : nullptr,
-                               renderer ? renderer->SharedMaterial() : nullptr,
-                               item ? item->LocalPosition() : engine::Vector3(),
-                               item ? item->LocalScale() : engine::Vector3(1, 1, 1),
-                               item ? item->LocalRotation() : engine::Quaternion::Identity(),
-                               GetName(tile->ItemIndex()), tile->Profile());
+    newItemScreen->ShowNewItem(
+        tile->meshFilter ? tile->meshFilter->sharedMesh : nullptr, renderer ? renderer->SharedMaterial() : nullptr,
+        item ? item->LocalPosition() : engine::Vector3(), item ? item->LocalScale() : engine::Vector3(1, 1, 1),
+        item ? item->LocalRotation() : engine::Quaternion::Identity(), GetName(tile->ItemIndex()), tile->Profile());
 }
 
 void MergeManager::MergeAddGem(CenterToObject* slot) {

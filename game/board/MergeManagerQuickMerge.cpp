@@ -5,8 +5,8 @@
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/wallet/GemManager.h"
 #include "game/board/MergeManager.h"
+#include "game/board/wallet/GemManager.h"
 #include "game/haptic/HapticController.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
@@ -20,9 +20,15 @@ constexpr float CooldownSeconds = 15;
 
 void MergeManager::QuickMergeItems() {
     switch (quickMerge.OnTap(GemManager::CurrentGems())) {
-        case QuickMergeState::Tap::Cooling: ShowQuickMergeMessage(Localised::Text("qm_cooling")); break;
-        case QuickMergeState::Tap::TooFewGems: ShowQuickMergeMessage(Localised::Text("qm_gems")); break;
-        case QuickMergeState::Tap::Confirmed: AudioManager::Play("Click", 0.75f); break;
+        case QuickMergeState::Tap::Cooling:
+            ShowQuickMergeMessage(Localised::Text("qm_cooling"));
+            break;
+        case QuickMergeState::Tap::TooFewGems:
+            ShowQuickMergeMessage(Localised::Text("qm_gems"));
+            break;
+        case QuickMergeState::Tap::Confirmed:
+            AudioManager::Play("Click", 0.75f);
+            break;
         case QuickMergeState::Tap::Prompt:
             StopCoroutine(quickMerge.routine);
             quickMerge.routine = StartCoroutine(TriggerQuickMerge());

@@ -55,7 +55,9 @@ int MergeManager::GetGlobalInt(std::string_view key, int defaultValue) const {
     return SaveManager::GetInt(key, defaultValue, KeptValue<SaveValueInt>(key));
 }
 
-void MergeManager::SetGlobalInt(std::string_view key, int value) { SaveManager::SetInt(key, value, KeptValue<SaveValueInt>(key)); }
+void MergeManager::SetGlobalInt(std::string_view key, int value) {
+    SaveManager::SetInt(key, value, KeptValue<SaveValueInt>(key));
+}
 
 std::string MergeManager::GetGlobalString(std::string_view key) const {
     return SaveManager::GetString(key, "", KeptValue<SaveValueString>(key));

@@ -104,14 +104,10 @@ bool OfflineBoard::MergeHighestPair() {
     return true;
 }
 
-bool OfflineBoard::RollCanRaiseALevel() const {
-    return rules.higherChance > 0 && rules.forgeLevel < rules.lastLevel;
-}
+bool OfflineBoard::RollCanRaiseALevel() const { return rules.higherChance > 0 && rules.forgeLevel < rules.lastLevel; }
 
 // At a chance of 0 or below no first draw is below it, so no second one follows.
-bool OfflineBoard::GemRollCanDrawTwice() const {
-    return rules.gemChance > 0;
-}
+bool OfflineBoard::GemRollCanDrawTwice() const { return rules.gemChance > 0; }
 
 bool OfflineBoard::RollsHigher() {
     if (!RollCanRaiseALevel()) {

@@ -7,8 +7,8 @@ namespace {
 
 // By wave number - 1, the last one for every later wave.
 constexpr std::array<VibrationIntensity, 6> WaveHaptics{VibrationIntensity::Highlight, VibrationIntensity::Low,
-                                                         VibrationIntensity::Low,       VibrationIntensity::Medium,
-                                                         VibrationIntensity::Medium,    VibrationIntensity::High};
+                                                        VibrationIntensity::Low,       VibrationIntensity::Medium,
+                                                        VibrationIntensity::Medium,    VibrationIntensity::High};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/board/visuals/Tier.h"
 #include "game/board/RuneEffect.h"
+#include "game/board/visuals/Tier.h"
 
 class Rune {
 public:

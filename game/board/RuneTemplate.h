@@ -8,10 +8,10 @@
 
 struct RuneTemplate {
     RuneEffect runeEffect = RuneEffect::Earnings;
-    std::string symbol;      // sprite names
+    std::string symbol;  // sprite names
     std::string background;
     std::vector<float> effectMagnitudes;  // by tier, in percent
-    std::string name;         // localisation key
+    std::string name;                     // localisation key
     std::string descriptionFormat;
     std::string localisedID;  // localisation key of the description, {0} = magnitude
 };

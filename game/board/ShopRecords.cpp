@@ -14,7 +14,9 @@ std::vector<int> ShopRecords::SlotLevels(std::size_t slotCount) const {
     return BoardRecords::ParseSlotLevels(read("SlotLvls"), slotCount);
 }
 
-void ShopRecords::SaveSlotLevels(const std::vector<int>& levels) { write("SlotLvls", BoardRecords::JoinSlotLevels(levels)); }
+void ShopRecords::SaveSlotLevels(const std::vector<int>& levels) {
+    write("SlotLvls", BoardRecords::JoinSlotLevels(levels));
+}
 
 std::vector<BoardRecords::RuneRecord> ShopRecords::Runes(std::size_t slotCount) const {
     return BoardRecords::ParseRunes(read("Runes"), slotCount);

@@ -3,9 +3,9 @@
 // the forge's level for the ghost of an empty tile, and where its income goes. The board
 // implements it.
 
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/math/Vector3.h"
 #include "game/board/PopoffStyle.h"
 #include "game/board/visuals/ColourProfile.h"
 #include "game/board/visuals/ItemType.h"

@@ -53,9 +53,15 @@ RuneShares TileRunes::Shares(const std::function<float(const Rune&)>& magnitude)
         if (!rune) continue;
         const float share = magnitude(*rune) / 100;
         switch (rune->runeEffect) {
-            case RuneEffect::Earnings: shares.incomeMult += share; break;
-            case RuneEffect::Haste: shares.spawnRate += share; break;
-            case RuneEffect::Fortune: shares.doubleChance += share; break;
+            case RuneEffect::Earnings:
+                shares.incomeMult += share;
+                break;
+            case RuneEffect::Haste:
+                shares.spawnRate += share;
+                break;
+            case RuneEffect::Fortune:
+                shares.doubleChance += share;
+                break;
         }
     }
     return shares;

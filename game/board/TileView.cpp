@@ -14,10 +14,13 @@ float TypeFactor(ItemType type) {
         case ItemType::Helmet:
         case ItemType::Shield:
         case ItemType::Circlet:
-        case ItemType::Hat: return 1.0f;
+        case ItemType::Hat:
+            return 1.0f;
         case ItemType::Dagger:
-        case ItemType::Wand: return 0.875f;
-        default: return 1.2f;
+        case ItemType::Wand:
+            return 0.875f;
+        default:
+            return 1.2f;
     }
 }
 
@@ -91,8 +94,7 @@ ItemFit TileView::Measure(const TileParts& parts, const engine::MeshPtr& mesh, I
     std::vector<engine::Vector3> points;
     if (mesh) {
         const engine::Vector3 origin = item.Position();
-        for (const engine::Vector3& vertex : mesh->vertices)
-            points.push_back(item.TransformPoint(vertex) - origin);
+        for (const engine::Vector3& vertex : mesh->vertices) points.push_back(item.TransformPoint(vertex) - origin);
     }
     tile.SetLocalRotation(rotation);
     tile.SetLocalPosition(position);

@@ -47,8 +47,8 @@ public:
     static void UseItemMaterial(engine::MeshRenderer* renderer, const TileBoard* board);
     // Shows the mesh and fits it into the tile, leaving the tile's own scale to the caller;
     // false when the tile has no item or main transform to fit.
-    bool Show(const TileParts& parts, const engine::MeshPtr& mesh, const ColourProfile& profile,
-              const TileBoard* board, int level);
+    bool Show(const TileParts& parts, const engine::MeshPtr& mesh, const ColourProfile& profile, const TileBoard* board,
+              int level);
     // The board's material with the item's paint.
     void Repaint(engine::MeshRenderer* renderer, const TileBoard* board) const;
     // The ghost of the forge's next item at its fitted size; the level shown, if any.
@@ -59,8 +59,7 @@ public:
     engine::Vector3 TargetScale() const { return engine::Vector3(1, 1, 1) * fittedScale; }
 
 private:
-    ItemFit Measure(const TileParts& parts, const engine::MeshPtr& mesh, ItemType type,
-                    engine::Vector3 euler) const;
+    ItemFit Measure(const TileParts& parts, const engine::MeshPtr& mesh, ItemType type, engine::Vector3 euler) const;
 
     ColourProfile profile;
     float fittedScale = 1.25f;

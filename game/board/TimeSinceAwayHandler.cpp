@@ -121,8 +121,9 @@ engine::Routine TimeSinceAwayHandler::WaitForAdReady() {
     while (!AdIsLoaded() && !CanSkipAds()) {
         if (spinner) {
             engine::Transform* turn = spinner->GetTransform();
-            turn->SetLocalRotation(turn->LocalRotation() *
-                                   engine::Quaternion::Euler(0, 0, SpinnerDegreesPerSecond * engine::Time::DeltaTime()));
+            turn->SetLocalRotation(
+                turn->LocalRotation() *
+                engine::Quaternion::Euler(0, 0, SpinnerDegreesPerSecond * engine::Time::DeltaTime()));
         }
         co_await engine::NextFrame{};
     }

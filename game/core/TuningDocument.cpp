@@ -54,8 +54,8 @@ bool Follow(std::vector<OpenEntry>& open, Event event, const Json& parsed) {
 std::optional<nlohmann::json> TuningDocument::Parse(std::string_view text, Failure& failure) {
     std::vector<OpenEntry> open;
     try {
-        return Json::parse(
-            text, [&open](int /*depth*/, Event event, Json& parsed) { return Follow(open, event, parsed); });
+        return Json::parse(text,
+                           [&open](int /*depth*/, Event event, Json& parsed) { return Follow(open, event, parsed); });
     } catch (const std::exception& e) {  // the library's own errors and any other, such as memory
         failure = {PathOf(open), std::string("cannot be read as JSON: ") + e.what()};
         return std::nullopt;

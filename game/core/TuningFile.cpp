@@ -19,9 +19,7 @@ const nlohmann::json& EmptyArray() {
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 // Beyond the float's range a conversion is undefined, and in practice infinite.
-bool FitsFloat(double value) {
-    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
-}
+bool FitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max(); }
 
 }  // namespace
 
@@ -136,9 +134,8 @@ std::optional<float> TuningFile::FloatOf(const Json& value) {
 engine::Color TuningFile::Colour(const Json& object, std::string_view key, std::string_view entry) {
     const Json* field = Field(object, key, entry, true);
     if (!field) return {};
-    const bool fits =
-        field->is_array() && (field->size() == 3 || field->size() == 4) &&
-        std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
+    const bool fits = field->is_array() && (field->size() == 3 || field->size() == 4) &&
+                      std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
     if (!fits) {
         Refuse(entry, Quoted(key) + " is not a colour [r, g, b] or [r, g, b, a]");
         return {};
@@ -155,9 +152,8 @@ engine::Vector3 TuningFile::Vector(const Json& object, std::string_view key, std
 engine::Vector3 TuningFile::VectorValue(const Json* field, std::string_view what, std::string_view entry,
                                         std::optional<engine::Vector3> fallback) {
     if (!field) return fallback.value_or(engine::Vector3{});
-    const bool fits =
-        field->is_array() && field->size() == 3 &&
-        std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
+    const bool fits = field->is_array() && field->size() == 3 &&
+                      std::all_of(field->begin(), field->end(), [](const Json& c) { return FloatOf(c).has_value(); });
     if (!fits) {
         Refuse(entry, std::string(what) + " is not a vector [x, y, z]");
         return fallback.value_or(engine::Vector3{});

@@ -9,10 +9,14 @@ bool HapticController::VibrateEnabled() { return HapticManager::HapticEnabled();
 
 HapticType HapticController::GetHapticType(VibrationIntensity intensity) {
     switch (intensity) {
-        case VibrationIntensity::Low: return HapticType::Soft;
-        case VibrationIntensity::Medium: return HapticType::Light;
-        case VibrationIntensity::High: return HapticType::Medium;
-        case VibrationIntensity::Highlight: return HapticType::Selection;
+        case VibrationIntensity::Low:
+            return HapticType::Soft;
+        case VibrationIntensity::Medium:
+            return HapticType::Light;
+        case VibrationIntensity::High:
+            return HapticType::Medium;
+        case VibrationIntensity::Highlight:
+            return HapticType::Selection;
     }
     return HapticType::Soft;
 }

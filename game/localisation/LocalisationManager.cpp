@@ -24,8 +24,9 @@ std::string_view NameOf(const Language& language) { return engine::SystemLanguag
 
 // The spreadsheet keeps one text per cell and one key per line.
 std::string OnOneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; },
-                    LocalisationManager::SpreadsheetLineBreak);
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; },
+        LocalisationManager::SpreadsheetLineBreak);
     return text;
 }
 
@@ -113,7 +114,9 @@ void LocalisationManager::RefreshLocaliseAdButtons() {
 
 // ---- Sheet tools -----------------------------------------------------------------------
 
-void LocalisationManager::CopyTranslationToClipboard() const { engine::Device::SetClipboard(GetAllTextAsSpreadsheet()); }
+void LocalisationManager::CopyTranslationToClipboard() const {
+    engine::Device::SetClipboard(GetAllTextAsSpreadsheet());
+}
 
 bool LocalisationManager::ValidateTranslations() const {
     bool valid = true;

@@ -32,8 +32,8 @@ public:
     static constexpr char SpreadsheetLineBreak = '`';
     // The tables an import makes, in this order; the first is the fallback.
     static constexpr std::array<engine::SystemLanguage, 7> ImportedLanguages{
-        engine::SystemLanguage::English, engine::SystemLanguage::Spanish, engine::SystemLanguage::German,
-        engine::SystemLanguage::Russian, engine::SystemLanguage::Italian, engine::SystemLanguage::French,
+        engine::SystemLanguage::English,    engine::SystemLanguage::Spanish, engine::SystemLanguage::German,
+        engine::SystemLanguage::Russian,    engine::SystemLanguage::Italian, engine::SystemLanguage::French,
         engine::SystemLanguage::Portuguese,
     };
 

@@ -87,8 +87,8 @@ int Import(std::span<const std::string> args, std::ostream& out, std::ostream& e
         if (std::optional<LocCollection> previous = TranslationSheet::Read(target, &error))
             TranslationSheet::KeepColumnsNotImported(*sheet, *previous);
         else
-            err << "the sheet being replaced could not be read, so only the spreadsheet's columns are kept: "
-                << error << "\n";
+            err << "the sheet being replaced could not be read, so only the spreadsheet's columns are kept: " << error
+                << "\n";
     }
     if (!TranslationSheet::Write(target, *sheet, &error)) {
         err << "cannot write " << target.string() << ": " << error << "\n";

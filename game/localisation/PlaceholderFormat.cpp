@@ -35,8 +35,7 @@ std::string Scan(std::string_view format, const Scanner& scanner) {
         std::size_t end = brace + 1;
         while (end < format.size() && IsDigit(format[end])) ++end;
         const std::size_t digits = end - brace - 1;
-        if (digits == 0 || end >= format.size() || format[end] != '}')
-            return "malformed placeholder" + At(brace);
+        if (digits == 0 || end >= format.size() || format[end] != '}') return "malformed placeholder" + At(brace);
         if (digits > MaxIndexDigits) return "placeholder index too large" + At(brace);
         scanner.placeholder(std::stoul(std::string(format.substr(brace + 1, digits))));
         position = end + 1;
@@ -50,14 +49,14 @@ PlaceholderFormat::Formatted PlaceholderFormat::Format(std::string_view format, 
     Formatted result;
     std::optional<std::size_t> missing;
     result.error = Scan(format, {
-        [&](std::string_view text) { result.text.append(text); },
-        [&](std::size_t index) {
-            if (index < args.size())
-                result.text.append(args[index]);
-            else if (!missing)
-                missing = index;
-        },
-    });
+                                    [&](std::string_view text) { result.text.append(text); },
+                                    [&](std::size_t index) {
+                                        if (index < args.size())
+                                            result.text.append(args[index]);
+                                        else if (!missing)
+                                            missing = index;
+                                    },
+                                });
     if (result.Ok() && missing)
         result.error = "placeholder {" + std::to_string(*missing) + "} has no argument (" +
                        std::to_string(args.size()) + " given)";
@@ -68,9 +67,9 @@ PlaceholderFormat::Formatted PlaceholderFormat::Format(std::string_view format, 
 PlaceholderFormat::Placeholders PlaceholderFormat::Find(std::string_view format) {
     Placeholders result;
     result.error = Scan(format, {
-        [](std::string_view) {},
-        [&](std::size_t index) { result.indices.push_back(index); },
-    });
+                                    [](std::string_view) {},
+                                    [&](std::size_t index) { result.indices.push_back(index); },
+                                });
     std::sort(result.indices.begin(), result.indices.end());
     result.indices.erase(std::unique(result.indices.begin(), result.indices.end()), result.indices.end());
     if (!result.Ok()) result.indices.clear();

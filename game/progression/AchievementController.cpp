@@ -30,8 +30,7 @@ void Warn(const std::string& message) { engine::Log::Warning("[AchievementContro
 }  // namespace
 
 void AchievementController::RegisterType(engine::TypeRegistry& registry) {
-    RegisterStoredKeys(registry.Class<AchievementController>("AchievementController"),
-                       AchievementControllerKeys);
+    RegisterStoredKeys(registry.Class<AchievementController>("AchievementController"), AchievementControllerKeys);
 }
 
 AchievementController* AchievementController::Instance() { return SceneInstance<AchievementController>::Get(); }
@@ -126,9 +125,8 @@ void AchievementController::Pay(const Achievement& achievement) {
 }
 
 bool AchievementController::GetAchievementReady() const {
-    return std::any_of(achievementDictionary.begin(), achievementDictionary.end(), [](const auto& entry) {
-        return entry.second->GetHasEnoughForNext(StatOf(*entry.second));
-    });
+    return std::any_of(achievementDictionary.begin(), achievementDictionary.end(),
+                       [](const auto& entry) { return entry.second->GetHasEnoughForNext(StatOf(*entry.second)); });
 }
 
 double AchievementController::StatOf(const Achievement& achievement) {

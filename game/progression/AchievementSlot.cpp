@@ -6,9 +6,8 @@
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/AchievementController.h"
 
-void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel, double currentValue,
-                            double maxValue, int rewardValue, const std::string& id, AchievementController* owner,
-                            bool isMax) {
+void AchievementSlot::Setup(const std::string& descriptionText, int currentLevel, double currentValue, double maxValue,
+                            int rewardValue, const std::string& id, AchievementController* owner, bool isMax) {
     ID = id;
     controller = owner;
     description->text = descriptionText;
@@ -28,7 +27,8 @@ void AchievementSlot::ShowMax(double currentValue) {
 
 void AchievementSlot::ShowNext(double currentValue, double maxValue, int rewardValue) {
     const bool reached = currentValue >= maxValue;
-    current->text = CurrencyController::FormatToString(currentValue) + "/" + CurrencyController::FormatToString(maxValue);
+    current->text =
+        CurrencyController::FormatToString(currentValue) + "/" + CurrencyController::FormatToString(maxValue);
     reward->text = CurrencyController::FormatToString(rewardValue);
     reward->color = reached ? activeColor : NotReachedColor;
     claimButton->interactable = reached;

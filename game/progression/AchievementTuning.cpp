@@ -66,11 +66,10 @@ std::vector<std::string> AchievementTuning::ReadTrackedStats(TuningFile& file) {
 
 std::vector<Achievement> AchievementTuning::ReadAchievements(TuningFile& file) {
     std::set<std::string> ids;
-    std::vector<Achievement> achievements = file.ReadList<Achievement>(
-        "achievements", [&ids](TuningFile& f, const Json& entry, const std::string& label) {
+    std::vector<Achievement> achievements =
+        file.ReadList<Achievement>("achievements", [&ids](TuningFile& f, const Json& entry, const std::string& label) {
             Achievement achievement = ReadAchievement(f, entry, label);
-            if (!ids.insert(achievement.id).second)
-                f.Refuse(label, "id \"" + achievement.id + "\" is used before");
+            if (!ids.insert(achievement.id).second) f.Refuse(label, "id \"" + achievement.id + "\" is used before");
             return achievement;
         });
     if (file.Refused()) achievements.clear();

@@ -1,8 +1,8 @@
 #include "game/progression/DamagedSaveScreen.h"
 
 #include "engine/core/Log.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/BoardShops.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
 

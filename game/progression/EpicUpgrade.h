@@ -11,7 +11,7 @@
 struct EpicUpgradeDefinition {
     std::string id;  // the item's key and its analytics sink id
     double gemCost = 0;
-    std::string description;  // localisation key
+    std::string description;         // localisation key
     bool formatDescription = false;  // the description has one placeholder, filled from `format`
     std::string format;
     bool displayCurrency = false;  // show an amount line

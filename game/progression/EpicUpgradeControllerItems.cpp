@@ -53,6 +53,7 @@ std::vector<EpicUpgradeRow> EpicUpgradeController::ReadItems(TuningFile& file) {
             return row;
         });
     if (file.LogProblems()) return rows;
-    engine::Log::Error("EpicUpgradeController: " + file.Label() + " refused; the gem store has no items until it is mended");
+    engine::Log::Error("EpicUpgradeController: " + file.Label() +
+                       " refused; the gem store has no items until it is mended");
     return {};
 }

@@ -15,8 +15,7 @@ namespace {
 constexpr std::string_view ReferenceKey = "starterEnd";
 
 constexpr StoredKey<EpicUpgradeController> EpicUpgradeControllerKeys[] = {
-    {"saveStarterEnd", &EpicUpgradeController::saveStarterEnd, "EpicUpgradeControllerStarterEnd",
-     ReferenceKey},
+    {"saveStarterEnd", &EpicUpgradeController::saveStarterEnd, "EpicUpgradeControllerStarterEnd", ReferenceKey},
 };
 
 Vorn::Save::SaveValueString* KeptReference(const EpicUpgradeController& controller) {
@@ -33,15 +32,15 @@ std::string Formatted(const std::string& key, const std::array<std::string, 2>& 
 }  // namespace
 
 void EpicUpgradeController::RegisterType(engine::TypeRegistry& registry) {
-    RegisterStoredKeys(registry.Class<EpicUpgradeController>("EpicUpgradeController"),
-                       EpicUpgradeControllerKeys);
+    RegisterStoredKeys(registry.Class<EpicUpgradeController>("EpicUpgradeController"), EpicUpgradeControllerKeys);
 }
 
 // Fixed now, so that it answers from the first frame; stored one frame later. A stored text
 // that cannot be read is logged by the date reader and replaced by a fresh first start.
 void EpicUpgradeController::Start() {
     const engine::DateTime firstStartEnd = Now() + engine::TimeSpan::FromHours(FirstStartGraceHours);
-    starterEnd = BoardRecords::GetDateTime(SaveManager::GetString(ReferenceKey, "", KeptReference(*this)), firstStartEnd);
+    starterEnd =
+        BoardRecords::GetDateTime(SaveManager::GetString(ReferenceKey, "", KeptReference(*this)), firstStartEnd);
     StartCoroutine(StoreReferenceTime());
 }
 

@@ -8,8 +8,14 @@ void EpicUpgradeGrant::Apply() const {
     OfflineSettings* offline = OfflineSettings::Find();
     if (!earnings || !offline) return;
     switch (kind) {
-        case Kind::HoursOfIncome: earnings->AddHoursOfIncome(amount); return;
-        case Kind::GlobalMultiplier: earnings->IncreaseGlobalMult(amount); return;
-        case Kind::OfflineHours: offline->IncreaseOfflineTime(amount); return;
+        case Kind::HoursOfIncome:
+            earnings->AddHoursOfIncome(amount);
+            return;
+        case Kind::GlobalMultiplier:
+            earnings->IncreaseGlobalMult(amount);
+            return;
+        case Kind::OfflineHours:
+            offline->IncreaseOfflineTime(amount);
+            return;
     }
 }

@@ -29,8 +29,7 @@ RuneTemplate ReadTemplate(TuningFile& file, const TuningFile::Json& json, const 
         if (std::optional<float> value = TuningFile::FloatOf(magnitude)) {
             rune.effectMagnitudes.push_back(*value);
         } else {
-            file.Refuse(entry,
-                        "\"effectMagnitudes\" holds something that is not a number within a float's range");
+            file.Refuse(entry, "\"effectMagnitudes\" holds something that is not a number within a float's range");
         }
     }
     return rune;

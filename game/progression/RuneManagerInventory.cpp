@@ -45,9 +45,7 @@ void RuneManager::AddRune(RuneEffect effect, Tier tier) {
 
 void RuneManager::Save() { SaveManager::SetString(kInventoryKey, GetInventoryText(), KeptInventory(*this)); }
 
-void RuneManager::Load() {
-    LoadInventoryText(SaveManager::GetString(kInventoryKey, "", KeptInventory(*this)));
-}
+void RuneManager::Load() { LoadInventoryText(SaveManager::GetString(kInventoryKey, "", KeptInventory(*this))); }
 
 std::string RuneManager::GetInventoryText() const {
     std::string text;

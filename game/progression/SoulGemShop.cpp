@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "game/board/OfflineSettings.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/core/EnumNames.h"
-#include "game/board/OfflineSettings.h"
 #include "game/core/SceneInstance.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulUpgradeSlot.h"
@@ -22,13 +22,9 @@ constexpr StoredKey<SoulGemShop> SoulGemShopKeys[] = {
     {"saveSoulUpgrades", &SoulGemShop::saveSoulUpgrades, "SoulGemShopUpgrades"},
 };
 
-std::string LevelKey(SoulUpgrade type) {
-    return "soulUpgrade" + std::to_string(static_cast<int>(type));
-}
+std::string LevelKey(SoulUpgrade type) { return "soulUpgrade" + std::to_string(static_cast<int>(type)); }
 
-std::string NameOf(SoulUpgrade type) {
-    return std::string(EnumName(SoulUpgradeNames, type));
-}
+std::string NameOf(SoulUpgrade type) { return std::string(EnumName(SoulUpgradeNames, type)); }
 
 SaveValueIntDictionary* StoredUpgrades() {
     SoulGemShop* shop = SoulGemShop::Instance();
@@ -46,17 +42,11 @@ void SoulGemShop::RegisterType(engine::TypeRegistry& registry) {
     RegisterStoredKeys(registry.Class<SoulGemShop>("SoulGemShop"), SoulGemShopKeys);
 }
 
-SoulGemShop* SoulGemShop::Instance() {
-    return SceneInstance<SoulGemShop>::Get();
-}
+SoulGemShop* SoulGemShop::Instance() { return SceneInstance<SoulGemShop>::Get(); }
 
-int SoulGemShop::SoulUpgradesBought() {
-    return SaveManager::GetInt(kPurchasesKey, 0, StoredUpgrades());
-}
+int SoulGemShop::SoulUpgradesBought() { return SaveManager::GetInt(kPurchasesKey, 0, StoredUpgrades()); }
 
-void SoulGemShop::SetSoulUpgradesBought(int value) {
-    SaveManager::SetInt(kPurchasesKey, value, StoredUpgrades());
-}
+void SoulGemShop::SetSoulUpgradesBought(int value) { SaveManager::SetInt(kPurchasesKey, value, StoredUpgrades()); }
 
 double SoulGemShop::GetUpgradeCost(int level) {
     if (level < 0 || level >= static_cast<int>(costs.size())) return std::numeric_limits<double>::infinity();
@@ -84,13 +74,9 @@ void SoulGemShop::ApplyModifier(SoulUpgrade type, float value) {
 
 // ---- Start-up
 
-void SoulGemShop::Awake() {
-    SceneInstance<SoulGemShop>::Store(this);
-}
+void SoulGemShop::Awake() { SceneInstance<SoulGemShop>::Store(this); }
 
-void SoulGemShop::Start() {
-    Init();
-}
+void SoulGemShop::Start() { Init(); }
 
 void SoulGemShop::Init() {
     for (std::size_t i = 0; i < soulShopItems.size(); ++i) {
@@ -118,16 +104,13 @@ void SoulGemShop::ShowRows(bool setup) {
     for (SoulUpgradeSlot* row : soulUpgradeSlots) {
         const SoulShopItem* item = Item(row->type);
         if (!item) {
-            if (setup)
-                engine::Log::Warning("[SoulGemShop] The row of " + NameOf(row->type) +
-                                     " has no item to sell");
+            if (setup) engine::Log::Warning("[SoulGemShop] The row of " + NameOf(row->type) + " has no item to sell");
             continue;
         }
         const int level = item->currentLevel;
         const double price = GetUpgradeCost(level);
         if (setup)
-            row->Setup(level, price, item->GetTitle(), item->GetDisplayText(level), this, soulGems,
-                       item->IsMaxLevel());
+            row->Setup(level, price, item->GetTitle(), item->GetDisplayText(level), this, soulGems, item->IsMaxLevel());
         else
             row->Refresh(level, price, item->GetDisplayText(level), soulGems, item->IsMaxLevel());
     }
@@ -155,18 +138,14 @@ void SoulGemShop::Upgrade(SoulUpgrade type) {
     Refresh();
 }
 
-void SoulGemShop::Refresh() {
-    ShowRows(false);
-}
+void SoulGemShop::Refresh() { ShowRows(false); }
 
 const SoulShopItem* SoulGemShop::Item(SoulUpgrade type) const {
     auto found = soulUpgradeDictionary.find(type);
     return found == soulUpgradeDictionary.end() ? nullptr : &soulShopItems[found->second];
 }
 
-SoulShopItem* SoulGemShop::Find(SoulUpgrade type) {
-    return const_cast<SoulShopItem*>(std::as_const(*this).Item(type));
-}
+SoulShopItem* SoulGemShop::Find(SoulUpgrade type) { return const_cast<SoulShopItem*>(std::as_const(*this).Item(type)); }
 
 // ---- Screens
 

@@ -45,7 +45,6 @@ std::vector<SoulShopItem> SoulGemShopItems::Load() {
 std::vector<SoulShopItem> SoulGemShopItems::Read(TuningFile& file) {
     std::vector<SoulShopItem> items = file.ReadList<SoulShopItem>("items", ReadItem);
     if (file.LogProblems()) return items;
-    engine::Log::Error("SoulGemShop: " + file.Label() +
-                       " refused; the soul-gem shop sells nothing until it is mended");
+    engine::Log::Error("SoulGemShop: " + file.Label() + " refused; the soul-gem shop sells nothing until it is mended");
     return {};
 }

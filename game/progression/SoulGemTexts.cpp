@@ -20,9 +20,8 @@ LocalisationManager* Manager() {
     LocalisationManager* manager = LocalisationManager::Instance();
     bool& reported = engine::Runtime::Current().State<SoulGemTextsState>().reportedMissingManager;
     if (!manager && !reported) {
-        engine::Log::Warning(
-            "[SoulGemTexts] No LocalisationManager in the scene: the prestige texts read \"" +
-            std::string(LocalisationManager::NotLocalised) + "\"");
+        engine::Log::Warning("[SoulGemTexts] No LocalisationManager in the scene: the prestige texts read \"" +
+                             std::string(LocalisationManager::NotLocalised) + "\"");
         reported = true;
     }
     return manager;
@@ -38,8 +37,7 @@ std::string SoulGemTexts::Localised(const std::string& key) {
 std::string SoulGemTexts::Formatted(const std::string& key, const std::string& argument) {
     LocalisationManager* manager = Manager();
     const std::string arguments[] = {argument};
-    return manager ? manager->GetFormattedString(key, arguments)
-                   : std::string(LocalisationManager::NotLocalised);
+    return manager ? manager->GetFormattedString(key, arguments) : std::string(LocalisationManager::NotLocalised);
 }
 
 std::string SoulGemTexts::FloatText(float value) {

@@ -14,6 +14,4 @@ std::string SoulShopItem::GetDisplayText(int tier) const {
                                    SoulGemTexts::FloatText(GetEffectAtTier(tier) * displayMultiplier));
 }
 
-std::string SoulShopItem::GetTitle() const {
-    return SoulGemTexts::Localised(title);
-}
+std::string SoulShopItem::GetTitle() const { return SoulGemTexts::Localised(title); }

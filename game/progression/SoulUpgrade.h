@@ -6,5 +6,4 @@
 
 enum class SoulUpgrade { AutoMerge = 0, OfflineEarnings = 1, OfflineForge = 2 };
 
-inline constexpr std::array<std::string_view, 3> SoulUpgradeNames = {"AutoMerge", "OfflineEarnings",
-                                                                     "OfflineForge"};
+inline constexpr std::array<std::string_view, 3> SoulUpgradeNames = {"AutoMerge", "OfflineEarnings", "OfflineForge"};

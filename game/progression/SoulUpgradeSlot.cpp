@@ -15,15 +15,14 @@ void Show(engine::Text* label, std::string text) {
 }  // namespace
 
 void SoulUpgradeSlot::Setup(int currentLevel, double price, const std::string& titleText,
-                            const std::string& descriptionText, SoulGemShop* shop, double soulGems,
-                            bool isMax) {
+                            const std::string& descriptionText, SoulGemShop* shop, double soulGems, bool isMax) {
     Show(title, titleText);
     shopRef = shop;
     Refresh(currentLevel, price, descriptionText, soulGems, isMax);
 }
 
-void SoulUpgradeSlot::Refresh(int currentLevel, double price, const std::string& descriptionText,
-                              double soulGems, bool isMax) {
+void SoulUpgradeSlot::Refresh(int currentLevel, double price, const std::string& descriptionText, double soulGems,
+                              bool isMax) {
     Show(cost, isMax ? SoulGemTexts::Localised("w_max") : CurrencyController::FormatToString(price));
     Show(description, descriptionText);
     Show(level, std::to_string(currentLevel));

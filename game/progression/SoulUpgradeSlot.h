@@ -28,10 +28,9 @@ public:
 
     SoulGemShop* shopRef = nullptr;
 
-    void Setup(int currentLevel, double price, const std::string& titleText,
-               const std::string& descriptionText, SoulGemShop* shop, double soulGems, bool isMax);
-    void Refresh(int currentLevel, double price, const std::string& descriptionText, double soulGems,
-                 bool isMax);
+    void Setup(int currentLevel, double price, const std::string& titleText, const std::string& descriptionText,
+               SoulGemShop* shop, double soulGems, bool isMax);
+    void Refresh(int currentLevel, double price, const std::string& descriptionText, double soulGems, bool isMax);
     // The buy button.
     void Buy();
 };

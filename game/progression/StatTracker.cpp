@@ -58,7 +58,8 @@ void StatTracker::Awake() {
 void StatTracker::FollowBoardAndWallet() {
     WalletEvents& wallet = WalletEvents::Current();
     subscriptions.push_back(BoardEvents::Current().merged.Subscribe([this] { CountMerge(); }));
-    subscriptions.push_back(wallet.gemsEarned.Subscribe([this](double amount) { IncrementStat("gemsEarned", amount); }));
+    subscriptions.push_back(
+        wallet.gemsEarned.Subscribe([this](double amount) { IncrementStat("gemsEarned", amount); }));
     subscriptions.push_back(wallet.gemsSpent.Subscribe([this](double amount) { IncrementStat("gemsSpent", amount); }));
     subscriptions.push_back(wallet.goldEarned.Subscribe([this](double goldEver) { SetStat("gold", goldEver); }));
     subscriptions.push_back(wallet.goldSpent.Subscribe([this](double amount) { IncrementStat("goldSpent", amount); }));
@@ -108,8 +109,8 @@ bool StatTracker::IsChangeable(std::string_view id) const {
 
 void StatTracker::Store(std::string_view id, double value) {
     if (std::isnan(value)) {
-        engine::Log::Warning("[StatTracker] Statistic " + std::string(id) + " was asked to become not a number; it keeps " +
-                             DoubleToString(GetStat(id)));
+        engine::Log::Warning("[StatTracker] Statistic " + std::string(id) +
+                             " was asked to become not a number; it keeps " + DoubleToString(GetStat(id)));
         return;
     }
     stats.insert_or_assign(std::string(id), value);

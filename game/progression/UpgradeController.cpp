@@ -41,11 +41,16 @@ template <class Self>
 auto* UpgradeController::HeldLevel(Self& self, Upgrade upgrade) {
     using Held = decltype(&self.currentSpeedLevel);
     switch (upgrade) {
-        case Upgrade::Forge: return Held{nullptr};  // the board's currentStartIndex
-        case Upgrade::Speed: return &self.currentSpeedLevel;
-        case Upgrade::Gem: return &self.currentGemLevel;
-        case Upgrade::Double: return &self.currentDoubleLevel;
-        case Upgrade::LevelBoost: return &self.currentLevelBoost;
+        case Upgrade::Forge:
+            return Held{nullptr};  // the board's currentStartIndex
+        case Upgrade::Speed:
+            return &self.currentSpeedLevel;
+        case Upgrade::Gem:
+            return &self.currentGemLevel;
+        case Upgrade::Double:
+            return &self.currentDoubleLevel;
+        case Upgrade::LevelBoost:
+            return &self.currentLevelBoost;
     }
     return Held{nullptr};
 }
@@ -53,11 +58,16 @@ auto* UpgradeController::HeldLevel(Self& self, Upgrade upgrade) {
 template <class Self>
 auto& UpgradeController::NotifyFlag(Self& self, Upgrade upgrade) {
     switch (upgrade) {
-        case Upgrade::Forge: return self.notifyLevel;
-        case Upgrade::Speed: return self.notifySpeed;
-        case Upgrade::Gem: return self.notifyGem;
-        case Upgrade::Double: return self.notifyDouble;
-        case Upgrade::LevelBoost: return self.notifyBoost;
+        case Upgrade::Forge:
+            return self.notifyLevel;
+        case Upgrade::Speed:
+            return self.notifySpeed;
+        case Upgrade::Gem:
+            return self.notifyGem;
+        case Upgrade::Double:
+            return self.notifyDouble;
+        case Upgrade::LevelBoost:
+            return self.notifyBoost;
     }
     return self.notifyLevel;
 }
@@ -100,9 +110,8 @@ int UpgradeController::LoadLevel(const std::string& shopId, Upgrade upgrade) con
     const int level = std::clamp(stored, 0, MaxLevel(upgrade));
     if (level != stored)
         engine::Log::Warning("[UpgradeController] Stored level " + std::to_string(stored) + " of " +
-                             LevelKey(shopId, upgrade) + " is outside 0.." +
-                             std::to_string(MaxLevel(upgrade)) + "; level " + std::to_string(level) +
-                             " is used");
+                             LevelKey(shopId, upgrade) + " is outside 0.." + std::to_string(MaxLevel(upgrade)) +
+                             "; level " + std::to_string(level) + " is used");
     return level;
 }
 
@@ -134,11 +143,21 @@ void UpgradeController::Apply(Upgrade upgrade, int level) {
     if (int* held = HeldLevel(*this, upgrade)) *held = level;
     if (!board) return;
     switch (upgrade) {
-        case Upgrade::Forge: board->LoadForgeLevel(level); return;
-        case Upgrade::Speed: board->SetupSpeed(level); return;
-        case Upgrade::Gem: board->SetupGemChance(level); return;
-        case Upgrade::Double: board->SetupDoubleChance(level); return;
-        case Upgrade::LevelBoost: board->SetupLevelBoostChance(level); return;
+        case Upgrade::Forge:
+            board->LoadForgeLevel(level);
+            return;
+        case Upgrade::Speed:
+            board->SetupSpeed(level);
+            return;
+        case Upgrade::Gem:
+            board->SetupGemChance(level);
+            return;
+        case Upgrade::Double:
+            board->SetupDoubleChance(level);
+            return;
+        case Upgrade::LevelBoost:
+            board->SetupLevelBoostChance(level);
+            return;
     }
 }
 
@@ -154,8 +173,10 @@ int UpgradeController::MaxLevel(Upgrade upgrade) const {
             const ForgeSettings* board = ForgeSettings::Find();
             return board ? board->GetMaxIndex() : 0;
         }
-        case Upgrade::Speed: return MaxSpeedLevel;
-        default: return MaxChanceLevel;
+        case Upgrade::Speed:
+            return MaxSpeedLevel;
+        default:
+            return MaxChanceLevel;
     }
 }
 
@@ -193,11 +214,16 @@ void UpgradeController::LoadFromInt(int data) {
 
 UpgradeSlot& UpgradeController::Row(Upgrade upgrade) {
     switch (upgrade) {
-        case Upgrade::Forge: return forgeUpgradeSlot;
-        case Upgrade::Speed: return speedUpgradeSlot;
-        case Upgrade::Gem: return gemUpgradeSlot;
-        case Upgrade::Double: return doubleUpgradeSlot;
-        case Upgrade::LevelBoost: return boostUpgradeSlot;
+        case Upgrade::Forge:
+            return forgeUpgradeSlot;
+        case Upgrade::Speed:
+            return speedUpgradeSlot;
+        case Upgrade::Gem:
+            return gemUpgradeSlot;
+        case Upgrade::Double:
+            return doubleUpgradeSlot;
+        case Upgrade::LevelBoost:
+            return boostUpgradeSlot;
     }
     return forgeUpgradeSlot;
 }

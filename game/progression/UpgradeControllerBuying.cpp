@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/ForgeSettings.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/UpgradeController.h"
 #include "game/screens/AudioManager.h"

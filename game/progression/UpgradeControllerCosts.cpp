@@ -48,11 +48,16 @@ double UpgradeController::GetLevelBoostCost(int level) const {
 
 double UpgradeController::Cost(Upgrade upgrade, int level) const {
     switch (upgrade) {
-        case Upgrade::Forge: return GetForgeCost(level);
-        case Upgrade::Speed: return GetSpeedCost(level);
-        case Upgrade::Gem: return GetGemCost(level);
-        case Upgrade::Double: return GetDoubleCost(level);
-        case Upgrade::LevelBoost: return GetLevelBoostCost(level);
+        case Upgrade::Forge:
+            return GetForgeCost(level);
+        case Upgrade::Speed:
+            return GetSpeedCost(level);
+        case Upgrade::Gem:
+            return GetGemCost(level);
+        case Upgrade::Double:
+            return GetDoubleCost(level);
+        case Upgrade::LevelBoost:
+            return GetLevelBoostCost(level);
     }
     return 0;
 }

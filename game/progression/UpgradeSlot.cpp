@@ -19,7 +19,8 @@ void UpgradeSlot::Setup(int currentLevel, double cost, double currentMoney, int 
     if (button) button->interactable = affordable;
     if (descriptionText)
         if (LocalisationManager* localisation = LocalisationManager::Instance()) {
-            const std::string value = DecimalText::General(ValueAt(currentLevel), engine::NumberCulture::DecimalSeparator());
+            const std::string value =
+                DecimalText::General(ValueAt(currentLevel), engine::NumberCulture::DecimalSeparator());
             descriptionText->text = localisation->GetFormattedString(descriptionFormat, {{value}});
         }
     if (currentLevelText) currentLevelText->text = std::to_string(currentLevel + 1);
@@ -36,8 +37,8 @@ std::optional<std::array<UpgradeSlot, 5>> UpgradeSlot::ReadRows(TuningFile& file
     std::array<UpgradeSlot, 5> rows;
     const TuningFile::Json& list = file.Array(file.Root(), "rows", "rows");
     if (list.size() != rows.size())
-        file.Refuse("rows", "holds " + std::to_string(list.size()) + " rows; the upgrades need " +
-                                std::to_string(rows.size()));
+        file.Refuse("rows",
+                    "holds " + std::to_string(list.size()) + " rows; the upgrades need " + std::to_string(rows.size()));
     for (std::size_t i = 0; i < rows.size() && i < list.size(); ++i) {
         const std::string entry = "rows[" + std::to_string(i) + "]";
         if (const std::string name = file.String(list[i], "upgrade", entry); name != RowNames[i])

@@ -13,12 +13,12 @@
 #include "engine/time/DateTime.h"
 
 struct SaveBridgeHooks {
-    std::function<void(bool forceSave)> saveCurrentCurrency;      // CurrencyController::SaveCurrentCurrency
-    std::function<void(bool forceSave)> saveLevel;                // MergeManager::SaveLevel
-    std::function<std::string(engine::DateTime)> saveDateTime;   // MergeManager::SaveDateTime
-    std::function<double()> totalGoldEver;                        // CurrencyController::totalGoldEver
-    std::function<void(double seconds)> addTimePlayed;            // StatTracker, "timePlayed"
-    std::function<double()> timePlayed;                           // StatTracker, "timePlayed"
+    std::function<void(bool forceSave)> saveCurrentCurrency;    // CurrencyController::SaveCurrentCurrency
+    std::function<void(bool forceSave)> saveLevel;              // MergeManager::SaveLevel
+    std::function<std::string(engine::DateTime)> saveDateTime;  // MergeManager::SaveDateTime
+    std::function<double()> totalGoldEver;                      // CurrencyController::totalGoldEver
+    std::function<void(double seconds)> addTimePlayed;          // StatTracker, "timePlayed"
+    std::function<double()> timePlayed;                         // StatTracker, "timePlayed"
 
     // The hooks of the current runtime.
     static SaveBridgeHooks& Current();

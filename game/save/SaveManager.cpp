@@ -30,8 +30,10 @@ namespace {
 // Ints and strings may still stand in the legacy preferences; doubles never did.
 template <class Plain>
 void MigrateLegacy(SaveManager& bridge, std::string_view key) {
-    if constexpr (std::is_same_v<Plain, int>) bridge.OverridePref(key, SaveManager::PrefType::Int);
-    else if constexpr (std::is_same_v<Plain, std::string>) bridge.OverridePref(key, SaveManager::PrefType::String);
+    if constexpr (std::is_same_v<Plain, int>)
+        bridge.OverridePref(key, SaveManager::PrefType::Int);
+    else if constexpr (std::is_same_v<Plain, std::string>)
+        bridge.OverridePref(key, SaveManager::PrefType::String);
 }
 
 }  // namespace
@@ -164,9 +166,15 @@ void SaveManager::FileWritten(const engine::SaveWriter::Outcome& outcome) {
 void SaveManager::OverridePref(std::string_view key, PrefType prefType) {
     if (!engine::PlayerPrefs::HasKey(key)) return;
     switch (prefType) {
-        case PrefType::String: AddChange(key, engine::PlayerPrefs::GetString(key)); break;
-        case PrefType::Int: AddChange(key, engine::PlayerPrefs::GetInt(key)); break;
-        case PrefType::Float: AddChange(key, static_cast<double>(engine::PlayerPrefs::GetFloat(key))); break;
+        case PrefType::String:
+            AddChange(key, engine::PlayerPrefs::GetString(key));
+            break;
+        case PrefType::Int:
+            AddChange(key, engine::PlayerPrefs::GetInt(key));
+            break;
+        case PrefType::Float:
+            AddChange(key, static_cast<double>(engine::PlayerPrefs::GetFloat(key)));
+            break;
     }
     engine::PlayerPrefs::DeleteKey(key);
     WaitSave();

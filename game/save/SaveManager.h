@@ -64,7 +64,7 @@ struct BridgeMirrors<std::string> {
 };
 template <class Mirror, class Plain>
 concept MirrorOf = std::same_as<Mirror, typename BridgeMirrors<Plain>::Single> ||
-                   std::same_as<Mirror, typename BridgeMirrors<Plain>::Dictionary>;
+    std::same_as<Mirror, typename BridgeMirrors<Plain>::Dictionary>;
 template <class Plain>
 using BridgePassed = typename BridgeMirrors<Plain>::Passed;
 
@@ -117,7 +117,8 @@ public:
     }
     // No migration: `alias` is an older key of the same value.
     static int GetInt(std::string_view key, std::string_view alias, int defaultValue);
-    static int GetInt(std::string_view key, std::string_view alias, int defaultValue, SaveValueIntDictionary* saveValue);
+    static int GetInt(std::string_view key, std::string_view alias, int defaultValue,
+                      SaveValueIntDictionary* saveValue);
 
     // A legacy preference not yet migrated, or a key of the save file; save values are not asked.
     static bool HasKey(std::string_view key);
@@ -192,7 +193,7 @@ private:
     bool lockSaving = false;
     bool initialised = false;
     bool saveQueued = false;
-    bool fileDirty = false;      // the last write of the file failed
+    bool fileDirty = false;  // the last write of the file failed
     int writerSource = 0;
     // The writer reports after the frame; a bridge destroyed by then is not told.
     std::shared_ptr<SaveManager*> self = std::make_shared<SaveManager*>(this);

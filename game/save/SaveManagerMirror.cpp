@@ -94,18 +94,22 @@ void WriteEntry(std::string_view key, Entry newValue, Dictionary* saveValue) {
 template <class Plain, MirrorOf<Plain> Mirror>
 Plain SaveManager::Get(std::string_view key, BridgePassed<Plain> defaultValue, Mirror* saveValue) {
     const auto read = [&] { return Get<Plain>(key, defaultValue); };
-    if constexpr (IsDictionary<Plain, Mirror>) return ReadEntry(key, saveValue, read);
-    else return ReadMirrored(key, saveValue, read);
+    if constexpr (IsDictionary<Plain, Mirror>)
+        return ReadEntry(key, saveValue, read);
+    else
+        return ReadMirrored(key, saveValue, read);
 }
 
 template <class Plain, MirrorOf<Plain> Mirror>
 void SaveManager::Set(std::string_view key, BridgePassed<Plain> newValue, Mirror* saveValue) {
     Set<Plain>(key, newValue);
-    if constexpr (IsDictionary<Plain, Mirror>) WriteEntry(key, Plain(newValue), saveValue);
-    else WriteMirrored(key, Plain(newValue), saveValue);
+    if constexpr (IsDictionary<Plain, Mirror>)
+        WriteEntry(key, Plain(newValue), saveValue);
+    else
+        WriteMirrored(key, Plain(newValue), saveValue);
 }
 
-#define VORN_BRIDGE_MIRRORED(Plain, Mirror)                                                             \
+#define VORN_BRIDGE_MIRRORED(Plain, Mirror)                                                         \
     template Plain SaveManager::Get<Plain, Mirror>(std::string_view, BridgePassed<Plain>, Mirror*); \
     template void SaveManager::Set<Plain, Mirror>(std::string_view, BridgePassed<Plain>, Mirror*)
 

@@ -36,12 +36,11 @@ class SaveValueStringDictionary;
 template <class... Kinds>
 struct StoredKindList {
     template <class Owner>
-    using Member = std::variant<Kinds* Owner::*...>;
+    using Member = std::variant<Kinds * Owner::*...>;
 };
-using StoredKinds =
-    StoredKindList<Vorn::Save::SaveValueInt, Vorn::Save::SaveValueDouble, Vorn::Save::SaveValueString,
-                   Vorn::Save::SaveValueBool, SaveValueIntDictionary, SaveValueDoubleDictionary,
-                   SaveValueStringDictionary>;
+using StoredKinds = StoredKindList<Vorn::Save::SaveValueInt, Vorn::Save::SaveValueDouble, Vorn::Save::SaveValueString,
+                                   Vorn::Save::SaveValueBool, SaveValueIntDictionary, SaveValueDoubleDictionary,
+                                   SaveValueStringDictionary>;
 
 // The field description of the kind at that place of StoredKinds (game/save/StoredKeys.cpp).
 const engine::ObjectFieldKind& StoredFieldKind(std::size_t kindIndex);
@@ -62,8 +61,7 @@ using StoredKeyRows = std::type_identity_t<std::span<const StoredKey<Owner>>>;
 
 // Marks every row's member with its save key, in the rows' order.
 template <class Owner>
-engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> builder,
-                                               StoredKeyRows<Owner> keys) {
+engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> builder, StoredKeyRows<Owner> keys) {
     for (const StoredKey<Owner>& key : keys) {
         auto address = [member = key.member](void* self) -> void* {
             return std::visit([self](auto field) -> void* { return &(static_cast<Owner*>(self)->*field); }, member);
@@ -79,10 +77,10 @@ engine::ClassBuilder<Owner> RegisterStoredKeys(engine::ClassBuilder<Owner> build
 template <class Value, class Owner>
 Value* StoredValue(const Owner& owner, StoredKeyRows<Owner> keys, std::string_view bridgeKey) {
     for (const StoredKey<Owner>& key : keys) {
-        const auto* member = std::get_if<Value* Owner::*>(&key.member);
+        const auto* member = std::get_if<Value * Owner::*>(&key.member);
         if (member && key.bridgeKey == bridgeKey) return owner.**member;
     }
-    engine::Log::Error(Owner::StaticType().Name() + ": no save value is kept for the key \"" +
-                       std::string(bridgeKey) + "\"");
+    engine::Log::Error(Owner::StaticType().Name() + ": no save value is kept for the key \"" + std::string(bridgeKey) +
+                       "\"");
     return nullptr;
 }

@@ -22,6 +22,5 @@ void BuildAudio(GameSceneParts& /*parts*/) {
     audio->audioSource = effects;
     audio->musicSource = music;
     for (const char* key : SoundKeys)
-        audio->keySoundPairs.push_back(
-            {key, {std::make_shared<const engine::AudioClip>(engine::AudioClip{key})}});
+        audio->keySoundPairs.push_back({key, {std::make_shared<const engine::AudioClip>(engine::AudioClip{key})}});
 }

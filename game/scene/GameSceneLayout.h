@@ -16,7 +16,8 @@ public:
     static constexpr float TileBackgroundDepth = 0.5f;
 
     static engine::Vector3 TilePosition(int index) {
-        return {static_cast<float>(index % Columns) * TileSpacing, -static_cast<float>(index / Columns) * TileSpacing, 0};
+        return {static_cast<float>(index % Columns) * TileSpacing, -static_cast<float>(index / Columns) * TileSpacing,
+                0};
     }
     static engine::Vector3 ForgePosition() { return {TileSpacing * 1.5f, TileSpacing, 0}; }
     static engine::Vector3 BoardCentre() { return {TileSpacing * 1.5f, -TileSpacing, 0}; }

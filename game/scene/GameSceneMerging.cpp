@@ -21,10 +21,10 @@
 #include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "game/board/TimeSinceAwayHandler.h"
-#include "game/screens/BasicSplashScreen.h"
 #include "game/progression/GiftManager.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/progression/Vault.h"
+#include "game/screens/BasicSplashScreen.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -33,7 +33,9 @@ engine::Text* Label(const char* name, engine::GameObject* parent) {
     return engine::GameObject::Create(name, parent)->AddComponent<engine::Text>();
 }
 
-engine::GameObject* Part(const char* name, engine::GameObject* parent) { return engine::GameObject::Create(name, parent); }
+engine::GameObject* Part(const char* name, engine::GameObject* parent) {
+    return engine::GameObject::Create(name, parent);
+}
 
 engine::Button* ButtonTo(const char* name, engine::GameObject* parent, std::function<void()> press) {
     auto* button = Part(name, parent)->AddComponent<engine::Button>();
@@ -75,7 +77,8 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
 }
 
 void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
-    engine::GameObject* button = ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
+    engine::GameObject* button =
+        ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
     LocalisedLabel("Label", button, "qm_title");
     board.quickMergeText = Label("QuickMergeText", &canvas);
     engine::GameObject* cooldown = Part("QuickMergeCooldown", button);
@@ -88,7 +91,8 @@ void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
 }
 
 void BuildIncomeStyle(MergeManager& board, engine::GameObject& canvas) {
-    engine::GameObject* style = ButtonTo("IncomeStyle", &canvas, [&board] { board.CycleIncomeStyle(); })->GetGameObject();
+    engine::GameObject* style =
+        ButtonTo("IncomeStyle", &canvas, [&board] { board.CycleIncomeStyle(); })->GetGameObject();
     board.incomeStyleText = Label("IncomeStyleText", style);
 }
 

@@ -11,7 +11,7 @@ class MergeManager;
 
 struct GameSceneParts {
     const BoardTuning& tuning;
-    engine::GameObject* canvas = nullptr;     // the HUD canvas, which also holds the modal screens
+    engine::GameObject* canvas = nullptr;  // the HUD canvas, which also holds the modal screens
     engine::GameObject* boardObject = nullptr;
     MergeManager* board = nullptr;
 };

@@ -58,8 +58,10 @@ UIScreen* Confirmation(SoulGemMenu& menu, engine::GameObject* parent) {
     menu.leaveRunesToggle = engine::GameObject::Create("LeaveRunes", object)->AddComponent<engine::Toggle>();
     menu.leaveRunesToggle->onValueChanged.Add([&menu](bool value) { menu.ToggleLeaveRunes(value); });
     LocalisedLabel("LeaveRunesLabel", menu.leaveRunesToggle->GetGameObject(), "soul_keepRunes");
-    Button("ConfirmButton", object, [&menu] { menu.KickOffReset(); }, "soul_reset");
-    Button("CancelButton", object, [&menu] { menu.ClosePopup(); }, "store_close");
+    Button(
+        "ConfirmButton", object, [&menu] { menu.KickOffReset(); }, "soul_reset");
+    Button(
+        "CancelButton", object, [&menu] { menu.ClosePopup(); }, "store_close");
     return confirm;
 }
 
@@ -68,18 +70,21 @@ SoulGemMenu* PrestigeScreen(engine::GameObject& canvas) {
     auto* menu = object->AddComponent<SoulGemMenu>();
     menu->currentSoulGems = CaptionedAmount("CurrentSoulGems", object, "soul_held");
     menu->resetSoulGems = CaptionedAmount("ResetSoulGems", object, "soul_gain");
-    menu->resetButton = Button("ResetButton", object, [menu] { menu->OpenPopup(); }, "soul_reset");
+    menu->resetButton = Button(
+        "ResetButton", object, [menu] { menu->OpenPopup(); }, "soul_reset");
     menu->meetRequirement = engine::GameObject::Create("MeetRequirement", object);
     LocalisedLabel("RequirementLabel", menu->meetRequirement, "soul_requirement");
     menu->upgradesButton = engine::GameObject::Create("UpgradesButton", object);
     LocalisedLabel("Label", menu->upgradesButton, "upgrade_title");
-    Button("CloseButton", object, [menu] { menu->Close(); }, "store_close");
+    Button(
+        "CloseButton", object, [menu] { menu->Close(); }, "store_close");
     menu->areYouSure = Confirmation(*menu, &canvas);
     menu->resetOverlay = Hidden("ResetOverlay", &canvas);
     menu->soulGemBoostText = Label("SoulGemBoost", menu->resetOverlay);
     menu->particles = Hidden("ResetParticles", &canvas);
     menu->particles->AddComponent<engine::ParticleSystem>();
-    Button("PrestigeButton", &canvas, [menu] { menu->Open(); }, "soul_title");
+    Button(
+        "PrestigeButton", &canvas, [menu] { menu->Open(); }, "soul_title");
     return menu;
 }
 
@@ -92,7 +97,8 @@ SoulUpgradeSlot* Row(SoulUpgrade type, engine::GameObject* parent) {
     row->description = Label("Description", object);
     row->cost = Label("Cost", object);
     row->level = Label("Level", object);
-    row->buyButton = Button("BuyButton", object, [row] { row->Buy(); }, "store_buy");
+    row->buyButton = Button(
+        "BuyButton", object, [row] { row->Buy(); }, "store_buy");
     return row;
 }
 
@@ -105,7 +111,8 @@ void ShopScreen(engine::GameObject& canvas, SoulGemMenu* menu, std::vector<SoulS
     shop->currentGemText = Label("SoulGems", screen);
     for (SoulUpgrade type : {SoulUpgrade::AutoMerge, SoulUpgrade::OfflineEarnings, SoulUpgrade::OfflineForge})
         shop->soulUpgradeSlots.push_back(Row(type, screen));
-    Button("CloseButton", screen, [shop] { shop->Close(); }, "store_close");
+    Button(
+        "CloseButton", screen, [shop] { shop->Close(); }, "store_close");
     menu->upgradesButton->AddComponent<engine::Button>()->onClick.Add([shop] { shop->Open(); });
 }
 

@@ -2,4 +2,6 @@
 #include "game/save/SaveManager.h"
 #include "game/scene/GameSceneParts.h"
 
-void BuildSaveBridge(GameSceneParts& /*parts*/) { engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>(); }
+void BuildSaveBridge(GameSceneParts& /*parts*/) {
+    engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+}

@@ -2,8 +2,8 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
-#include "engine/scene/ObjectSearch.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectSearch.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -122,8 +122,10 @@ void PutBackingOverHud(engine::GameObject& canvas) {
 void LayOutScreen(GameSceneParts& parts) {
     engine::GameObject* canvas = parts.canvas;
     if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
-    PlaceText(canvas->Find("GoldText"), {0, 1}, {HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleLeft);
-    PlaceText(canvas->Find("GemsText"), {1, 1}, {-HudMargin, -HudMargin}, AmountFontSize, engine::TextAnchor::MiddleRight);
+    PlaceText(canvas->Find("GoldText"), {0, 1}, {HudMargin, -HudMargin}, AmountFontSize,
+              engine::TextAnchor::MiddleLeft);
+    PlaceText(canvas->Find("GemsText"), {1, 1}, {-HudMargin, -HudMargin}, AmountFontSize,
+              engine::TextAnchor::MiddleRight);
     LayOutButtonBar(*canvas);
     PlaceQuickMergeText(*canvas);
     LayOutModalScreens();

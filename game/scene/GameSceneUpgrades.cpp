@@ -87,8 +87,8 @@ engine::RectTransform* AddBox(const char* name, engine::GameObject* parent, floa
     return rect;
 }
 
-void BuildRow(UpgradeController& controller, const RowLook& look, const UpgradeSlot& tuning,
-              engine::GameObject* panel, bool withDescription) {
+void BuildRow(UpgradeController& controller, const RowLook& look, const UpgradeSlot& tuning, engine::GameObject* panel,
+              bool withDescription) {
     engine::GameObject* object = engine::GameObject::Create(look.name, panel);
     UpgradeSlot& row = controller.Row(look.upgrade);
     row = tuning;
@@ -133,8 +133,8 @@ void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
     store.gemIcon = "gem";
     store.costText = AddText("Cost", popup);
     store.purchaseButton = AddButton("Buy", popup, "store_buy");
-    store.purchaseButton->onClick.Add(Call(&store, static_cast<void (EpicUpgradeController::*)()>(
-                                                       &EpicUpgradeController::Purchase)));
+    store.purchaseButton->onClick.Add(
+        Call(&store, static_cast<void (EpicUpgradeController::*)()>(&EpicUpgradeController::Purchase)));
     engine::Button* getMore = AddButton("GetMore", popup, "store_getMore");
     getMore->onClick.Add(Call(store.popup, &UIScreen::Close));
     store.getMoreButton = getMore->GetGameObject();

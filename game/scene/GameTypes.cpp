@@ -2,9 +2,9 @@
 
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
-#include "game/board/visuals/ItemTypes.h"
 #include "game/board/MergingTypes.h"
 #include "game/board/rigs/RigTypes.h"
+#include "game/board/visuals/ItemTypes.h"
 #include "game/board/wallet/WalletTypes.h"
 #include "game/core/PathHelper.h"
 #include "game/localisation/LocalisationTypes.h"

@@ -28,7 +28,8 @@ constexpr Vector2 PanelMax{0.95f, 0.92f};
 std::vector<GameObject*> Unplaced(const GameObject& parent) {
     std::vector<GameObject*> parts;
     for (std::size_t i = 0; i < parent.ChildCount(); ++i)
-        if (GameObject* child = parent.GetChild(i); !child->GetComponent<engine::RectTransform>()) parts.push_back(child);
+        if (GameObject* child = parent.GetChild(i); !child->GetComponent<engine::RectTransform>())
+            parts.push_back(child);
     return parts;
 }
 

@@ -29,9 +29,7 @@ void StoreFlag(const char* key, bool value) {
 
 // ---- Instance and creation
 
-AudioManager* AudioManager::Instance() {
-    return engine::Runtime::Current().State<AudioManagerState>().instance.Get();
-}
+AudioManager* AudioManager::Instance() { return engine::Runtime::Current().State<AudioManagerState>().instance.Get(); }
 
 void AudioManager::Play(std::string_view id, float volume) {
     if (AudioManager* manager = Instance()) manager->PlayClip(id, volume);

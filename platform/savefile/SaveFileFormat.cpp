@@ -14,7 +14,7 @@ namespace {
 // Written kind bytes; zero is never used, so a zeroed region cannot pass as an entry.
 enum class Kind : std::uint8_t { Int32 = 1, Int64 = 2, Double = 3, Text = 4 };
 
-constexpr std::size_t EntryHeaderSize = 1 + 4;            // kind, tag size
+constexpr std::size_t EntryHeaderSize = 1 + 4;             // kind, tag size
 constexpr std::size_t MinEntrySize = EntryHeaderSize + 4;  // the smallest value is 4 bytes
 
 // ---- writing ------------------------------------------------------------------------------
@@ -58,9 +58,12 @@ struct ValueWriter {
 
 std::size_t ValueSize(const SaveTagValue& value) {
     switch (value.index()) {
-        case 0: return 4;
-        case 3: return 4 + std::get<std::string>(value).size();
-        default: return 8;
+        case 0:
+            return 4;
+        case 3:
+            return 4 + std::get<std::string>(value).size();
+        default:
+            return 8;
     }
 }
 
@@ -149,8 +152,7 @@ std::optional<SaveTags> DecodePayload(std::span<const std::uint8_t> payload, std
         if (tags.Has(tag)) return Fail(error, where + "duplicate tag \"" + tag + "\"");
         tags.Set(std::move(tag), std::move(*value));
     }
-    if (r.Remaining() != 0)
-        return Fail(error, std::to_string(r.Remaining()) + " stray bytes after the last entry");
+    if (r.Remaining() != 0) return Fail(error, std::to_string(r.Remaining()) + " stray bytes after the last entry");
     return tags;
 }
 

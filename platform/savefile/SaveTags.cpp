@@ -15,8 +15,8 @@ T SaveTags::Get(std::string_view tag, T defaultValue) const {
     if (!value) return defaultValue;
     if (const T* typed = std::get_if<T>(value)) return *typed;
     const std::size_t wanted = SaveTagValue(std::in_place_type<T>).index();
-    engine::Log::Warning("Save tag \"" + std::string(tag) + "\" holds " + SaveTagKindName(value->index()) +
-                         ", not " + SaveTagKindName(wanted) + "; using the default");
+    engine::Log::Warning("Save tag \"" + std::string(tag) + "\" holds " + SaveTagKindName(value->index()) + ", not " +
+                         SaveTagKindName(wanted) + "; using the default");
     return defaultValue;
 }
 
@@ -28,9 +28,7 @@ std::int64_t SaveTags::GetInt64(std::string_view tag, std::int64_t defaultValue)
     return Get<std::int64_t>(tag, defaultValue);
 }
 
-double SaveTags::GetDouble(std::string_view tag, double defaultValue) const {
-    return Get<double>(tag, defaultValue);
-}
+double SaveTags::GetDouble(std::string_view tag, double defaultValue) const { return Get<double>(tag, defaultValue); }
 
 std::string SaveTags::GetString(std::string_view tag, std::string_view defaultValue) const {
     return Get<std::string>(tag, std::string(defaultValue));

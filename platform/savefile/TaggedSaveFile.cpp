@@ -44,8 +44,8 @@ SaveFileRaw TaggedSaveFile::ReadRawBytes() const {
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) return Refuse<SaveFileRaw>(SaveFileStatus::Failed, "cannot inspect " + where + ": " + ec.message());
     if (size > SaveFileFormat::MaxFileSize)
-        return Refuse<SaveFileRaw>(SaveFileStatus::Damaged,
-                                   "save file " + where + " is damaged: " + std::to_string(size) + " bytes, over the size limit");
+        return Refuse<SaveFileRaw>(SaveFileStatus::Damaged, "save file " + where + " is damaged: " +
+                                                                std::to_string(size) + " bytes, over the size limit");
     std::string error;
     std::optional<engine::Bytes> bytes = engine::ReadFileBytes(path, &error);
     if (!bytes) return Refuse<SaveFileRaw>(SaveFileStatus::Failed, error);
@@ -59,7 +59,8 @@ SaveFileLoad TaggedSaveFile::Load() const {
     if (!raw.Ok()) return Refuse<SaveFileLoad>(raw.status, std::move(raw.error));
     std::string reason;
     std::optional<SaveTags> tags = SaveFileFormat::Decode(raw.bytes, &reason);
-    if (!tags) return Refuse<SaveFileLoad>(SaveFileStatus::Damaged, "save file " + path.string() + " is damaged: " + reason);
+    if (!tags)
+        return Refuse<SaveFileLoad>(SaveFileStatus::Damaged, "save file " + path.string() + " is damaged: " + reason);
     SaveFileLoad load;
     load.tags = std::move(*tags);
     return load;

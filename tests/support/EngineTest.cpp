@@ -48,8 +48,8 @@ bool EngineTest::LogContains(std::string_view text) const { return engine::Log::
 
 std::size_t EngineTest::ErrorCount() const {
     const auto& log = CapturedLog();
-    return static_cast<std::size_t>(std::count_if(
-        log.begin(), log.end(), [](const auto& line) { return line.level == engine::LogLevel::Error; }));
+    return static_cast<std::size_t>(
+        std::count_if(log.begin(), log.end(), [](const auto& line) { return line.level == engine::LogLevel::Error; }));
 }
 
 }  // namespace testing_support

@@ -26,8 +26,7 @@ protected:
     // Appends a scene to the build list; returns its build index.
     int AddScene(std::string name, std::function<void(engine::Scene&)> build = {});
     // Asks for the load and steps one frame so it has happened.
-    engine::Scene LoadNow(std::string_view name,
-                          engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    engine::Scene LoadNow(std::string_view name, engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
 
     void Step(float dt = kFrame);
     void StepFrames(int frames, float dt = kFrame);

@@ -11,11 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/board/GameSceneBench.h"
-#include "engine/time/Clock.h"
 #include "engine/loop/Application.h"
-#include "game/board/TimeSinceAwayHandler.h"
+#include "engine/time/Clock.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/TimeSinceAwayHandler.h"
 
 namespace {
 

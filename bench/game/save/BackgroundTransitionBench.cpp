@@ -26,9 +26,9 @@
 #include "engine/storage/SaveWriter.h"
 #include "engine/time/TimeSpan.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/wallet/CurrencyController.h"
 #include "game/board/MergeManager.h"
 #include "game/board/Rune.h"
+#include "game/board/wallet/CurrencyController.h"
 #include "game/progression/RuneManager.h"
 #include "game/progression/SoulGemShop.h"
 #include "game/progression/UpgradeController.h"
@@ -38,7 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Tally {
-    std::atomic<std::int64_t> syncs{0};         // on any thread
+    std::atomic<std::int64_t> syncs{0};          // on any thread
     std::atomic<std::int64_t> measuredSyncs{0};  // on the measured thread
     std::atomic<std::int64_t> blockedNanos{0};   // the measured thread in a flush or waiting for one
 };
@@ -150,7 +150,8 @@ void PlayEveryShop(GameSceneRun& run) {
 
 void ChangeGoldAndASlot(MergeManager& board, std::int64_t turn) {
     CurrencyController::Instance()->AddCurrency(Currency::Gold, 1000);
-    board.allSlots[static_cast<std::size_t>(turn) % board.allSlots.size()]->SetupAtIndex(static_cast<int>(turn % 8), false);
+    board.allSlots[static_cast<std::size_t>(turn) % board.allSlots.size()]->SetupAtIndex(static_cast<int>(turn % 8),
+                                                                                         false);
 }
 
 struct Cost {
@@ -193,7 +194,9 @@ Cost Measure(Call&& call) {
 }
 
 void Report(benchmark::State& state, const std::string& prefix, const Cost& cost) {
-    const auto perTransition = [](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+    const auto perTransition = [](double value) {
+        return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
+    };
     state.counters[prefix + "main_ms"] = perTransition(1e3 * (cost.wallSeconds - cost.blockedSeconds));
     state.counters[prefix + "main_cpu_ms"] = perTransition(1e3 * cost.cpuSeconds);
     state.counters[prefix + "flush_wait_ms"] = perTransition(1e3 * cost.blockedSeconds);
@@ -219,7 +222,8 @@ void BM_BackgroundTransitionEveryShopPlayed(benchmark::State& state) {
     Report(state, "", away);
     Report(state, "return_", back);
     int unlocked = 0;
-    for (int shop = 0; shop < static_cast<int>(board.allForgeShops.size()); ++shop) unlocked += board.GetShopUnlocked(shop);
+    for (int shop = 0; shop < static_cast<int>(board.allForgeShops.size()); ++shop)
+        unlocked += board.GetShopUnlocked(shop);
     state.counters["shops_unlocked"] = unlocked;
 }
 

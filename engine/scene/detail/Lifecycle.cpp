@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/detail/Guard.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/detail/Guard.h"
 
 namespace engine::detail {
 
@@ -96,9 +96,13 @@ void Lifecycle::Start(Behaviour& b) {
     Guarded(b, "Start", [&] { b.Start(); });
 }
 
-void Lifecycle::Update(Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); }
+void Lifecycle::Update(Behaviour& b) {
+    Guarded(b, "Update", [&] { b.Update(); });
+}
 
-void Lifecycle::LateUpdate(Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); }
+void Lifecycle::LateUpdate(Behaviour& b) {
+    Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+}
 
 void Lifecycle::TickRoutines(Behaviour& b) {
     if (b.routines.Count() > 0 && b.awoken && IsLive(b)) b.routines.Tick(b.Name());

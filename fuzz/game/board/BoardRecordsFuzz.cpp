@@ -29,15 +29,13 @@ std::vector<int> Levels(const std::vector<std::optional<int>>& slots) {
 void CheckBoard(std::string_view text, std::size_t slotCount) {
     const auto slots = BoardRecords::ParseBoard(text, slotCount);
     const std::string written = BoardRecords::JoinBoard(Levels(slots));
-    if (BoardRecords::ParseBoard(written, slotCount) != slots)
-        Fail("The board text does not read back:", written);
+    if (BoardRecords::ParseBoard(written, slotCount) != slots) Fail("The board text does not read back:", written);
 }
 
 void CheckSlotLevels(std::string_view text, std::size_t slotCount) {
     const std::vector<int> levels = BoardRecords::ParseSlotLevels(text, slotCount);
     const std::string written = BoardRecords::JoinSlotLevels(levels);
-    if (BoardRecords::ParseSlotLevels(written, slotCount) != levels)
-        Fail("The slot levels do not read back:", written);
+    if (BoardRecords::ParseSlotLevels(written, slotCount) != levels) Fail("The slot levels do not read back:", written);
 }
 
 void CheckLockedSlots(std::string_view text) {
@@ -46,17 +44,14 @@ void CheckLockedSlots(std::string_view text) {
     if (BoardRecords::ParseLockedSlots(written) != slots) Fail("The locked slots do not read back:", written);
 }
 
-bool SameRecords(const std::vector<BoardRecords::RuneRecord>& a,
-                 const std::vector<BoardRecords::RuneRecord>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.slot == y.slot && x.sockets == y.sockets;
-    });
+bool SameRecords(const std::vector<BoardRecords::RuneRecord>& a, const std::vector<BoardRecords::RuneRecord>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.slot == y.slot && x.sockets == y.sockets; });
 }
 
 void CheckRunes(std::string_view text, std::size_t slotCount) {
     std::vector<BoardRecords::RuneRecord> records = BoardRecords::ParseRunes(text, slotCount);
-    std::erase_if(records,
-                  [](const BoardRecords::RuneRecord& r) { return r.sockets.empty(); });  // not written
+    std::erase_if(records, [](const BoardRecords::RuneRecord& r) { return r.sockets.empty(); });  // not written
     const std::string written = BoardRecords::JoinRunes(records);
     if (!SameRecords(BoardRecords::ParseRunes(written, slotCount), records))
         Fail("The runes text does not read back:", written);

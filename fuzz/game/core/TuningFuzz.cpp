@@ -49,12 +49,8 @@ void LoadBoard() {
     (void)BoardTuning::Read(shops, meshes, colours, board);
 }
 
-void LoadAchievements() {
-    (void)AchievementTuning::Load();
-}
-void LoadSoulGemShop() {
-    (void)SoulGemShopItems::Load();
-}
+void LoadAchievements() { (void)AchievementTuning::Load(); }
+void LoadSoulGemShop() { (void)SoulGemShopItems::Load(); }
 
 // The readers that log their own problems, as the scene's builders call them.
 template <auto read>
@@ -83,8 +79,7 @@ const std::array<Table, 11> Tables{{
 }};
 
 std::filesystem::path PathOf(const Table& table) {
-    return fuzzing::FuzzWorld::Get().ProgramFolder() / "assets" / "Tuning" /
-           (std::string(table.name) + ".json");
+    return fuzzing::FuzzWorld::Get().ProgramFolder() / "assets" / "Tuning" / (std::string(table.name) + ".json");
 }
 
 // The table as shipped, read once.

@@ -55,9 +55,7 @@ void ShowEveryText(const LocCollection& sheet) {
     (void)texts.GetAllTextAsSpreadsheet();
 }
 
-std::filesystem::path Folder() {
-    return fuzzing::FuzzWorld::Get().Scratch("sheets");
-}
+std::filesystem::path Folder() { return fuzzing::FuzzWorld::Get().Scratch("sheets"); }
 
 // The sheet as the game's texts builder reads it.
 void CheckGameReader(std::string_view text) {

@@ -43,9 +43,11 @@ engine::MeshPtr ReadMesh(TuningFile& file, const Json& json, const std::string& 
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = file.String(json, "name", entry);
     const Json& vertices = file.Array(json, "vertices", entry);
-    for (std::size_t i = 0; i < vertices.size(); ++i) mesh->vertices.push_back(file.VectorAt(vertices, i, entry + " vertices"));
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        mesh->vertices.push_back(file.VectorAt(vertices, i, entry + " vertices"));
     const Json& triangles = file.Array(json, "triangles", entry);
-    for (std::size_t i = 0; i < triangles.size(); ++i) mesh->triangles.push_back(file.IntAt(triangles, i, entry + " triangles"));
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        mesh->triangles.push_back(file.IntAt(triangles, i, entry + " triangles"));
     return mesh;
 }
 
@@ -70,25 +72,27 @@ std::vector<ItemMeshes> BoardTuningReader::ReadItemMeshes(TuningFile& file) {
 }
 
 std::vector<ItemColourWrapper> BoardTuningReader::ReadColourWrappers(TuningFile& file) {
-    return file.ReadList<ItemColourWrapper>("colourWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
-        ItemColourWrapper wrapper;
-        wrapper.colourID = f.Enum<ItemColour>(json, "colourID", entry, ItemColourNames);
-        wrapper.mainColour = f.Colour(json, "mainColour", entry);
-        wrapper.detailColour = f.Colour(json, "detailColour", entry);
-        wrapper.glowColour = f.Colour(json, "glowColour", entry);
-        wrapper.mainValue = f.Float(json, "mainValue", entry);
-        return wrapper;
-    });
+    return file.ReadList<ItemColourWrapper>(
+        "colourWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
+            ItemColourWrapper wrapper;
+            wrapper.colourID = f.Enum<ItemColour>(json, "colourID", entry, ItemColourNames);
+            wrapper.mainColour = f.Colour(json, "mainColour", entry);
+            wrapper.detailColour = f.Colour(json, "detailColour", entry);
+            wrapper.glowColour = f.Colour(json, "glowColour", entry);
+            wrapper.mainValue = f.Float(json, "mainValue", entry);
+            return wrapper;
+        });
 }
 
 std::vector<SecondaryColourWrapper> BoardTuningReader::ReadSecondaryWrappers(TuningFile& file) {
-    return file.ReadList<SecondaryColourWrapper>("secondaryWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
-        SecondaryColourWrapper wrapper;
-        wrapper.colourID = f.Enum<SecondaryColour>(json, "colourID", entry, SecondaryColourNames);
-        wrapper.colour = f.Colour(json, "colour", entry);
-        wrapper.bandingValue = f.Float(json, "bandingValue", entry);
-        return wrapper;
-    });
+    return file.ReadList<SecondaryColourWrapper>(
+        "secondaryWrappers", [](TuningFile& f, const Json& json, const std::string& entry) {
+            SecondaryColourWrapper wrapper;
+            wrapper.colourID = f.Enum<SecondaryColour>(json, "colourID", entry, SecondaryColourNames);
+            wrapper.colour = f.Colour(json, "colour", entry);
+            wrapper.bandingValue = f.Float(json, "bandingValue", entry);
+            return wrapper;
+        });
 }
 
 void BoardTuningReader::ReadBoard(TuningFile& file, BoardTuning& tuning) {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "game/core/EnumNames.h"
 #include "game/board/tuning/ShopKeys.h"
+#include "game/core/EnumNames.h"
 #include "game/core/TuningFile.h"
 
 namespace {
@@ -66,8 +66,8 @@ void CheckItems(const BoardTuning& tuning, std::size_t s, TuningFile& shops) {
         if (!painted.contains(item.mainColour))
             shops.Refuse(entry, "no colour for " + std::string(EnumName(ItemColourNames, item.mainColour)));
         if (!banded.contains(item.bandingColour))
-            shops.Refuse(entry, "no banding colour for " +
-                                    std::string(EnumName(SecondaryColourNames, item.bandingColour)));
+            shops.Refuse(entry,
+                         "no banding colour for " + std::string(EnumName(SecondaryColourNames, item.bandingColour)));
     }
 }
 
@@ -95,8 +95,8 @@ void CheckMeshes(const BoardTuning& tuning, TuningFile& meshes) {
     std::set<ItemType> seen;
     for (std::size_t e = 0; e < tuning.itemMeshes.size(); ++e) {
         const ItemMeshes& entry = tuning.itemMeshes[e];
-        const std::string name = "itemMeshes[" + std::to_string(e) + "] " +
-                                 std::string(EnumName(ItemTypeNames, entry.itemType));
+        const std::string name =
+            "itemMeshes[" + std::to_string(e) + "] " + std::string(EnumName(ItemTypeNames, entry.itemType));
         if (!seen.insert(entry.itemType).second) meshes.Refuse(name, "the item type is listed twice");
         for (std::size_t m = 0; m < entry.meshes.size(); ++m) {
             const engine::Mesh& mesh = *entry.meshes[m];
@@ -116,9 +116,9 @@ void CheckPaints(const std::vector<Wrapper>& wrappers, std::string_view list,
     std::set<Id> seen;
     for (std::size_t w = 0; w < wrappers.size(); ++w)
         if (!seen.insert(wrappers[w].colourID).second)
-            colours.Refuse(std::string(list) + "[" + std::to_string(w) + "] " +
-                               std::string(EnumName(names, wrappers[w].colourID)),
-                           "the colour is listed twice");
+            colours.Refuse(
+                std::string(list) + "[" + std::to_string(w) + "] " + std::string(EnumName(names, wrappers[w].colourID)),
+                "the colour is listed twice");
 }
 
 void CheckBoard(const BoardTuning& tuning, TuningFile& board) {
@@ -126,11 +126,10 @@ void CheckBoard(const BoardTuning& tuning, TuningFile& board) {
         board.Refuse("slotCount", "the board needs at least " + std::to_string(BoardTuningValidator::MinimumSlotCount) +
                                       " slots, not " + std::to_string(tuning.slotCount));
     if (tuning.slotCount > BoardTuningValidator::MaximumSlotCount)
-        board.Refuse("slotCount", "the board takes at most " +
-                                      std::to_string(BoardTuningValidator::MaximumSlotCount) +
+        board.Refuse("slotCount", "the board takes at most " + std::to_string(BoardTuningValidator::MaximumSlotCount) +
                                       " slots, not " + std::to_string(tuning.slotCount));
     const float fastest = tuning.maxSpawnTime - BoardTuningValidator::SpawnTimeStep *
-                                                     static_cast<float>(BoardTuningValidator::FastestSpeedLevel);
+                                                    static_cast<float>(BoardTuningValidator::FastestSpeedLevel);
     if (!(std::isfinite(tuning.maxSpawnTime) && fastest > 0.0f))
         board.Refuse("maxSpawnTime", "the fastest forge's spawn time (maxSpawnTime - 0.1 x 49 = " +
                                          std::to_string(fastest) + ") is not above zero");

@@ -9,7 +9,7 @@
 
 struct ForgeShop {
     std::string id;
-    std::string displayName;      // localisation key
+    std::string displayName;  // localisation key
     std::vector<ItemData> shopItems;
     std::string backgroundImage;  // sprite name
     int incomeStartIndex = 0;

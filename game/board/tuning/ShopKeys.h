@@ -7,9 +7,9 @@
 #include <string_view>
 
 inline constexpr std::array<std::string_view, 14> ShopKeySuffixes = {
-    "",      "Max",         "HighestThisRound", "GPS",      "Unlocked", "SlotLvls", "Runes",
-    "LockedSlots", "Left",  "Upgrade0",         "Upgrade1", "Upgrade2", "Upgrade3", "Upgrade4"};
+    "",     "Max",      "HighestThisRound", "GPS",      "Unlocked", "SlotLvls", "Runes", "LockedSlots",
+    "Left", "Upgrade0", "Upgrade1",         "Upgrade2", "Upgrade3", "Upgrade4"};
 
 inline constexpr std::array<std::string_view, 10> GlobalBoardKeys = {
-    "lastShop", "highestShopEver", "NeedsReset", "globalMult",           "offlineMax",
-    "timeLeft", "upgrade0",        "upgrade1",   "upgrade2", "upgradeNotifications"};
+    "lastShop", "highestShopEver", "NeedsReset", "globalMult", "offlineMax",
+    "timeLeft", "upgrade0",        "upgrade1",   "upgrade2",   "upgradeNotifications"};

@@ -29,11 +29,16 @@ void ColourHelper::Awake() {
 
 engine::Color ColourHelper::GetTierColour(Tier tier) const {
     switch (tier) {
-        case Tier::Uncommon: return uncommonColour;
-        case Tier::Rare: return rareColour;
-        case Tier::Epic: return epicColour;
-        case Tier::Legendary: return legendaryColour;
-        default: return commonColour;
+        case Tier::Uncommon:
+            return uncommonColour;
+        case Tier::Rare:
+            return rareColour;
+        case Tier::Epic:
+            return epicColour;
+        case Tier::Legendary:
+            return legendaryColour;
+        default:
+            return commonColour;
     }
 }
 

@@ -57,8 +57,7 @@ ColourProfile ItemVisuals::GetColourProfile(ItemColour mainColour, SecondaryColo
         profile.bandingColour = banding->second.colour;
         profile.bandingValue = banding->second.bandingValue;
     } else {
-        engine::Log::Error("No paint for banding colour " +
-                           std::string(EnumName(SecondaryColourNames, bandingColour)));
+        engine::Log::Error("No paint for banding colour " + std::string(EnumName(SecondaryColourNames, bandingColour)));
     }
     return profile;
 }

@@ -11,11 +11,11 @@
 #include "game/board/wallet/WalletEvents.h"
 #include "game/core/PrestigeState.h"
 #include "game/core/SceneInstance.h"
-#include "game/screens/SimpleTutorial.h"
 #include "game/save/SaveBridgeHooks.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveValueDoubleDictionary.h"
 #include "game/save/StoredKeys.h"
+#include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
 
 namespace {
@@ -26,10 +26,8 @@ constexpr std::string_view kTotalEverKey = "totalMoneyEver";
 // The balances' entries are named by the wallet (AssignSaveValue).
 constexpr StoredKey<CurrencyController> CurrencyControllerKeys[] = {
     {"saveNewUser", &CurrencyController::saveNewUser, "CurrencyControllerNewUser"},
-    {"saveCurrencyData", &CurrencyController::saveCurrencyData, "CurrencyControllerOldCurrencyData",
-     kRecordKey},
-    {"saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver, "CurrencyControllerTotalEver",
-     kTotalEverKey},
+    {"saveCurrencyData", &CurrencyController::saveCurrencyData, "CurrencyControllerOldCurrencyData", kRecordKey},
+    {"saveTotalCurrencyEver", &CurrencyController::saveTotalCurrencyEver, "CurrencyControllerTotalEver", kTotalEverKey},
     {"saveCurrencyMigrated", &CurrencyController::saveCurrencyMigrated, "CurrencyControllerNewCurrencyData"},
 };
 
@@ -122,16 +120,21 @@ void CurrencyController::AddCurrency(Currency currency, double amount) {
         case Currency::SoulGems:
             return;  // only a reset and the soul-gem shop change them
     }
-    engine::Log::Error("[CurrencyController] AddCurrency: unknown currency " + std::to_string(static_cast<int>(currency)));
+    engine::Log::Error("[CurrencyController] AddCurrency: unknown currency " +
+                       std::to_string(static_cast<int>(currency)));
 }
 
 double CurrencyController::GetCurrency(Currency currency) const {
     switch (currency) {
-        case Currency::Gold: return currentGold;
-        case Currency::Gems: return currentGems;
-        case Currency::SoulGems: return soulGems;
+        case Currency::Gold:
+            return currentGold;
+        case Currency::Gems:
+            return currentGems;
+        case Currency::SoulGems:
+            return soulGems;
     }
-    engine::Log::Error("[CurrencyController] GetCurrency: unknown currency " + std::to_string(static_cast<int>(currency)));
+    engine::Log::Error("[CurrencyController] GetCurrency: unknown currency " +
+                       std::to_string(static_cast<int>(currency)));
     return 0;
 }
 
@@ -231,7 +234,8 @@ void CurrencyController::AssignSaveValue(std::string_view key, double value) {
 }
 
 double CurrencyController::GetSaveValue(std::string_view key, double defaultValue) const {
-    if (!saveCurrencyMigrated || !saveCurrencyMigrated->IsPopulated() || !saveCurrencyMigrated->Value()) return defaultValue;
+    if (!saveCurrencyMigrated || !saveCurrencyMigrated->IsPopulated() || !saveCurrencyMigrated->Value())
+        return defaultValue;
     const double* entry = saveCurrencyMigrated->Value()->Find(key);
     return entry ? *entry : defaultValue;
 }

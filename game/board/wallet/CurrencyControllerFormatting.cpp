@@ -38,8 +38,7 @@ std::string CutToFourCharacters(std::string text) {
 
 std::string WithDeviceSeparator(std::string text) {
     const std::string& separator = engine::NumberCulture::DecimalSeparator();
-    if (std::size_t dot = text.find('.'); dot != std::string::npos && separator != ".")
-        text.replace(dot, 1, separator);
+    if (std::size_t dot = text.find('.'); dot != std::string::npos && separator != ".") text.replace(dot, 1, separator);
     return text;
 }
 
@@ -70,7 +69,8 @@ std::string CurrencyController::CurrencyToString(double valueToConvert) {
     PowerSplit split = PowerSplit::Of(valueToConvert, 3, SuffixCount);
     if (split.steps == SuffixCount)
         return DecimalText::Exponential(valueToConvert, 2, engine::NumberCulture::DecimalSeparator());
-    std::string text = split.steps == 0 ? DecimalText::Fixed(split.mantissa, 0, ".") : DecimalText::UpTo(split.mantissa, 3, ".");
+    std::string text =
+        split.steps == 0 ? DecimalText::Fixed(split.mantissa, 0, ".") : DecimalText::UpTo(split.mantissa, 3, ".");
     return WithDeviceSeparator(CutToFourCharacters(std::move(text))) + std::string(kSuffixes[split.steps]);
 }
 

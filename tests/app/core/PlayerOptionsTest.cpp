@@ -34,12 +34,9 @@ TEST(PlayerOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "missing value after --frames"},
-        {{"--frames", "-3"}, "--frames needs a whole number"},
-        {{"--seconds", "nan"}, "--seconds needs a number"},
-        {{"--frames", "2", "--seconds", "1"}, "not both"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},
-        {{"--fast"}, "unknown option --fast"},
+        {{"--frames"}, "missing value after --frames"},     {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--seconds", "nan"}, "--seconds needs a number"}, {{"--frames", "2", "--seconds", "1"}, "not both"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},  {{"--fast"}, "unknown option --fast"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);

@@ -18,8 +18,8 @@
 #include "game/progression/AchievementController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
-#include "support/app/view/ObjectByObject.h"
 #include "support/TemporaryFolder.h"
+#include "support/app/view/ObjectByObject.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ protected:
         return options;
     }
 
-    static UpgradeController& Upgrades() {
-        return *MergeManager::Instance()->GetComponent<UpgradeController>();
-    }
+    static UpgradeController& Upgrades() { return *MergeManager::Instance()->GetComponent<UpgradeController>(); }
 
     static constexpr float kFrame = 1.0f / 60.0f;
     testing_support::TemporaryFolder folder;

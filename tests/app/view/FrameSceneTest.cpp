@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/Transform.h"
-#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
+#include "support/engine/ui/UiBuilders.h"
 
 namespace {
 

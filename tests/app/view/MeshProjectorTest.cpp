@@ -36,8 +36,7 @@ protected:
     }
     // What projecting afresh gives.
     std::optional<app::ProjectedMesh> Fresh() const {
-        return app::ProjectMesh(*filter->sharedMesh, filter->GetTransform()->World(),
-                                app::WindowProjection(*camera));
+        return app::ProjectMesh(*filter->sharedMesh, filter->GetTransform()->World(), app::WindowProjection(*camera));
     }
 
     engine::Camera* camera = nullptr;

@@ -11,9 +11,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
 #include "support/app/view/ObjectByObject.h"
 #include "support/engine/ui/UiBuilders.h"
-#include "support/EngineTest.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ TEST(RecentRecordTest, ARunOfAnyLengthKeepsItsLatestEntriesInOrderAndNoMore) {
         ASSERT_GE(record.Items().size(), 4u);
     }
     const std::vector<int>& kept = record.Items();
-    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], 1000 - static_cast<int>(kept.size()) + static_cast<int>(i));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i], 1000 - static_cast<int>(kept.size()) + static_cast<int>(i));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ TEST(ApplicationTest, SettingsHaveDefaultsAndCanBeSet) {
     engine::Runtime runtime;
     EXPECT_EQ(engine::Application::Version(), "1.0.0");
     EXPECT_EQ(engine::Application::Identifier(), "com.forge.shops");
-    EXPECT_EQ(engine::Application::InternetReachability(),
-              engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(engine::Application::InternetReachability(), engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     engine::Application::SetVersion("2.3.1");
     engine::Application::SetIdentifier("com.forge.shops.beta");

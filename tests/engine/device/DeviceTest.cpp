@@ -63,10 +63,9 @@ TEST_F(DeviceIdTest, StoredIdWithATrailingLineBreakIsKept) {
 }
 
 TEST_F(DeviceIdTest, DamagedFileIsReplacedWithALogLine) {
-    for (const std::string& garbage : {std::string(""), std::string("not an id"),
-                                      std::string("0123456789ABCDEF0123456789ABCDEF"),
-                                      std::string("0123456789abcdef0123456789abcde"),
-                                      std::string("\x01\xff\x00zz", 5)}) {
+    for (const std::string& garbage :
+         {std::string(""), std::string("not an id"), std::string("0123456789ABCDEF0123456789ABCDEF"),
+          std::string("0123456789abcdef0123456789abcde"), std::string("\x01\xff\x00zz", 5)}) {
         SCOPED_TRACE(garbage);
         ASSERT_TRUE(engine::WriteFileAtomically(folder / "device-id", garbage));
         const std::string id = IdOfOneRun();

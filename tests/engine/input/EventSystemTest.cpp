@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
+#include "support/engine/ui/UiBuilders.h"
 
 namespace {
 
@@ -152,16 +152,16 @@ INSTANTIATE_TEST_SUITE_P(
         PassThroughCase{"InactiveParent", [](GameObject* top, GameObject*) { top->GetParent()->SetActive(false); }},
         PassThroughCase{"DisabledImage",
                         [](GameObject* top, GameObject*) { top->GetComponent<engine::Image>()->SetEnabled(false); }},
-        PassThroughCase{"NotARaycastTarget",
-                        [](GameObject* top, GameObject*) { top->GetComponent<engine::Image>()->raycastTarget = false; }},
+        PassThroughCase{
+            "NotARaycastTarget",
+            [](GameObject* top, GameObject*) { top->GetComponent<engine::Image>()->raycastTarget = false; }},
         PassThroughCase{"NonBlockingGroup",
                         [](GameObject* top, GameObject*) {
                             top->GetParent()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
                         }},
-        PassThroughCase{"DisabledCanvas",
-                        [](GameObject*, GameObject* canvas) {
-                            canvas->GetComponent<engine::Canvas>()->SetEnabled(false);
-                        }}),
+        PassThroughCase{
+            "DisabledCanvas",
+            [](GameObject*, GameObject* canvas) { canvas->GetComponent<engine::Canvas>()->SetEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, AGroupThatIgnoresItsParentsBlocksAgain) {

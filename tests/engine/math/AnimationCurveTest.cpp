@@ -21,9 +21,8 @@ TEST(AnimationCurveTest, EvaluatesKeysBetweenKeysAndClampsOutside) {
     // Keys given out of order are sorted.
     const AnimationCurve curve({{2, 4, 0, 0}, {0, 0, 0, 2}, {1, 2, 2, 2}});
     const Sample samples[] = {
-        {-5, 0}, {0, 0}, {1, 2}, {2, 4}, {9, 4},
-        {0.5f, 1.0f},     // a straight segment: slopes 2 on both sides
-        {1.5f, 3.25f},    // Hermite with slope 2 leaving and 0 arriving
+        {-5, 0},       {0, 0}, {1, 2}, {2, 4}, {9, 4}, {0.5f, 1.0f},  // a straight segment: slopes 2 on both sides
+        {1.5f, 3.25f},                                                // Hermite with slope 2 leaving and 0 arriving
     };
     for (const auto& s : samples) EXPECT_NEAR(curve.Evaluate(s.time), s.expected, 1e-5f) << "t = " << s.time;
 }

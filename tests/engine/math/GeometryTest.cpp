@@ -64,7 +64,7 @@ TEST(BoundsTest, IntersectRayReportsEntryDistance) {
     EXPECT_TRUE(box.IntersectRay(Ray({0, 0, 0}, {0, 0, 1}), distance));
     EXPECT_FLOAT_EQ(distance, 9.0f);
     EXPECT_TRUE(box.IntersectRay(Ray({0, 0, 10}, {1, 0, 0}), distance));
-    EXPECT_EQ(distance, 0.0f);  // starts inside
+    EXPECT_EQ(distance, 0.0f);                                   // starts inside
     EXPECT_FALSE(box.IntersectRay(Ray({0, 0, 0}, {0, 0, -1})));  // behind
     EXPECT_FALSE(box.IntersectRay(Ray({0, 5, 0}, {0, 0, 1})));   // parallel, outside the slab
     EXPECT_TRUE(box.IntersectRay(Ray({-5, 0, 5}, {1, 0, 1}), distance));

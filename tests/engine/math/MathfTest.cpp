@@ -19,16 +19,12 @@ struct ApproximatelyCase {
 
 TEST(MathfTest, ApproximatelyUsesRelativeToleranceWithATinyFloor) {
     const ApproximatelyCase cases[] = {
-        {1.0f, 1.0f, true},
-        {1.0f, 1.0000005f, true},           // half a millionth apart
-        {1.0f, 1.000002f, false},           // two millionths apart
-        {1e6f, 1e6f + 0.5f, true},          // relative: the allowance grows with the values
-        {1e6f, 1e6f + 2.0f, false},
-        {0.0f, 7 * kTiny, true},            // the floor near zero: 8 × the smallest value
-        {0.0f, 8 * kTiny, false},
-        {0.0f, 1e-30f, false},              // far above the floor, no relative slack at zero
-        {-1.0f, -1.0000005f, true},
-        {-1.0f, 1.0f, false},
+        {1.0f, 1.0f, true},         {1.0f, 1.0000005f, true},  // half a millionth apart
+        {1.0f, 1.000002f, false},                              // two millionths apart
+        {1e6f, 1e6f + 0.5f, true},                             // relative: the allowance grows with the values
+        {1e6f, 1e6f + 2.0f, false}, {0.0f, 7 * kTiny, true},   // the floor near zero: 8 × the smallest value
+        {0.0f, 8 * kTiny, false},   {0.0f, 1e-30f, false},     // far above the floor, no relative slack at zero
+        {-1.0f, -1.0000005f, true}, {-1.0f, 1.0f, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -45,12 +41,10 @@ struct MoveTowardsCase {
 
 TEST(MathfTest, MoveTowardsStepsAndLandsExactlyOnTheTarget) {
     const MoveTowardsCase cases[] = {
-        {0.0f, 10.0f, 3.0f, 3.0f},
-        {10.0f, 0.0f, 3.0f, 7.0f},
-        {0.0f, 0.3f, 0.5f, 0.3f},    // closer than the step: reaches it
+        {0.0f, 10.0f, 3.0f, 3.0f},       {10.0f, 0.0f, 3.0f, 7.0f},
+        {0.0f, 0.3f, 0.5f, 0.3f},         // closer than the step: reaches it
         {0.1f, 0.3f, 0.3f - 0.1f, 0.3f},  // exactly one step away: exactly the target
-        {5.0f, 5.0f, 1.0f, 5.0f},
-        {-2.0f, -5.0f, 1.0f, -3.0f},
+        {5.0f, 5.0f, 1.0f, 5.0f},        {-2.0f, -5.0f, 1.0f, -3.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::MoveTowards(c.current, c.target, c.step), c.expected)

@@ -21,10 +21,10 @@ struct KnownRotation {
 
 TEST(QuaternionTest, EulerAnglesTurnAxesTheEngineWay) {
     const KnownRotation cases[] = {
-        {{0, 90, 0}, Vector3::Forward(), Vector3::Right()},   // yaw right
+        {{0, 90, 0}, Vector3::Forward(), Vector3::Right()},  // yaw right
         {{0, -90, 0}, Vector3::Forward(), Vector3::Left()},
-        {{90, 0, 0}, Vector3::Forward(), Vector3::Down()},    // pitch down
-        {{0, 0, 90}, Vector3::Right(), Vector3::Up()},        // roll
+        {{90, 0, 0}, Vector3::Forward(), Vector3::Down()},  // pitch down
+        {{0, 0, 90}, Vector3::Right(), Vector3::Up()},      // roll
         {{0, 180, 0}, Vector3::Forward(), Vector3::Back()},
         // Order z, then x, then y: roll takes right to up, pitch up to forward, yaw forward to right.
         {{90, 90, 90}, Vector3::Right(), Vector3::Right()},
@@ -111,10 +111,10 @@ TEST(QuaternionTest, SlerpAndLerpTakeTheShortWayAndClamp) {
 
 TEST(QuaternionTest, FromToRotationHandlesOppositeVectors) {
     EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Up(), Vector3::Right()) * Vector3::Up(), Vector3::Right()));
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Forward(),
-                     Vector3::Back()));
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(),
-                     Vector3::Left()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Forward(), Vector3::Back()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(), Vector3::Left()));
 }
 
 }  // namespace

@@ -130,8 +130,7 @@ TEST_F(HttpLoopbackTest, FormPostArrivesUrlEncodedWithFieldsInOrder) {
 }
 
 TEST_F(HttpLoopbackTest, DownloadToFileWritesTheBodyOnlyOnSuccess) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("forge-download-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() / ("forge-download-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto good = engine::Http::Download(server.Url("/hello"), folder / "got" / "hello.txt");
     auto missing = engine::Http::Download(server.Url("/nowhere"), folder / "missing.txt");

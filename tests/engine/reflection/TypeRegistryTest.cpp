@@ -87,12 +87,18 @@ std::shared_ptr<TypeRegistry> MakeFixture() {
         .Implements<INamed>()
         .Attr(CategoryAttribute{"GDPR"})
         .Field("level", &Owner::level)
-        .Field("title", &Owner::title).NonPublic().Serialized()
-        .Field("saveHolder", &Owner::saveHolder).Attr(SaveKeyAttribute{"OwnerHolder", true})
+        .Field("title", &Owner::title)
+        .NonPublic()
+        .Serialized()
+        .Field("saveHolder", &Owner::saveHolder)
+        .Attr(SaveKeyAttribute{"OwnerHolder", true})
         .StaticField("Counter", &Owner::Counter)
         .Property("Level", &Owner::Level, &Owner::SetLevel)
         .Property("Doubled", &Owner::Doubled);
-    registry->Class<ZeroRecord>("Vorn.Test.ZeroRecord").ZeroConstructed().Field("year", &ZeroRecord::year).Field("day", &ZeroRecord::day);
+    registry->Class<ZeroRecord>("Vorn.Test.ZeroRecord")
+        .ZeroConstructed()
+        .Field("year", &ZeroRecord::year)
+        .Field("day", &ZeroRecord::day);
     registry->Class<ComponentRoot>("Vorn.Test.ComponentRoot").ComponentRoot();
     registry->Class<Mover>("Vorn.Test.Mover");
     registry->GenericDefinition<FixtureMap>("System.Collections.Generic.Dictionary`2")
@@ -130,7 +136,8 @@ TEST_F(TypeRegistryTest, BuiltInAndGenericNamesAreTheOnesStoredTextsCarry) {
     EXPECT_EQ(engine::TypeOf<std::vector<std::string>>().FullName(),
               "System.Collections.Generic.List`1[[System.String" + system + "]]");
     const TypeInfo& map = engine::TypeOf<FixtureMap<std::string, std::int32_t>>();
-    EXPECT_EQ(map.FullName(), "System.Collections.Generic.Dictionary`2[[System.String" + system + "],[System.Int32" + system + "]]");
+    EXPECT_EQ(map.FullName(),
+              "System.Collections.Generic.Dictionary`2[[System.String" + system + "],[System.Int32" + system + "]]");
     EXPECT_EQ(map.Name(), "Dictionary`2");
     EXPECT_EQ(map.Namespace(), "System.Collections.Generic");
     EXPECT_EQ(map.GenericDefinition(), registry->FindGenericDefinition<FixtureMap>());

@@ -111,8 +111,8 @@ struct Widget {
 };
 
 TEST_F(ResourcesTest, ARegisteredTemplateBuildsANewProductEachTime) {
-    Resources::RegisterTemplate<std::unique_ptr<Widget>>(
-        "Vorn/LoadingScreen", [] { return std::make_unique<Widget>(Widget{"loading"}); });
+    Resources::RegisterTemplate<std::unique_ptr<Widget>>("Vorn/LoadingScreen",
+                                                         [] { return std::make_unique<Widget>(Widget{"loading"}); });
 
     auto build = Resources::FindTemplate<std::unique_ptr<Widget>>("Vorn/LoadingScreen");
     ASSERT_NE(build, nullptr);

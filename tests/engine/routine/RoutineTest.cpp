@@ -84,7 +84,10 @@ TEST_F(RoutineTest, WaitUntilIsAskedFromTheNextFrame) {
     bool open = true;
     int asked = 0;
     host->StartCoroutine([](Steps& s, bool& o, int& a) -> Routine {
-        co_await engine::WaitUntil{[&] { ++a; return o; }};
+        co_await engine::WaitUntil{[&] {
+            ++a;
+            return o;
+        }};
         s.push_back("through");
     }(steps, open, asked));
     EXPECT_EQ(asked, 0);
@@ -171,15 +174,15 @@ TEST_F(RoutineTest, ARoutineCanStopItselfAndOthers) {
     bool otherFreed = false;
     auto other = host->StartCoroutine(Forever(&otherFreed));
     auto self = std::make_shared<engine::RoutineHandle>();
-    *self = host->StartCoroutine([](Host* h, std::shared_ptr<engine::RoutineHandle> me, engine::RoutineHandle o,
-                                    Steps& s) -> Routine {
-        co_await NextFrame{};
-        h->StopCoroutine(o);
-        h->StopCoroutine(*me);
-        s.push_back("still running until it suspends");
-        co_await NextFrame{};
-        s.push_back("never");
-    }(host, self, other, steps));
+    *self = host->StartCoroutine(
+        [](Host* h, std::shared_ptr<engine::RoutineHandle> me, engine::RoutineHandle o, Steps& s) -> Routine {
+            co_await NextFrame{};
+            h->StopCoroutine(o);
+            h->StopCoroutine(*me);
+            s.push_back("still running until it suspends");
+            co_await NextFrame{};
+            s.push_back("never");
+        }(host, self, other, steps));
     StepFrames(3);
     EXPECT_TRUE(otherFreed);
     EXPECT_EQ(steps, (Steps{"still running until it suspends"}));

@@ -48,8 +48,8 @@ TEST_F(LifecycleTest, CallbackOrders) {
              };
          },
          2,
-         {"A:Update", "B:Awake", "B:OnEnable", "A:LateUpdate",
-          "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
+         {"A:Update", "B:Awake", "B:OnEnable", "A:LateUpdate", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
+          "B:LateUpdate"}},
         {"destroyed during another's Update gets no more callbacks but OnDisable, OnDestroy",
          [](CallList& calls) {
              auto* a = GameObject::Create("A")->AddComponent<Recorder>(&calls);
@@ -127,8 +127,8 @@ TEST_F(LifecycleTest, CallbackOrders) {
              engine::Destroy(first);
          },
          2,
-         {"second:Update", "second:LateUpdate", "first:OnDisable", "first:OnDestroy",
-          "second:Update", "second:LateUpdate"}},
+         {"second:Update", "second:LateUpdate", "first:OnDisable", "first:OnDestroy", "second:Update",
+          "second:LateUpdate"}},
     };
 
     for (const auto& c : cases) {

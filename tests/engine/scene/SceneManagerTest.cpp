@@ -29,14 +29,13 @@ protected:
         loaded = SceneManager::SceneLoaded().Subscribe([this](Scene s, LoadSceneMode mode) {
             calls.push_back("loaded:" + s.Name() + (mode == LoadSceneMode::Single ? ":Single" : ":Additive"));
         });
-        unloaded = SceneManager::SceneUnloaded().Subscribe(
-            [this](Scene s) { calls.push_back("unloaded:" + s.Name()); });
-        activeChanged = SceneManager::ActiveSceneChanged().Subscribe(
-            [this](Scene from, Scene to) {
-                // The previous scene is already unloaded here, so it names nothing.
-                calls.push_back("active:" + from.Name() + "->" + to.Name());
-                previousActive = from;
-            });
+        unloaded =
+            SceneManager::SceneUnloaded().Subscribe([this](Scene s) { calls.push_back("unloaded:" + s.Name()); });
+        activeChanged = SceneManager::ActiveSceneChanged().Subscribe([this](Scene from, Scene to) {
+            // The previous scene is already unloaded here, so it names nothing.
+            calls.push_back("active:" + from.Name() + "->" + to.Name());
+            previousActive = from;
+        });
     }
 
     // Calls of the one frame that follows.
@@ -67,8 +66,8 @@ TEST_F(SceneManagerTest, SingleLoadTearsDownOldScenesBeforeTheNewOneWakes) {
 TEST_F(SceneManagerTest, AdditiveLoadKeepsTheActiveSceneAndItsObjects) {
     LoadNow("A");
     SceneManager::LoadScene("B", LoadSceneMode::Additive);
-    EXPECT_EQ(FrameCalls(), (CallList{"Bobj:Awake", "Bobj:OnEnable", "loaded:B:Additive", "Bobj:Start",
-                                      "Aobj:Update", "Bobj:Update", "Aobj:LateUpdate", "Bobj:LateUpdate"}));
+    EXPECT_EQ(FrameCalls(), (CallList{"Bobj:Awake", "Bobj:OnEnable", "loaded:B:Additive", "Bobj:Start", "Aobj:Update",
+                                      "Bobj:Update", "Aobj:LateUpdate", "Bobj:LateUpdate"}));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
     EXPECT_EQ(SceneManager::SceneCount(), 2);
     EXPECT_EQ(SceneManager::GetSceneAt(1).Name(), "B");
@@ -113,8 +112,8 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneActivatesTheNextAndTheLastIsRefu
     Scene a = SceneManager::GetSceneByName("A");
     auto operation = SceneManager::UnloadSceneAsync(a);
     ASSERT_TRUE(operation);
-    EXPECT_EQ(FrameCalls(), (CallList{"Aobj:OnDisable", "Aobj:OnDestroy", "unloaded:A", "active:->B",
-                                      "Bobj:Update", "Bobj:LateUpdate"}));
+    EXPECT_EQ(FrameCalls(), (CallList{"Aobj:OnDisable", "Aobj:OnDestroy", "unloaded:A", "active:->B", "Bobj:Update",
+                                      "Bobj:LateUpdate"}));
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(SceneManager::GetActiveScene(), b);
 

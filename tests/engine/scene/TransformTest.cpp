@@ -36,8 +36,7 @@ protected:
     static Vector3 OriginOf(const Transform& transform) {
         const Transform* parent = transform.GetParent();
         if (!parent) return transform.LocalPosition();
-        return OriginOf(*parent) +
-               parent->Rotation() * Vector3::Scale(parent->LossyScale(), transform.LocalPosition());
+        return OriginOf(*parent) + parent->Rotation() * Vector3::Scale(parent->LossyScale(), transform.LocalPosition());
     }
 };
 

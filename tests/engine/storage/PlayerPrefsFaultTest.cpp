@@ -18,9 +18,9 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveProblem.h"
 #include "engine/storage/SaveWriter.h"
+#include "support/TemporaryFolder.h"
 #include "support/engine/storage/StoreFaults.h"
 #include "support/engine/storage/StoreSession.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ struct FaultCase {
     SaveProblem problem;  // what the player is told
 };
 
-void PrintTo(const FaultCase& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 template <class Fault>
 std::unique_ptr<StoreFault> Over(const fs::path& folder) {
@@ -173,10 +171,8 @@ TEST_P(PlayerPrefsFaultTest, LosesNothingAndIsNotTakenAsDamaged) {
     ChangeValues();
     for (int save = 1; save <= 3; ++save) EXPECT_FALSE(SaveAndWait()) << "save " << save;
     EXPECT_EQ(DamagedCopies(), 0u);
-    EXPECT_EQ(Log::CountContaining(kFailure, engine::LogLevel::Error), 1u)
-        << "logged once, however often it failed";
-    EXPECT_TRUE(
-        Log::AnyContaining(std::string(kFailure) + std::string(engine::Describe(GetParam().problem))));
+    EXPECT_EQ(Log::CountContaining(kFailure, engine::LogLevel::Error), 1u) << "logged once, however often it failed";
+    EXPECT_TRUE(Log::AnyContaining(std::string(kFailure) + std::string(engine::Describe(GetParam().problem))));
     ExpectChangedValues();
 
     ASSERT_NO_FATAL_FAILURE(fault->End());
@@ -193,12 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"DiskFull", Over<testing_support::FullDisk>, Left::Closed, SaveProblem::DiskFull},
         FaultCase{"DiskFullWhileOpen", Over<testing_support::FullDisk>, Left::Open, SaveProblem::DiskFull},
-        FaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>, Left::Closed,
-                  SaveProblem::NotWritable},
+        FaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>, Left::Closed, SaveProblem::NotWritable},
         FaultCase{"ReadOnlyWithNoLog", Over<testing_support::ReadOnlyFolder>, Left::WithoutALog,
                   SaveProblem::NotWritable},
-        FaultCase{"ReadOnlyAfterKill", Over<testing_support::ReadOnlyFolder>,
-                  Left::Killed, SaveProblem::NotWritable},
+        FaultCase{"ReadOnlyAfterKill", Over<testing_support::ReadOnlyFolder>, Left::Killed, SaveProblem::NotWritable},
         FaultCase{"LockedByAnother", Locked<kWriters>, Left::Closed, SaveProblem::InUse},
         FaultCase{"LockedWhileOpen", Locked<kWriters>, Left::Open, SaveProblem::InUse},
         FaultCase{"LockedToAll", Locked<kEveryone>, Left::Closed, SaveProblem::InUse}),

@@ -12,8 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
-#include "support/engine/storage/StoreSession.h"
 #include "support/TemporaryFolder.h"
+#include "support/engine/storage/StoreSession.h"
 
 namespace {
 
@@ -175,11 +175,12 @@ TEST_P(PlayerPrefsDamageTest, IsMovedAsideAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, PlayerPrefsDamageTest,
-    ::testing::Values(
-        DamageCase{"GarbageBytes", [](const fs::path& f) { WriteRaw(f, std::string(4096, '\x5a')); }},
-        DamageCase{"HeaderThenGarbage",
-                   [](const fs::path& f) { WriteRaw(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x01')); }},
-        DamageCase{"AnotherTableShape", WriteOtherDatabase}),
+    ::testing::Values(DamageCase{"GarbageBytes", [](const fs::path& f) { WriteRaw(f, std::string(4096, '\x5a')); }},
+                      DamageCase{"HeaderThenGarbage",
+                                 [](const fs::path& f) {
+                                     WriteRaw(f, std::string("SQLite format 3\0", 16) + std::string(8000, '\x01'));
+                                 }},
+                      DamageCase{"AnotherTableShape", WriteOtherDatabase}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerPrefsTest, RowsThatDoNotMatchTheirKindAreSkippedAndTheRestLoads) {

@@ -35,14 +35,15 @@ struct FakeStore {
                                .take = [this]() -> std::optional<SaveWriter::Job> {
                                    if (!std::exchange(pending, false)) return std::nullopt;
                                    return SaveWriter::Job{
-                                       .work = [name = name, fail = failWrites, list = written](std::string& error) {
-                                           if (fail) {
-                                               error = name + " refused";
-                                               return false;
-                                           }
-                                           list->push_back(name);
-                                           return true;
-                                       },
+                                       .work =
+                                           [name = name, fail = failWrites, list = written](std::string& error) {
+                                               if (fail) {
+                                                   error = name + " refused";
+                                                   return false;
+                                               }
+                                               list->push_back(name);
+                                               return true;
+                                           },
                                        .done = [this](const SaveWriter::Outcome& o) { outcomes.push_back(o); }};
                                },
                                .prepare = [this] { ++prepared; }});
@@ -177,13 +178,14 @@ TEST_F(SaveWriterTest, ARuntimeEndingWritesWhatWasHandedOver) {
         engine::Runtime ending;
         SaveWriter::AddSource({.rank = 0,
                                .take = [&]() -> std::optional<SaveWriter::Job> {
-                                   return SaveWriter::Job{.work =
-                                                              [&](std::string&) {
-                                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                                                  wrote = true;
-                                                                  return true;
-                                                              },
-                                                          .done = {}};
+                                   return SaveWriter::Job{
+                                       .work =
+                                           [&](std::string&) {
+                                               std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                               wrote = true;
+                                               return true;
+                                           },
+                                       .done = {}};
                                },
                                .prepare = {}});
         SaveWriter::Request();

@@ -71,8 +71,7 @@ TEST(DateTimeTest, LeapYearsAndMonthLengths) {
         int year, month, days;
     } months[] = {{2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29},  {2024, 1, 31},
                   {2024, 4, 30}, {2024, 6, 30}, {2024, 9, 30}, {2024, 11, 30}, {2024, 12, 31}};
-    for (auto m : months)
-        EXPECT_EQ(DateTime::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
+    for (auto m : months) EXPECT_EQ(DateTime::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
 
     EXPECT_THROW(DateTime::IsLeapYear(0), std::out_of_range);
     EXPECT_THROW(DateTime::IsLeapYear(10000), std::out_of_range);
@@ -84,18 +83,16 @@ TEST(DateTimeTest, ComponentsOutOfRangeAreRejected) {
     const struct {
         int year, month, day, hour, minute, second, millisecond;
     } bad[] = {
-        {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},
-        {2024, 13, 1, 0, 0, 0, 0}, {2024, 1, 0, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0},
-        {2023, 2, 29, 0, 0, 0, 0}, {1900, 2, 29, 0, 0, 0, 0}, {2024, 4, 31, 0, 0, 0, 0},
-        {2024, 1, 1, 24, 0, 0, 0}, {2024, 1, 1, -1, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0},
+        {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},    {2024, 13, 1, 0, 0, 0, 0},
+        {2024, 1, 0, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0}, {2023, 2, 29, 0, 0, 0, 0},   {1900, 2, 29, 0, 0, 0, 0},
+        {2024, 4, 31, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0}, {2024, 1, 1, -1, 0, 0, 0},   {2024, 1, 1, 0, 60, 0, 0},
         {2024, 1, 1, 0, 0, 60, 0}, {2024, 1, 1, 0, 0, -1, 0}, {2024, 1, 1, 0, 0, 0, 1000},
     };
     for (auto b : bad) {
-        SCOPED_TRACE(testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":"
-                                        << b.minute << ":" << b.second << "." << b.millisecond);
+        SCOPED_TRACE(testing::Message() << b.year << "-" << b.month << "-" << b.day << " " << b.hour << ":" << b.minute
+                                        << ":" << b.second << "." << b.millisecond);
         EXPECT_FALSE(DateTime::TryCreate(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond));
-        EXPECT_THROW(DateTime(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond),
-                     std::out_of_range);
+        EXPECT_THROW(DateTime(b.year, b.month, b.day, b.hour, b.minute, b.second, b.millisecond), std::out_of_range);
     }
     EXPECT_TRUE(DateTime::TryCreate(2024, 2, 29, 23, 59, 59, 999));
     EXPECT_THROW(DateTime(-1), std::out_of_range);
@@ -133,15 +130,13 @@ TEST(DateTimeTest, FractionalAmountsRoundToTheNearestMillisecond) {
         DateTime result;
         std::int64_t milliseconds;
     } cases[] = {
-        {start.AddSeconds(0.0004), 0},      {start.AddSeconds(0.0005), 1},
-        {start.AddSeconds(1.23456), 1235},  {start.AddSeconds(-0.0005), -1},
-        {start.AddSeconds(-1.2344), -1234}, {start.AddMilliseconds(0.5), 1},
-        {start.AddMinutes(1.0 / 7), 8571},  {start.AddHours(1.0 / 3), 1'200'000},
-        {start.AddDays(0.5), 43'200'000},   {start.AddDays(-1.5), -129'600'000},
+        {start.AddSeconds(0.0004), 0},       {start.AddSeconds(0.0005), 1},        {start.AddSeconds(1.23456), 1235},
+        {start.AddSeconds(-0.0005), -1},     {start.AddSeconds(-1.2344), -1234},   {start.AddMilliseconds(0.5), 1},
+        {start.AddMinutes(1.0 / 7), 8571},   {start.AddHours(1.0 / 3), 1'200'000}, {start.AddDays(0.5), 43'200'000},
+        {start.AddDays(-1.5), -129'600'000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ((c.result - start).Ticks(), c.milliseconds * TimeSpan::TicksPerMillisecond)
-            << c.result.ToString();
+        EXPECT_EQ((c.result - start).Ticks(), c.milliseconds * TimeSpan::TicksPerMillisecond) << c.result.ToString();
     EXPECT_EQ(start.AddTicks(1).Ticks() - start.Ticks(), 1);
 }
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
+#include "support/engine/ui/UiBuilders.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnlyRealChanges) {
     slider->SetMaxValue(10);
     slider->SetValue(4.4f);
     slider->SetValue(4.4f);
-    slider->SetValue(50);    // clamped to 10
-    slider->SetValue(11);    // still 10
+    slider->SetValue(50);  // clamped to 10
+    slider->SetValue(11);  // still 10
     slider->SetWholeNumbers(true);
     slider->SetValueWithoutNotify(2.6f);
     EXPECT_FLOAT_EQ(slider->Value(), 3.0f);

@@ -6,8 +6,8 @@
 
 #include "engine/device/Screen.h"
 #include "engine/scene/Transform.h"
-#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
+#include "support/engine/ui/UiBuilders.h"
 
 namespace {
 
@@ -110,8 +110,7 @@ TEST_F(RectTransformTest, PlacementsAreExactlyTheResolvedRectAndMatrix) {
     auto* worldRect = world->GetComponent<RectTransform>();
     auto* inWorld = testing_support::MakeBox("InWorld", world, 1, 2, 30, 40)->GetComponent<RectTransform>();
     // Under an object without a rect transform: placed by its transform alone.
-    auto* loose =
-        GameObject::Create("Loose", GameObject::Create("Plain", world))->AddComponent<RectTransform>();
+    auto* loose = GameObject::Create("Loose", GameObject::Create("Plain", world))->AddComponent<RectTransform>();
     loose->GetTransform()->SetLocalPosition({7, 8, 0});
     auto* screenRect = canvas->GetComponent<RectTransform>();
 

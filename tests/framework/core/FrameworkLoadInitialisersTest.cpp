@@ -35,9 +35,10 @@ protected:
         BehaviourEventBroadcaster::SceneStartAction().Add([this] { story.push_back("scene start"); });
         BehaviourEventBroadcaster::UpdateAction().Add([this] { ++updates; });
         NewSessionDetector::DetectedNewSessionAction().Add([this] { story.push_back("new session"); });
-        AppFocusMethodBroadcaster::OnAppFocusAction().Add([this](bool focus, AppFocusMethodBroadcaster::MethodInfo info) {
-            story.push_back(std::string(focus ? "gain " : "loss ") + (info ? info->TriggerMethod() : "player"));
-        });
+        AppFocusMethodBroadcaster::OnAppFocusAction().Add(
+            [this](bool focus, AppFocusMethodBroadcaster::MethodInfo info) {
+                story.push_back(std::string(focus ? "gain " : "loss ") + (info ? info->TriggerMethod() : "player"));
+            });
     }
 
     engine::FakeClock& clock;

@@ -104,7 +104,8 @@ TEST_F(SceneLoaderTest, UnloadAnnouncesOnlyThatSceneOnceHoweverOftenItIsNamed) {
     FollowPreUnloads();
     auto byName = SceneLoader::UnloadSceneAsync("B");
     SceneLoader::UnloadSceneAsync(SceneManager::BuildIndexOf("B"));
-    SceneLoader::UnloadSceneAsync(SceneManager::GetSceneByName("B"), engine::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
+    SceneLoader::UnloadSceneAsync(SceneManager::GetSceneByName("B"),
+                                  engine::UnloadSceneOptions::UnloadAllEmbeddedSceneObjects);
     EXPECT_EQ(story, (Story{"pre-unload:B"}));
     Step();
     ASSERT_NE(byName, nullptr);
@@ -144,8 +145,9 @@ TEST_F(SceneLoaderTest, UnloadWithoutPreUnloadIsReportedInDevelopmentBuildsOneFr
         {"development, scene loader load", true, true, true, false},
         {"development, nobody saves at pre-unload", true, false, false, false},
     };
-    const std::string dialog = "Dialog \"Vorn Engine Scene Load Error\": A scene was unloaded but SceneLoader "
-                               "couldn't perform pre unload logic.";
+    const std::string dialog =
+        "Dialog \"Vorn Engine Scene Load Error\": A scene was unloaded but SceneLoader "
+        "couldn't perform pre unload logic.";
     for (const UnloadReportCase& c : cases) {
         SCOPED_TRACE(c.label);
         auto fresh = FreshRuntime();
@@ -153,8 +155,10 @@ TEST_F(SceneLoaderTest, UnloadWithoutPreUnloadIsReportedInDevelopmentBuildsOneFr
         engine::Platform::SetDevelopmentBuild(c.development);
         LoadNow("A");
         // The save registry always listens; the last case takes it away.
-        if (c.preUnloadSubscribed) SceneLoader::PreUnloadSceneAction().Add([](Scene) {});
-        else SceneLoader::PreUnloadSceneAction().Clear();
+        if (c.preUnloadSubscribed)
+            SceneLoader::PreUnloadSceneAction().Add([](Scene) {});
+        else
+            SceneLoader::PreUnloadSceneAction().Clear();
         bool reportedDuringUnload = false;
         SceneManager::SceneUnloaded().Add([&](Scene) { reportedDuringUnload = LogContains(dialog); });
 

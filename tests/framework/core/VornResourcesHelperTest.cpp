@@ -9,8 +9,8 @@
 #include "engine/storage/DataFolders.h"
 #include "framework/core/ProgramTypes.h"
 #include "framework/general/PersistentComponent.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace fixture {
 
@@ -67,7 +67,8 @@ TEST_F(VornResourcesHelperTest, SceneObjectTemplateIsFoundBySimpleTypeName) {
     const auto& type = Vorn::General::PersistentComponent::StaticType();
     EXPECT_FALSE(VornResourcesHelper::LoadSceneObject(type));
     engine::Resources::RegisterTemplate<engine::Template>("Vorn/PersistentComponent", [] {
-        return engine::Template{"Kept", [](engine::GameObject& root) { root.AddComponent<Vorn::General::PersistentComponent>(); }};
+        return engine::Template{
+            "Kept", [](engine::GameObject& root) { root.AddComponent<Vorn::General::PersistentComponent>(); }};
     });
     auto recipe = VornResourcesHelper::LoadSceneObject(type);
     ASSERT_TRUE(recipe);

@@ -109,7 +109,8 @@ TEST_F(DebugLoggerTest, HeaderNamesTheOriginWhenGivenAndIsOrangeInTheEditor) {
     EXPECT_EQ(Lines().back(), "info|PrivacyLogs/PrivacyManager: Privacy requests logic started");
 
     engine::Platform::SetCurrent(engine::RuntimePlatform::LinuxEditor);
-    EXPECT_EQ(DebugLogger::CreateLogString<PrivacyLogs>("m", origin), "<color=orange>PrivacyLogs/PrivacyManager:</color> m");
+    EXPECT_EQ(DebugLogger::CreateLogString<PrivacyLogs>("m", origin),
+              "<color=orange>PrivacyLogs/PrivacyManager:</color> m");
     EXPECT_EQ(DebugLogger::CreateLogString<PrivacyLogs>("m"), "<color=orange>PrivacyLogs:</color> m");
 }
 
@@ -153,7 +154,8 @@ TEST(LoggerSettingsAssetTest, ShippedAssetIsAFreshOne) {
     engine::Runtime runtime;
     engine::Log::SetSink([](const engine::LogLine&) {});
     engine::Log::SetCapture(true);
-    auto settings = engine::Resources::Load<Vorn::Debugging::LoggerSettings>(Vorn::Debugging::LoggerSettings::ResourcePath);
+    auto settings =
+        engine::Resources::Load<Vorn::Debugging::LoggerSettings>(Vorn::Debugging::LoggerSettings::ResourcePath);
     ASSERT_TRUE(settings);
     EXPECT_TRUE(settings->alwaysLogErrors);
     EXPECT_TRUE(engine::Log::Captured().empty());

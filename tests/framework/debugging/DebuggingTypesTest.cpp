@@ -26,9 +26,10 @@ TEST(DebuggingTypesTest, EveryLogCategoryIsAConcreteTypeUnderItsSimpleName) {
         categories.insert(type->Name());
     }
     const std::set<std::string> expected = {
-        "AdvertLogs", "AnalyticsLogs", "AuthenticationLogs", "CloudSaveLogs", "PrivacyLogs", "AttributionSdkLogs",
-        "CrashReportsLogs", "SocialLogs", "CloudServicesLogs", "DataLogs", "IdleTimeLogs", "NotificationsLogs",
-        "PushNotificationLogs", "RemoteConfigLogs", "SaveLogs", "SurveyLogs"};
+        "AdvertLogs",           "AnalyticsLogs",      "AuthenticationLogs", "CloudSaveLogs",
+        "PrivacyLogs",          "AttributionSdkLogs", "CrashReportsLogs",   "SocialLogs",
+        "CloudServicesLogs",    "DataLogs",           "IdleTimeLogs",       "NotificationsLogs",
+        "PushNotificationLogs", "RemoteConfigLogs",   "SaveLogs",           "SurveyLogs"};
     EXPECT_EQ(categories, expected);
 }
 

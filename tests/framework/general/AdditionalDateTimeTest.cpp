@@ -18,13 +18,13 @@ struct WeekCase {
 
 TEST(AdditionalDateTimeTest, GetWeekIsTheIsoWeek) {
     const WeekCase cases[] = {
-        {DateTime(2021, 1, 3), 53},   // Sunday, still the last week of 2020
-        {DateTime(2021, 1, 4), 1},    // Monday
-        {DateTime(2020, 12, 31), 53}, // Thursday
-        {DateTime(2019, 12, 30), 1},  // Monday in the first week of 2020
+        {DateTime(2021, 1, 3), 53},    // Sunday, still the last week of 2020
+        {DateTime(2021, 1, 4), 1},     // Monday
+        {DateTime(2020, 12, 31), 53},  // Thursday
+        {DateTime(2019, 12, 30), 1},   // Monday in the first week of 2020
         {DateTime(2024, 12, 30, 23, 59, 59), 1},
-        {DateTime(2016, 1, 1), 53},   // Friday
-        {DateTime(2024, 1, 7), 1},    // Sunday ending week 1
+        {DateTime(2016, 1, 1), 53},  // Friday
+        {DateTime(2024, 1, 7), 1},   // Sunday ending week 1
         {DateTime(2024, 1, 8), 2},
         {DateTime(2024, 6, 19), 25},  // Wednesday
         {DateTime(1, 1, 1), 1},

@@ -18,9 +18,10 @@ protected:
         LoadNow("Game");
         AppFocusMethodBroadcaster::OnUserRequestedAppFocusAction().Add(
             [this](bool focus) { story.push_back(std::string("user:") + (focus ? "gain" : "loss")); });
-        AppFocusMethodBroadcaster::OnAppFocusAction().Add([this](bool focus, AppFocusMethodBroadcaster::MethodInfo info) {
-            story.push_back(std::string(focus ? "gain:" : "loss:") + (info ? info->TriggerMethod() : "none"));
-        });
+        AppFocusMethodBroadcaster::OnAppFocusAction().Add(
+            [this](bool focus, AppFocusMethodBroadcaster::MethodInfo info) {
+                story.push_back(std::string(focus ? "gain:" : "loss:") + (info ? info->TriggerMethod() : "none"));
+            });
     }
 };
 

@@ -8,8 +8,8 @@
 #include "engine/loop/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/Recorder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

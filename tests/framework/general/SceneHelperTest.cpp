@@ -7,8 +7,8 @@
 #include "framework/general/InstantiateHelper.h"
 #include "framework/general/ObjectFinder.h"
 #include "framework/general/PersistentComponent.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/Recorder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 

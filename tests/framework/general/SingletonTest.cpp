@@ -50,8 +50,9 @@ TEST_F(SingletonTest, CreatesTheInstanceOnceWhenTheSceneHasNone) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Name(), "(singleton) Tests.Counter");
     EXPECT_EQ(first->GetGameObject()->GetScene(), engine::SceneManager::GetActiveScene());
-    EXPECT_TRUE(LogContains("[Singleton] An instance of Tests.Counter is needed in the scene, so "
-                            "'(singleton) Tests.Counter (Engine.GameObject)'"));
+    EXPECT_TRUE(
+        LogContains("[Singleton] An instance of Tests.Counter is needed in the scene, so "
+                    "'(singleton) Tests.Counter (Engine.GameObject)'"));
     std::size_t lines = CapturedLog().size();
 
     EXPECT_EQ(Counter::Instance(), first);

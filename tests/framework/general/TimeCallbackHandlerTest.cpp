@@ -58,8 +58,10 @@ TEST_F(TimeCallbackHandlerTest, ScaledTimeFollowsTheTimeScale) {
 
 TEST_F(TimeCallbackHandlerTest, LongSceneLoadFrameEndsADelayOnlyWithoutTheFilter) {
     bool filtered = false, unfiltered = false;
-    TimeCallbackHandler::CallbackAfterUnscaledTime(3, [&] { filtered = true; }, true);
-    TimeCallbackHandler::CallbackAfterUnscaledTime(3, [&] { unfiltered = true; }, false);
+    TimeCallbackHandler::CallbackAfterUnscaledTime(
+        3, [&] { filtered = true; }, true);
+    TimeCallbackHandler::CallbackAfterUnscaledTime(
+        3, [&] { unfiltered = true; }, false);
     BroadcastFrames(8, kEighth);  // 1 s
     BroadcastLoadFrame(5.0f);
     EXPECT_TRUE(unfiltered);

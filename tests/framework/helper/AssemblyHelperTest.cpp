@@ -149,8 +149,10 @@ TEST_F(AssemblyHelperTest, SubclassAndExistenceQueries) {
     EXPECT_TRUE(AssemblyHelper::IsSubclass(engine::TypeOf<Concrete>(), engine::TypeOf<Concrete>()));
     EXPECT_TRUE(AssemblyHelper::IsSubclass(engine::TypeOf<IPlugin>(), engine::TypeOf<PluginComponent>()));
     EXPECT_FALSE(AssemblyHelper::IsSubclass(engine::TypeOf<ConcreteChild>(), engine::TypeOf<Concrete>()));
-    EXPECT_TRUE(AssemblyHelper::IsSubclassOfRawGeneric(*registry->FindGenericDefinition<Value>(), engine::TypeOf<StringValue>()));
-    EXPECT_FALSE(AssemblyHelper::IsSubclassOfRawGeneric(*registry->FindGenericDefinition<Value>(), engine::TypeOf<Concrete>()));
+    EXPECT_TRUE(AssemblyHelper::IsSubclassOfRawGeneric(*registry->FindGenericDefinition<Value>(),
+                                                       engine::TypeOf<StringValue>()));
+    EXPECT_FALSE(
+        AssemblyHelper::IsSubclassOfRawGeneric(*registry->FindGenericDefinition<Value>(), engine::TypeOf<Concrete>()));
     EXPECT_TRUE(AssemblyHelper::TypeHasSubClass(engine::TypeOf<Concrete>()));
     EXPECT_FALSE(AssemblyHelper::TypeHasSubClass(engine::TypeOf<ConcreteChild>()));
     EXPECT_TRUE(AssemblyHelper::DoesClassExist("ConcreteChild"));

@@ -93,8 +93,8 @@ TEST_F(FileHelperTest, RelativePathsAreFoundOnlyInsideTheDataFolder) {
 
 TEST_F(FileHelperTest, RelativeAndAbsolutePathsRoundTrip) {
     std::string relative;
-    ASSERT_TRUE(FilePathHelper::TryGetRelativePathFromAbsolute(FilePathHelper::GetAbsolutePath("Assets/a/b.txt"),
-                                                               relative));
+    ASSERT_TRUE(
+        FilePathHelper::TryGetRelativePathFromAbsolute(FilePathHelper::GetAbsolutePath("Assets/a/b.txt"), relative));
     EXPECT_EQ(relative, "Assets/a/b.txt");
 }
 

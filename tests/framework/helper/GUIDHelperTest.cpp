@@ -24,8 +24,7 @@ TEST_F(GUIDHelperTest, GuidsReachEveryCharacterOfTheirAlphabetAndNothingElse) {
     EXPECT_EQ(alphanumeric.find_first_not_of(GUIDHelper::AlphanumericCharacters), std::string::npos);
 
     const std::string numeric = GUIDHelper::CreateNumericGUID(1000);
-    for (char c : std::string(GUIDHelper::NumericCharacters))
-        EXPECT_NE(numeric.find(c), std::string::npos) << c;
+    for (char c : std::string(GUIDHelper::NumericCharacters)) EXPECT_NE(numeric.find(c), std::string::npos) << c;
     EXPECT_EQ(numeric.find_first_not_of(GUIDHelper::NumericCharacters), std::string::npos);
 
     EXPECT_EQ(GUIDHelper::CreateAlphanumericGUID(0), "");

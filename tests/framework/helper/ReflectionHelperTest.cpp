@@ -52,13 +52,19 @@ std::shared_ptr<engine::TypeRegistry> MakeFixture() {
     engine::RegisterEngineTypes(*registry);
     registry->Class<StopBase>("Fixture.StopBase").Field("stopField", &StopBase::stopField);
     registry->Class<Middle>("Fixture.Middle")
-        .Field("hiddenInMiddle", &Middle::hiddenInMiddle).NonPublic()
+        .Field("hiddenInMiddle", &Middle::hiddenInMiddle)
+        .NonPublic()
         .Field("sharedName", &Middle::sharedName);
     registry->Class<Leaf>("Fixture.Leaf")
         .Field("leafField", &Leaf::leafField)
         .Field("sharedName", &Leaf::sharedName)
-        .StaticField("Count", &Leaf::Count).NonPublic();
-    registry->Class<Event>("Fixture.Event").Field("a", &Event::a).Field("b", &Event::b).Field("c", &Event::c).NonPublic();
+        .StaticField("Count", &Leaf::Count)
+        .NonPublic();
+    registry->Class<Event>("Fixture.Event")
+        .Field("a", &Event::a)
+        .Field("b", &Event::b)
+        .Field("c", &Event::c)
+        .NonPublic();
     registry->Finish();
     return registry;
 }
@@ -82,10 +88,12 @@ protected:
 };
 
 TEST_F(ReflectionHelperTest, FieldsOfTheTypeComeFirstThenEachAncestorsUpToTheStop) {
-    const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all, &engine::TypeOf<StopBase>());
+    const auto fields =
+        ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all, &engine::TypeOf<StopBase>());
     EXPECT_EQ(Names(fields), (std::vector<std::string>{"Leaf.leafField", "Leaf.sharedName", "Leaf.Count",
                                                        "Middle.hiddenInMiddle", "Middle.sharedName"}));
-    const auto direct = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Middle>(), all, &engine::TypeOf<StopBase>());
+    const auto direct =
+        ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Middle>(), all, &engine::TypeOf<StopBase>());
     EXPECT_EQ(Names(direct), (std::vector<std::string>{"Middle.hiddenInMiddle", "Middle.sharedName"}));
     const auto toRoot = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all);
     EXPECT_EQ(toRoot.size(), 6u);
@@ -93,13 +101,15 @@ TEST_F(ReflectionHelperTest, FieldsOfTheTypeComeFirstThenEachAncestorsUpToTheSto
 }
 
 TEST_F(ReflectionHelperTest, AStopAtTheTypeItselfLeavesItsOwnFields) {
-    const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all, &engine::TypeOf<Leaf>());
+    const auto fields =
+        ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), all, &engine::TypeOf<Leaf>());
     EXPECT_EQ(Names(fields), (std::vector<std::string>{"Leaf.leafField", "Leaf.sharedName", "Leaf.Count"}));
 }
 
 TEST_F(ReflectionHelperTest, InheritedPublicFieldsAreListedOnceWithoutDeclaredOnly) {
     const BindingFlags inherited = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
-    const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), inherited, &engine::TypeOf<StopBase>());
+    const auto fields = ReflectionHelper::GetFieldInfosIncludingBaseClasses(engine::TypeOf<Leaf>(), inherited,
+                                                                            &engine::TypeOf<StopBase>());
     EXPECT_EQ(Names(fields), (std::vector<std::string>{"Leaf.leafField", "Leaf.sharedName", "Middle.sharedName",
                                                        "StopBase.stopField", "Middle.hiddenInMiddle"}));
 }
@@ -120,7 +130,9 @@ TEST_F(ReflectionHelperTest, TheComparerMatchesDeclaringTypeAndName) {
     EXPECT_TRUE(comparer(leafShared, leafShared));
     EXPECT_FALSE(comparer(leafShared, middleShared));
     EXPECT_FALSE(comparer(leafShared, engine::TypeOf<Leaf>().FindMember("leafField")));
-    std::unordered_set<const engine::MemberInfo*, ReflectionHelper::FieldInfoComparer, ReflectionHelper::FieldInfoComparer> set;
+    std::unordered_set<const engine::MemberInfo*, ReflectionHelper::FieldInfoComparer,
+                       ReflectionHelper::FieldInfoComparer>
+        set;
     EXPECT_TRUE(set.insert(leafShared).second);
     EXPECT_TRUE(set.insert(middleShared).second);
     EXPECT_FALSE(set.insert(leafShared).second);

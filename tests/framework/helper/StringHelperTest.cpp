@@ -81,8 +81,7 @@ TEST_F(StringHelperTest, FirstCharToUpperRaisesOnlyTheFirstCharacter) {
         {"\377ab", "\377ab"},                // not a lead byte
         {"\340\200\200a", "\340\200\200a"},  // overlong
     };
-    for (const auto& [input, expected] : cases)
-        EXPECT_EQ(StringHelper::FirstCharToUpper(input), expected) << input;
+    for (const auto& [input, expected] : cases) EXPECT_EQ(StringHelper::FirstCharToUpper(input), expected) << input;
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 
@@ -93,11 +92,7 @@ TEST_F(StringHelperTest, FirstCharToUpperOfAnEmptyInputLogsAndGivesItBack) {
 
 TEST_F(StringHelperTest, RemoveNonAlphanumericCharactersAlsoKeepsBlanksAndHyphens) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"a-b c1", "a-b c1"},
-        {"a_b!", "ab"},
-        {"Zz09 -", "Zz09 -"},
-        {"caf\xC3\xA9\t\n.,;", "caf"},
-        {"", ""},
+        {"a-b c1", "a-b c1"}, {"a_b!", "ab"}, {"Zz09 -", "Zz09 -"}, {"caf\xC3\xA9\t\n.,;", "caf"}, {"", ""},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(StringHelper::RemoveNonAlphanumericCharacters(input), expected) << input;

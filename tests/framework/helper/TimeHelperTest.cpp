@@ -80,18 +80,12 @@ TEST(TimeHelperTest, IsInBetweenTable) {
         bool inside;
     };
     const Case cases[] = {
-        {22, 7, DateTime(2024, 1, 1, 23, 30, 0), true},
-        {22, 7, DateTime(2024, 1, 1, 6, 59, 0), true},
-        {22, 7, DateTime(2024, 1, 1, 12, 0, 0), false},
-        {22, 7, DateTime(2024, 1, 1, 22, 0, 0), true},
-        {22, 7, DateTime(2024, 1, 1, 7, 0, 0), true},
-        {22, 7, DateTime(2024, 1, 1, 7, 0, 1), false},
-        {9, 17, DateTime(2024, 1, 1, 9, 0, 0), true},
-        {9, 17, DateTime(2024, 1, 1, 17, 0, 0), true},
-        {9, 17, DateTime(2024, 1, 1, 8, 59, 59), false},
-        {9, 17, DateTime(2024, 1, 1, 17, 0, 1), false},
-        {8, 8, DateTime(2024, 1, 1, 0, 0, 0), true},
-        {8, 8, DateTime(2024, 1, 1, 15, 0, 0), true},
+        {22, 7, DateTime(2024, 1, 1, 23, 30, 0), true},  {22, 7, DateTime(2024, 1, 1, 6, 59, 0), true},
+        {22, 7, DateTime(2024, 1, 1, 12, 0, 0), false},  {22, 7, DateTime(2024, 1, 1, 22, 0, 0), true},
+        {22, 7, DateTime(2024, 1, 1, 7, 0, 0), true},    {22, 7, DateTime(2024, 1, 1, 7, 0, 1), false},
+        {9, 17, DateTime(2024, 1, 1, 9, 0, 0), true},    {9, 17, DateTime(2024, 1, 1, 17, 0, 0), true},
+        {9, 17, DateTime(2024, 1, 1, 8, 59, 59), false}, {9, 17, DateTime(2024, 1, 1, 17, 0, 1), false},
+        {8, 8, DateTime(2024, 1, 1, 0, 0, 0), true},     {8, 8, DateTime(2024, 1, 1, 15, 0, 0), true},
         {8, 8, DateTime(2024, 1, 1, 7, 59, 59), true},
     };
     for (const Case& c : cases) {

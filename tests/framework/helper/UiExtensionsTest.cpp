@@ -8,8 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/helper/RectTransformExtensions.h"
 #include "framework/helper/ScrollRectExtensions.h"
-#include "support/engine/ui/UiBuilders.h"
 #include "support/EngineTest.h"
+#include "support/engine/ui/UiBuilders.h"
 
 namespace {
 

@@ -38,7 +38,8 @@ TEST_F(Vector3HelperTest, InverseLerpProjectsOntoTheLineWithoutClamping) {
         {"before a", {0, 1, 1}, -0.5f},
         {"off the line", {2, 7, -3}, 0.5f},
     };
-    for (const InverseLerpCase& c : cases) EXPECT_FLOAT_EQ(Vector3Helper::InverseLerp(a, b, c.value), c.expected) << c.name;
+    for (const InverseLerpCase& c : cases)
+        EXPECT_FLOAT_EQ(Vector3Helper::InverseLerp(a, b, c.value), c.expected) << c.name;
     EXPECT_TRUE(engine::Log::Captured().empty());
 }
 

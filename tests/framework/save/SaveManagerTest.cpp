@@ -92,8 +92,9 @@ TEST_F(SaveManagerTest, TheFactoryHandsOutTheManagedValueAndRefusesItUnderAnothe
     EXPECT_FALSE(SaveValue<>::TryGetManagedInstance(engine::TypeOf<SaveValueInt>(), "NotManaged", found));
 
     EXPECT_EQ(SaveValue<>::CreateInstance<SaveValueString>("KindsOwnerGold"), nullptr);
-    EXPECT_TRUE(LogContains("Tried to get a SaveValue instance of type: SaveValueString but the SaveKey: "
-                            "KindsOwnerGold returned a type of: SaveValueInt"));
+    EXPECT_TRUE(
+        LogContains("Tried to get a SaveValue instance of type: SaveValueString but the SaveKey: "
+                    "KindsOwnerGold returned a type of: SaveValueInt"));
 }
 
 TEST_F(SaveManagerTest, AStaticValueIsLoadedBeforeTheFirstSceneIsBuilt) {

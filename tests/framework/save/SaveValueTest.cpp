@@ -34,9 +34,7 @@ struct StoredTextCase {
 
 template <class V, class T>
 std::function<void(const std::string&)> Sets(T value) {
-    return [value](const std::string& key) {
-        SaveValue<>::CreateInstance<V>(key)->SetValue(value);
-    };
+    return [value](const std::string& key) { SaveValue<>::CreateInstance<V>(key)->SetValue(value); };
 }
 
 TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
@@ -58,10 +56,8 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         {"negative double", Sets<SaveValueDouble>(-2.5), "-2.5"},
         {"fifteen whole digits", Sets<SaveValueDouble>(123456789012345.0), "123456789012345.0"},
         {"sixteen whole digits", Sets<SaveValueDouble>(1e15), "1E+15"},
-        {"largest double", Sets<SaveValueDouble>(std::numeric_limits<double>::max()),
-         "1.79769313486232E+308"},
-        {"lowest double", Sets<SaveValueDouble>(std::numeric_limits<double>::lowest()),
-         "-1.79769313486232E+308"},
+        {"largest double", Sets<SaveValueDouble>(std::numeric_limits<double>::max()), "1.79769313486232E+308"},
+        {"lowest double", Sets<SaveValueDouble>(std::numeric_limits<double>::lowest()), "-1.79769313486232E+308"},
         {"float", Sets<SaveValueFloat>(0.1f), "0.1"},
         {"negative float", Sets<SaveValueFloat>(-0.1f), "-0.1"},
         {"float third", Sets<SaveValueFloat>(1.0f / 3.0f), "0.3333333"},
@@ -80,7 +76,8 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         {"list of strings", Sets<SaveValueListString>(std::vector<std::string>{"a", "b"}), "[\"a\",\"b\"]"},
         {"array of ints", Sets<SaveValueArrayInt>(std::vector<std::int32_t>{1, 2}), "[1,2]"},
         {"list of bools", Sets<SaveValueListBool>(std::vector<bool>{true, false}), "[true,false]"},
-        {"list of vectors", Sets<SaveValueListVector2>(std::vector<engine::Vector2>{{1, 2}}), "[{\"x\":1.0,\"y\":2.0}]"},
+        {"list of vectors", Sets<SaveValueListVector2>(std::vector<engine::Vector2>{{1, 2}}),
+         "[{\"x\":1.0,\"y\":2.0}]"},
         {"string keys", Sets<SaveValueDictionaryStringInt>(Map{{"weaponDravo", 3}, {"armour", 1}}),
          "{\"weaponDravo\":3,\"armour\":1}"},
         {"int keys", Sets<SaveValueDictionaryIntBool>(Vorn::OrderedMap<std::int32_t, bool>{{3, true}}),
@@ -227,8 +224,9 @@ TEST_F(SaveValueTest, SaveOnChangeWritesAtOnceAndAPullFunctionFeedsTheFullSave) 
 
     total.SetGrabSaveValueFunction([]() -> double { throw std::runtime_error("gone"); });
     SaveManager::SaveAll();
-    EXPECT_TRUE(LogContains("Tried to grab save value function failed, but caught in a try/catch. Setting function "
-                            "to null now. Error: gone"));
+    EXPECT_TRUE(
+        LogContains("Tried to grab save value function failed, but caught in a try/catch. Setting function "
+                    "to null now. Error: gone"));
     EXPECT_EQ(PlayerPrefs::GetString("Total"), "2.5");
 }
 

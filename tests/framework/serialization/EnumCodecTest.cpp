@@ -51,9 +51,7 @@ std::shared_ptr<engine::TypeRegistry> MakeFixture() {
     return registry;
 }
 
-Access Flags(int bits) {
-    return static_cast<Access>(bits);
-}
+Access Flags(int bits) { return static_cast<Access>(bits); }
 
 class EnumCodecTest : public ::testing::Test {
 protected:
@@ -84,8 +82,7 @@ TEST_F(EnumCodecTest, ValuesWriteAsTheirNamesAndFlagSetsAsTheNamesTheyAreMadeOf)
     EXPECT_EQ(Text(anvil), "{\"metal\":\"Bronze\",\"access\":\"Write,Run\",\"spares\":[\"Iron\",\"Gold\"]}");
     EXPECT_EQ(Text(Vorn::OrderedMap<std::string, BoxedValue>{{"k", BoxedValue::Of(Metal::Gold)}}),
               "{\"k\":{\"$content\":\"Gold\",\"$type\":\"Fixture.Metal\"}}");
-    EXPECT_EQ(Text(Vorn::OrderedMap<Metal, int>{{Metal::Gold, 1}, {static_cast<Metal>(3), 2}}),
-              "{\"Gold\":1,\"3\":2}");
+    EXPECT_EQ(Text(Vorn::OrderedMap<Metal, int>{{Metal::Gold, 1}, {static_cast<Metal>(3), 2}}), "{\"Gold\":1,\"3\":2}");
 }
 
 TEST_F(EnumCodecTest, NamesFlagSetsAndNumbersReadBack) {
@@ -96,17 +93,15 @@ TEST_F(EnumCodecTest, NamesFlagSetsAndNumbersReadBack) {
         ASSERT_TRUE(read) << text << ": " << read.Error();
         EXPECT_EQ(read.Value(), metal) << text;
     }
-    const std::pair<const char*, int> sets[] = {{"\"Read,Write\"", 3}, {"\"Write,Read\"", 3},
-                                                {"\"Read, Run\"", 5},  {"\"All\"", 7},
-                                                {"\"None\"", 0},       {"9", 9}};
+    const std::pair<const char*, int> sets[] = {{"\"Read,Write\"", 3}, {"\"Write,Read\"", 3}, {"\"Read, Run\"", 5},
+                                                {"\"All\"", 7},        {"\"None\"", 0},       {"9", 9}};
     for (auto [text, bits] : sets) {
         JsonResult<Access> read = Serializer::Deserialize<Access>(text);
         ASSERT_TRUE(read) << text << ": " << read.Error();
         EXPECT_EQ(read.Value(), Flags(bits)) << text;
     }
 
-    auto anvil =
-        Serializer::Deserialize<Anvil>("{\"metal\":\"Gold\",\"access\":\"Read,Run\",\"spares\":[\"Iron\"]}");
+    auto anvil = Serializer::Deserialize<Anvil>("{\"metal\":\"Gold\",\"access\":\"Read,Run\",\"spares\":[\"Iron\"]}");
     ASSERT_TRUE(anvil) << anvil.Error();
     EXPECT_EQ(anvil.Value().metal, Metal::Gold);
     EXPECT_EQ(anvil.Value().access, Flags(5));
@@ -121,8 +116,7 @@ TEST_F(EnumCodecTest, NamesFlagSetsAndNumbersReadBack) {
 }
 
 TEST_F(EnumCodecTest, UnknownNamesAndNumbersOutsideTheTypeAreRefused) {
-    for (const char* text :
-         {"\"Silver\"", "\"gold\"", "\"\"", "\"Iron,Gold\"", "1.0", "true", "null", "[\"Gold\"]"})
+    for (const char* text : {"\"Silver\"", "\"gold\"", "\"\"", "\"Iron,Gold\"", "1.0", "true", "null", "[\"Gold\"]"})
         EXPECT_FALSE(Serializer::Deserialize<Metal>(text)) << text;
     for (const char* text : {"\"Read,\"", "\"Read,Fly\"", "256", "-1"})
         EXPECT_FALSE(Serializer::Deserialize<Access>(text)) << text;

@@ -17,8 +17,16 @@ TEST(JsonConvertTest, NumbersIntoIntegersRoundToEven) {
         const char* text;
         std::int32_t expected;
     };
-    const Case cases[] = {{"7.6", 8}, {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"5.0", 5}, {"5", 5}, {"-7", -7},
-                          {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483647.4", 2147483647}};
+    const Case cases[] = {{"7.6", 8},
+                          {"2.5", 2},
+                          {"3.5", 4},
+                          {"-2.5", -2},
+                          {"5.0", 5},
+                          {"5", 5},
+                          {"-7", -7},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", INT32_MIN},
+                          {"2147483647.4", 2147483647}};
     for (const Case& c : cases) {
         JsonResult<std::int32_t> number = ToInteger<std::int32_t>(Read(c.text));
         ASSERT_TRUE(number) << c.text;

@@ -46,9 +46,8 @@ TEST(JsonReaderTest, NumberKinds) {
 TEST(JsonReaderTest, TheLargestDoublesStoredTextReadsBackAsTheLargestDouble) {
     constexpr double largest = std::numeric_limits<double>::max();
     const std::pair<const char*, double> cases[] = {
-        {"1.79769313486232E+308", largest},   {"-1.79769313486232E+308", -largest},
-        {"1.7976931348623158E+308", largest}, {"179769313486232E+294", largest},
-        {"0.0179769313486232E+310", largest},
+        {"1.79769313486232E+308", largest}, {"-1.79769313486232E+308", -largest}, {"1.7976931348623158E+308", largest},
+        {"179769313486232E+294", largest},  {"0.0179769313486232E+310", largest},
     };
     for (auto [text, value] : cases) EXPECT_EQ(*ReadOk(text).AsDouble(), value) << text;
     EXPECT_EQ(Rewritten("[1.79769313486232E+308,-1.79769313486232E+308]"),
@@ -63,7 +62,9 @@ TEST(JsonReaderTest, StringsAndEscapes) {
     EXPECT_EQ(*ReadOk(R"("\u00e9\u20AC")").AsString(), "\xc3\xa9\xe2\x82\xac");
     EXPECT_EQ(*ReadOk(R"("\ud83d\ude00")").AsString(), "\xf0\x9f\x98\x80");
     EXPECT_EQ(*ReadOk(R"("\ud800x")").AsString(), "\xef\xbf\xbdx");
-    EXPECT_EQ(*ReadOk(R"("\ud800\u0041")").AsString(), "\xef\xbf\xbd" "A");
+    EXPECT_EQ(*ReadOk(R"("\ud800\u0041")").AsString(),
+              "\xef\xbf\xbd"
+              "A");
     // The writer leaves most control characters raw, so the reader takes them raw.
     EXPECT_EQ(*ReadOk("\"\x01\x0b\x1f\n\t\"").AsString(), "\x01\x0b\x1f\n\t");
 }
@@ -71,8 +72,19 @@ TEST(JsonReaderTest, StringsAndEscapes) {
 // Stored texts read and write back byte for byte.
 TEST(JsonReaderTest, StoredTextsRoundTrip) {
     const char* texts[] = {
-        "42", "true", "1500.0", "0.25", "1.5E+30", "\"Forge\"", "{\"x\":1.0,\"y\":2.5}", "[\"a\",\"b\"]", "[1,2]",
-        "{\"weaponDravo\":3}", "[{\"Key\":3,\"Value\":true}]", "{}", "\"\\u00e9\\a\\0\"",
+        "42",
+        "true",
+        "1500.0",
+        "0.25",
+        "1.5E+30",
+        "\"Forge\"",
+        "{\"x\":1.0,\"y\":2.5}",
+        "[\"a\",\"b\"]",
+        "[1,2]",
+        "{\"weaponDravo\":3}",
+        "[{\"Key\":3,\"Value\":true}]",
+        "{}",
+        "\"\\u00e9\\a\\0\"",
         "{\"year\":2024,\"month\":5,\"day\":1,\"hour\":13,\"minute\":4,\"second\":9}",
         "{\"saveStateEntries\":{\"MergeManagerLastShop\":{\"$content\":3,\"$type\":\"System.Int32\"},"
         "\"MergeManagerFirstOpen\":{\"$content\":\"2024:5:1:13:4:9\",\"$type\":\"System.String\"}}}",
@@ -94,12 +106,44 @@ TEST(JsonReaderTest, ReferencesComeBackShared) {
 
 TEST(JsonReaderTest, ErrorsCarryThePlace) {
     const char* bad[] = {
-        "", "   ", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "{a:1}", "01", "1.", "-", "+1", ".5", "1e", "tru", "nul",
-        "\"abc", "\"\\x\"", "\"\\u12\"", "\"\\u12g4\"", "[1] x", "[1", "{", "{\"a\":", "'a'", "NaNa", "-Inf",
-        "99999999999999999999", "-9223372036854775809", "1e400",
-        "{\"$ref\":\"9\"}", "{\"$id\":\"1\",\"a\":{\"$ref\":\"1\"}}", "[{\"$id\":\"1\"},{\"$id\":\"1\"}]",
-        "{\"a\":1,\"$ref\":\"1\"}", "[{\"$id\":\"1\"},{\"$ref\":\"1\",\"b\":2}]", "{\"$id\":1}", "{\"$ref\":1}",
-        "{\"$id\":\"1\",\"$id\":\"2\"}", "{\"$id\":\"\"}", "[{\"$ref\":\"1\"},{\"$id\":\"1\"}]",
+        "",
+        "   ",
+        "[1,]",
+        "{\"a\":1,}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "01",
+        "1.",
+        "-",
+        "+1",
+        ".5",
+        "1e",
+        "tru",
+        "nul",
+        "\"abc",
+        "\"\\x\"",
+        "\"\\u12\"",
+        "\"\\u12g4\"",
+        "[1] x",
+        "[1",
+        "{",
+        "{\"a\":",
+        "'a'",
+        "NaNa",
+        "-Inf",
+        "99999999999999999999",
+        "-9223372036854775809",
+        "1e400",
+        "{\"$ref\":\"9\"}",
+        "{\"$id\":\"1\",\"a\":{\"$ref\":\"1\"}}",
+        "[{\"$id\":\"1\"},{\"$id\":\"1\"}]",
+        "{\"a\":1,\"$ref\":\"1\"}",
+        "[{\"$id\":\"1\"},{\"$ref\":\"1\",\"b\":2}]",
+        "{\"$id\":1}",
+        "{\"$ref\":1}",
+        "{\"$id\":\"1\",\"$id\":\"2\"}",
+        "{\"$id\":\"\"}",
+        "[{\"$ref\":\"1\"},{\"$id\":\"1\"}]",
     };
     for (const char* text : bad) {
         JsonResult<JsonValue> value = JsonReader::Read(text);
@@ -134,8 +178,10 @@ TEST(JsonReaderTest, GarbageGivesValueOrError) {
         const int edits = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < edits && !text.empty(); ++i) {
             const std::size_t at = random() % text.size();
-            if (random() % 2) text[at] = alphabet[random() % alphabet.size()];
-            else text.erase(at, 1 + random() % 8);
+            if (random() % 2)
+                text[at] = alphabet[random() % alphabet.size()];
+            else
+                text.erase(at, 1 + random() % 8);
         }
         JsonResult<JsonValue> value = JsonReader::Read(text);
         if (!value) continue;

@@ -83,7 +83,10 @@ TEST(JsonWriterTest, StringEscapes) {
         {"e acute", "\xc3\xa9", "\"\\u00e9\""},
         {"euro", "\xe2\x82\xac", "\"\\u20ac\""},
         {"surrogate pair", "\xf0\x9f\x98\x80", "\"\\ud83d\\ude00\""},
-        {"invalid byte", "a\xff" "b", "\"a\\ufffdb\""},
+        {"invalid byte",
+         "a\xff"
+         "b",
+         "\"a\\ufffdb\""},
         {"truncated sequence", "\xe2\x82", "\"\\ufffd\""},
         {"encoded surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
         {"overlong", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
@@ -96,8 +99,7 @@ TEST(JsonWriterTest, RecordsListsAndMaps) {
     kv.push_back(MakeKeyValueEntry(1, "x"));
     const Golden cases[] = {
         {"vector2", Object({{"x", 1.0f}, {"y", 2.5f}}), "{\"x\":1.0,\"y\":2.5}"},
-        {"date record",
-         Object({{"year", 2024}, {"month", 5}, {"day", 1}, {"hour", 13}, {"minute", 4}, {"second", 9}}),
+        {"date record", Object({{"year", 2024}, {"month", 5}, {"day", 1}, {"hour", 13}, {"minute", 4}, {"second", 9}}),
          "{\"year\":2024,\"month\":5,\"day\":1,\"hour\":13,\"minute\":4,\"second\":9}"},
         {"list", JsonArray{"a", "b"}, "[\"a\",\"b\"]"},
         {"empty list", JsonValue::MakeArray(), "[]"},
@@ -110,17 +112,20 @@ TEST(JsonWriterTest, RecordsListsAndMaps) {
 }
 
 TEST(JsonWriterTest, TypeAnnotations) {
-    EXPECT_EQ(Written(Object({{"k1", WithTypeName(3, "System.Int32")}, {"k2", WithTypeName("s", "System.String")}})),
-              "{\"k1\":{\"$content\":3,\"$type\":\"System.Int32\"},\"k2\":{\"$content\":\"s\",\"$type\":\"System.String\"}}");
-    const std::string mapType = "System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Int32, mscorlib]]";
-    JsonValue state = Object({{"saveStateEntries",
-                               Object({{"MergeManagerLastShop", WithTypeName(3, "System.Int32")},
-                                       {"MergeManagerFirstOpen", WithTypeName("2024:5:1:13:4:9", "System.String")},
-                                       {"shops", WithTypeName(Object({{"weaponDravo", 5}}), mapType)}})}});
+    EXPECT_EQ(
+        Written(Object({{"k1", WithTypeName(3, "System.Int32")}, {"k2", WithTypeName("s", "System.String")}})),
+        "{\"k1\":{\"$content\":3,\"$type\":\"System.Int32\"},\"k2\":{\"$content\":\"s\",\"$type\":\"System.String\"}}");
+    const std::string mapType =
+        "System.Collections.Generic.Dictionary`2[[System.String, mscorlib],[System.Int32, mscorlib]]";
+    JsonValue state = Object(
+        {{"saveStateEntries", Object({{"MergeManagerLastShop", WithTypeName(3, "System.Int32")},
+                                      {"MergeManagerFirstOpen", WithTypeName("2024:5:1:13:4:9", "System.String")},
+                                      {"shops", WithTypeName(Object({{"weaponDravo", 5}}), mapType)}})}});
     EXPECT_EQ(Written(state),
               "{\"saveStateEntries\":{\"MergeManagerLastShop\":{\"$content\":3,\"$type\":\"System.Int32\"},"
               "\"MergeManagerFirstOpen\":{\"$content\":\"2024:5:1:13:4:9\",\"$type\":\"System.String\"},"
-              "\"shops\":{\"weaponDravo\":5,\"$type\":\"" + mapType + "\"}}}");
+              "\"shops\":{\"weaponDravo\":5,\"$type\":\"" +
+                  mapType + "\"}}}");
 }
 
 TEST(JsonWriterTest, SharedObjectsGetIdOnceAndRefAfter) {
@@ -154,8 +159,7 @@ TEST(JsonWriterTest, CopiesAreDeepButKeepInnerSharing) {
 TEST(JsonWriterTest, LeavesOutMembersWhoseNamesWouldNotReadBackAndWritesTheRest) {
     for (const char* name : {"a\"b", "a\\b", "tab\there", "nul\x01", "del\x7f", "$id", "$ref"}) {
         JsonLeftOut leftOut;
-        JsonResult<std::string> text =
-            JsonWriter::Write(Object({{"before", 1}, {name, 2}, {"after", 3}}), &leftOut);
+        JsonResult<std::string> text = JsonWriter::Write(Object({{"before", 1}, {name, 2}, {"after", 3}}), &leftOut);
         ASSERT_TRUE(text) << name;
         EXPECT_EQ(text.Value(), "{\"before\":1,\"after\":3}") << name;
         ASSERT_EQ(leftOut.size(), 1u) << name;
@@ -166,10 +170,10 @@ TEST(JsonWriterTest, LeavesOutMembersWhoseNamesWouldNotReadBackAndWritesTheRest)
     // A member left out does not count as a reach of the objects below it.
     const JsonValue shared = Object({{"a", 1}});
     JsonLeftOut leftOut;
-    EXPECT_EQ(JsonWriter::Write(
-                  JsonArray{Object({{"bad\n", shared.Share()}}), Object({{"x", shared.Share()}})}, &leftOut)
-                  .Value(),
-              "[{},{\"x\":{\"a\":1}}]");
+    EXPECT_EQ(
+        JsonWriter::Write(JsonArray{Object({{"bad\n", shared.Share()}}), Object({{"x", shared.Share()}})}, &leftOut)
+            .Value(),
+        "[{},{\"x\":{\"a\":1}}]");
     EXPECT_EQ(leftOut.size(), 1u);
 }
 

@@ -76,7 +76,8 @@ TEST_F(SerializableDictionaryTest, DuplicateAddIsRefusedWithTheMessageOfTheMode)
     EXPECT_TRUE(engine::Log::AnyContaining("An element with the same key already exists in the dictionary."));
     engine::Platform::SetPlaying(false);
     EXPECT_FALSE(dictionary.Add({"b", 9}));
-    EXPECT_TRUE(engine::Log::AnyContaining("Could not add key to serializable dictionary because the key already exists: b"));
+    EXPECT_TRUE(
+        engine::Log::AnyContaining("Could not add key to serializable dictionary because the key already exists: b"));
     EXPECT_EQ(dictionary.At("a"), 1);
     EXPECT_EQ(dictionary.Count(), 3u);
 }

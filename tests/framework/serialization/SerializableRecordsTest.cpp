@@ -39,7 +39,8 @@ TEST_F(SerializableRecordsTest, DateTimeRecordWritesAndReadsItsSixFields) {
 
 TEST_F(SerializableRecordsTest, ComponentsBelowTheirRangeAreClamped) {
     SerializableDateTime record(0, 0, 0, -1, -1, -1);
-    EXPECT_EQ(Serializer::Serialize(record).Value(), "{\"year\":1,\"month\":1,\"day\":1,\"hour\":0,\"minute\":0,\"second\":0}");
+    EXPECT_EQ(Serializer::Serialize(record).Value(),
+              "{\"year\":1,\"month\":1,\"day\":1,\"hour\":0,\"minute\":0,\"second\":0}");
     EXPECT_EQ(record.DateTime(), DateTime(1, 1, 1));
 }
 
@@ -47,13 +48,15 @@ TEST_F(SerializableRecordsTest, ADateReadFromEmptyTextStartsAtZeroAndReadsAsYear
     JsonResult<SerializableDateTime> read = Serializer::Deserialize<SerializableDateTime>("{}");
     ASSERT_TRUE(read) << read.Error();
     SerializableDateTime& record = read.Value();
-    EXPECT_EQ(Serializer::Serialize(record).Value(), "{\"year\":0,\"month\":0,\"day\":0,\"hour\":0,\"minute\":0,\"second\":0}");
+    EXPECT_EQ(Serializer::Serialize(record).Value(),
+              "{\"year\":0,\"month\":0,\"day\":0,\"hour\":0,\"minute\":0,\"second\":0}");
     EXPECT_EQ(record.DateTime(), DateTime(1, 1, 1));
     EXPECT_EQ(record.Year(), 1);  // raised and kept
     EXPECT_EQ(record.Month(), 1);
     EXPECT_EQ(record.Hour(), 0);
 
-    JsonResult<SerializableDateTime> partial = Serializer::Deserialize<SerializableDateTime>("{\"year\":2024,\"month\":2}");
+    JsonResult<SerializableDateTime> partial =
+        Serializer::Deserialize<SerializableDateTime>("{\"year\":2024,\"month\":2}");
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial.Value().DateTime(), DateTime(2024, 2, 1));
 }
@@ -92,8 +95,9 @@ TEST_F(SerializableRecordsTest, TimeSpanRecord) {
 TEST_F(SerializableRecordsTest, DateRangeStoresOnlyItsRecordsAndAnswersFromThem) {
     SerializableDateRange range(DateTime(2024, 1, 2, 3, 4, 5), DateTime(2024, 2, 3));
     const std::string text = Serializer::Serialize(range).Value();
-    EXPECT_EQ(text, "{\"from\":{\"year\":2024,\"month\":1,\"day\":2,\"hour\":3,\"minute\":4,\"second\":5},"
-                    "\"to\":{\"year\":2024,\"month\":2,\"day\":3,\"hour\":0,\"minute\":0,\"second\":0}}");
+    EXPECT_EQ(text,
+              "{\"from\":{\"year\":2024,\"month\":1,\"day\":2,\"hour\":3,\"minute\":4,\"second\":5},"
+              "\"to\":{\"year\":2024,\"month\":2,\"day\":3,\"hour\":0,\"minute\":0,\"second\":0}}");
     JsonResult<SerializableDateRange> back = Serializer::Deserialize<SerializableDateRange>(text);
     ASSERT_TRUE(back) << back.Error();
     const Vorn::General::DateRange& base = back.Value();

@@ -31,7 +31,9 @@ TEST_F(SerializerTest, MapsWriteAsObjectsWithStringKeysElseAsKeyValueArrays) {
     StringMap plain;
     plain.Set("k1", BoxedValue::Of(3));
     plain.Set("k2", BoxedValue::Of(std::string("s")));
-    EXPECT_EQ(Text(plain), "{\"k1\":{\"$content\":3,\"$type\":\"System.Int32\"},\"k2\":{\"$content\":\"s\",\"$type\":\"System.String\"}}");
+    EXPECT_EQ(
+        Text(plain),
+        "{\"k1\":{\"$content\":3,\"$type\":\"System.Int32\"},\"k2\":{\"$content\":\"s\",\"$type\":\"System.String\"}}");
 }
 
 TEST_F(SerializerTest, MapsReadBackInEitherForm) {
@@ -57,12 +59,15 @@ TEST_F(SerializerTest, SaveStateShapedMapRoundTripsEveryKindWithItsTypeName) {
     entries.Set("shops", BoxedValue::Of(Vorn::OrderedMap<std::string, int>{{"weaponDravo", 5}}));
     const std::string system = ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
     const std::string text = Text(entries);
-    EXPECT_EQ(text, "{\"MergeManagerLastShop\":{\"$content\":3,\"$type\":\"System.Int32\"},"
-                    "\"flag\":{\"$content\":true,\"$type\":\"System.Boolean\"},"
-                    "\"gold\":{\"$content\":1500.0,\"$type\":\"System.Double\"},"
-                    "\"names\":{\"$content\":[\"a\"],\"$type\":\"System.Collections.Generic.List`1[[System.String" + system + "]]\"},"
-                    "\"shops\":{\"weaponDravo\":5,\"$type\":\"System.Collections.Generic.Dictionary`2[[System.String" + system +
-                        "],[System.Int32" + system + "]]\"}}");
+    EXPECT_EQ(text,
+              "{\"MergeManagerLastShop\":{\"$content\":3,\"$type\":\"System.Int32\"},"
+              "\"flag\":{\"$content\":true,\"$type\":\"System.Boolean\"},"
+              "\"gold\":{\"$content\":1500.0,\"$type\":\"System.Double\"},"
+              "\"names\":{\"$content\":[\"a\"],\"$type\":\"System.Collections.Generic.List`1[[System.String" +
+                  system +
+                  "]]\"},"
+                  "\"shops\":{\"weaponDravo\":5,\"$type\":\"System.Collections.Generic.Dictionary`2[[System.String" +
+                  system + "],[System.Int32" + system + "]]\"}}");
 
     JsonResult<StringMap> back = Serializer::Deserialize<StringMap>(text);
     ASSERT_TRUE(back) << back.Error();
@@ -91,7 +96,8 @@ TEST_F(SerializerTest, TypeNamesResolveOnlyToRegisteredTypesThatFitTheSlot) {
         EXPECT_NE(read.Error().find(row.reason), std::string::npos) << row.text << " -> " << read.Error();
     }
     // A derived type where a base is declared reads as the derived type; another family is refused.
-    JsonResult<std::shared_ptr<Shape>> circle = Serializer::Deserialize<std::shared_ptr<Shape>>("{\"name\":\"c\",\"radius\":2.0,\"$type\":\"Fixture.Circle\"}");
+    JsonResult<std::shared_ptr<Shape>> circle =
+        Serializer::Deserialize<std::shared_ptr<Shape>>("{\"name\":\"c\",\"radius\":2.0,\"$type\":\"Fixture.Circle\"}");
     ASSERT_TRUE(circle) << circle.Error();
     ASSERT_NE(dynamic_cast<Circle*>(circle.Value().get()), nullptr);
     EXPECT_EQ(dynamic_cast<Circle*>(circle.Value().get())->radius, 2.0);

@@ -30,9 +30,10 @@ TEST_F(SerializerTest, RecordsWriteTheirStoredMembersInOrder) {
     record.flags.Set(3, true);
     record.point = {1.0f, 2.5f};
     record.shape = std::make_shared<Circle>();
-    EXPECT_EQ(Text(record), "{\"Level\":3,\"big\":1,\"counts\":[4],\"flags\":[{\"Key\":3,\"Value\":true}],"
-                            "\"point\":{\"x\":1.0,\"y\":2.5},"
-                            "\"shape\":{\"radius\":1.5,\"name\":\"shape\",\"$type\":\"Fixture.Circle\"},\"secret\":\"s\"}");
+    EXPECT_EQ(Text(record),
+              "{\"Level\":3,\"big\":1,\"counts\":[4],\"flags\":[{\"Key\":3,\"Value\":true}],"
+              "\"point\":{\"x\":1.0,\"y\":2.5},"
+              "\"shape\":{\"radius\":1.5,\"name\":\"shape\",\"$type\":\"Fixture.Circle\"},\"secret\":\"s\"}");
     record.shape = std::make_shared<Shape>();
     EXPECT_NE(Text(record).find("\"shape\":{\"name\":\"shape\"}"), std::string::npos);
     // The top level is written as its own type, without a name.

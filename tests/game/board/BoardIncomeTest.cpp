@@ -14,8 +14,8 @@ TEST(BoardIncomeTest, TheMultipliersChain) {
     };
     const Case cases[] = {
         {0, 1, 1, 1, 1, 1, 1},
-        {3, 1, 1, 1, 2, 6, 6},         // the first rise replaces the 1
-        {0, 0.5f, 1, 1, 1, 1, 1},      // the forge's multiplier is never below 1
+        {3, 1, 1, 1, 2, 6, 6},     // the first rise replaces the 1
+        {0, 0.5f, 1, 1, 1, 1, 1},  // the forge's multiplier is never below 1
         {2, 1.5f, 2, 2, 1.5, 6, 18},
     };
     for (const Case& c : cases) {

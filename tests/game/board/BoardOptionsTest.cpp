@@ -65,13 +65,18 @@ TEST_P(StoredOptionTest, AChangeIsStoredAtOnceAndSurvivesARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Toggles, StoredOptionTest,
-    ::testing::Values(
-        OptionCase{"useScientific", &MergeManager::SetUseScientific, [](const MergeManager&) { return MergeManager::Flags().useScientific; }, true},
-        OptionCase{"modPopoff", &MergeManager::SetShowModifiedPopoff, [](const MergeManager&) { return MergeManager::Flags().showModifiedPopoff; }, false},
-        OptionCase{"showRunes", &MergeManager::SetShowRunes, [](const MergeManager&) { return MergeManager::Flags().showRunes; }, false},
-        OptionCase{"powerSaver", &MergeManager::SetPowerSaver, [](const MergeManager&) { return MergeManager::Flags().powerSaver; }, true},
-        OptionCase{"offlineMerge", &MergeManager::SetMergeOffline, [](const MergeManager&) { return MergeManager::Flags().mergeOffline; }, false},
-        OptionCase{"oldShader", &MergeManager::SetUseOldShader, [](const MergeManager& board) { return board.UseOldMaterial(); }, true}),
+    ::testing::Values(OptionCase{"useScientific", &MergeManager::SetUseScientific,
+                                 [](const MergeManager&) { return MergeManager::Flags().useScientific; }, true},
+                      OptionCase{"modPopoff", &MergeManager::SetShowModifiedPopoff,
+                                 [](const MergeManager&) { return MergeManager::Flags().showModifiedPopoff; }, false},
+                      OptionCase{"showRunes", &MergeManager::SetShowRunes,
+                                 [](const MergeManager&) { return MergeManager::Flags().showRunes; }, false},
+                      OptionCase{"powerSaver", &MergeManager::SetPowerSaver,
+                                 [](const MergeManager&) { return MergeManager::Flags().powerSaver; }, true},
+                      OptionCase{"offlineMerge", &MergeManager::SetMergeOffline,
+                                 [](const MergeManager&) { return MergeManager::Flags().mergeOffline; }, false},
+                      OptionCase{"oldShader", &MergeManager::SetUseOldShader,
+                                 [](const MergeManager& board) { return board.UseOldMaterial(); }, true}),
     [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(BoardOptionsTest, TheBackgroundToggleHidesTheBackgroundWhenOn) {

@@ -24,9 +24,9 @@ struct BoardCase {
 TEST_F(BoardRecordsTest, BoardTextReadsEverySlotAsTheStoredFormSays) {
     const std::vector<BoardCase> cases = {
         {"2#-1#-1#0", 4, {2, std::nullopt, std::nullopt, 0}},
-        {"3#x#5", 3, {3, 0, 5}},                          // a part that is no integer counts as level 0
-        {"1#2", 4, {1, 2, std::nullopt, std::nullopt}},   // slots without a part are empty
-        {"1#2#3#4#5", 2, {1, 2}},                         // extra parts are ignored
+        {"3#x#5", 3, {3, 0, 5}},                         // a part that is no integer counts as level 0
+        {"1#2", 4, {1, 2, std::nullopt, std::nullopt}},  // slots without a part are empty
+        {"1#2#3#4#5", 2, {1, 2}},                        // extra parts are ignored
         {"#", 2, {0, 0}},
         {"-7", 1, {std::nullopt}},
     };

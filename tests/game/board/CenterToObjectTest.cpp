@@ -143,9 +143,9 @@ TEST_F(CenterToObjectTest, HeadwearShowsAtItsOwnSizeAndOtherItemsFillTheTile) {
         float meshSize;
         float scale;
     };
-    for (const Case& c : {Case{ItemType::Helmet, 0.3f, 3.875f}, Case{ItemType::Hat, 2.0f, 3.875f},
-                          Case{ItemType::Circlet, 0.5f, 4.5f}, Case{ItemType::Sword, 0.5f, 2.4f},
-                          Case{ItemType::Shield, 0.5f, 2.0f}, Case{ItemType::Dagger, 0.5f, 1.75f}}) {
+    for (const Case& c :
+         {Case{ItemType::Helmet, 0.3f, 3.875f}, Case{ItemType::Hat, 2.0f, 3.875f}, Case{ItemType::Circlet, 0.5f, 4.5f},
+          Case{ItemType::Sword, 0.5f, 2.4f}, Case{ItemType::Shield, 0.5f, 2.0f}, Case{ItemType::Dagger, 0.5f, 1.75f}}) {
         SetType(1, c.type);
         Slot(0).Setup(Ball(c.meshSize), {}, 1, false);
         EXPECT_NEAR(Slot(0).FittedScale(), c.scale, 0.002f) << static_cast<int>(c.type);
@@ -156,7 +156,7 @@ TEST_F(CenterToObjectTest, HeadwearShowsAtItsOwnSizeAndOtherItemsFillTheTile) {
 TEST_F(CenterToObjectTest, AMeshIsCentredOnItsTile) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->vertices = {{0, 0, 0}, {0, 0, 1}, {0, 0.5f, 0}, {0, 0.5f, 1}};  // off centre once turned
-    SetType(1, ItemType::Shield);                                            // turned (-90, 0, 0)
+    SetType(1, ItemType::Shield);                                         // turned (-90, 0, 0)
     Slot(0).Setup(mesh, {}, 1, false);
     const engine::Vector3 centre = Slot(0).ItemTransform()->TransformPoint({0, 0.25f, 0.5f});
     const engine::Vector3 tile = Slot(0).GetTransform()->Position();

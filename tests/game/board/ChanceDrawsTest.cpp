@@ -43,15 +43,13 @@ TEST_F(ChanceDrawsTest, AChanceOfOneComesUpOnTheLargestDraw) {
              Board().SetupGemChance(400);
              PutItems({1, 1});
          },
-         [this] { Board().Merge(&Tile(1), &Tile(0), false, false); },
-         [this] { return LuckyGems() == gemsBefore + 1; }},
+         [this] { Board().Merge(&Tile(1), &Tile(0), false, false); }, [this] { return LuckyGems() == gemsBefore + 1; }},
         {"an automatic merge's gem",
          [this] {
              Board().SetupGemChance(400);
              PutItems({1, 1});
          },
-         [this] { Board().Merge(&Tile(1), &Tile(0), false, true); },
-         [this] { return LuckyGems() == gemsBefore + 1; }},
+         [this] { Board().Merge(&Tile(1), &Tile(0), false, true); }, [this] { return LuckyGems() == gemsBefore + 1; }},
         {"a higher item",
          [this] {
              Board().SetupLevelBoostChance(1000);

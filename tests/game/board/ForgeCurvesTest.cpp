@@ -13,11 +13,8 @@ struct CurveCase {
 
 TEST(ForgeCurvesTest, EachUpgradeLevelAddsItsStep) {
     const CurveCase cases[] = {
-        {0, 5.0f, 0.0f, 0.0f},
-        {1, 4.9f, 0.0025f, 0.001f},
-        {10, 4.0f, 0.025f, 0.01f},
-        {49, 0.1f, 0.1225f, 0.049f},
-        {99, -4.9f, 0.2475f, 0.099f},  // callers keep the speed within its maximum
+        {0, 5.0f, 0.0f, 0.0f},       {1, 4.9f, 0.0025f, 0.001f},   {10, 4.0f, 0.025f, 0.01f},
+        {49, 0.1f, 0.1225f, 0.049f}, {99, -4.9f, 0.2475f, 0.099f},  // callers keep the speed within its maximum
     };
     for (const CurveCase& c : cases) {
         SCOPED_TRACE(c.level);

@@ -16,10 +16,7 @@ TEST(ForgeTimerTest, RunsWithItsRateAndSpeedUntilDue) {
         float rate, speedMultiplier, seconds, expected;
     };
     const Case cases[] = {
-        {1, 1, 2, 2},
-        {1.5f, 1, 2, 3},
-        {1, 2, 2, 4},
-        {1, 0.5f, 2, 2},  // a multiplier below 1 counts as 1
+        {1, 1, 2, 2}, {1.5f, 1, 2, 3}, {1, 2, 2, 4}, {1, 0.5f, 2, 2},  // a multiplier below 1 counts as 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate * 10 + c.speedMultiplier);
@@ -53,7 +50,7 @@ TEST(ForgeTimerTest, TapsPushAFifteenthOnAndCoolDown) {
     EXPECT_FALSE(timer.Tap());
     EXPECT_FALSE(timer.TickTaps(0.5f));
     EXPECT_TRUE(timer.Tap());
-    EXPECT_TRUE(timer.TickTaps(1.0f));   // a second after the tap its burst ends
+    EXPECT_TRUE(timer.TickTaps(1.0f));  // a second after the tap its burst ends
     EXPECT_TRUE(timer.TickTaps(1.0f));
     EXPECT_FALSE(timer.TickTaps(1.0f));  // settled
     for (int i = 0; i < 20; ++i) {

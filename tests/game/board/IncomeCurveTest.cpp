@@ -8,7 +8,8 @@ namespace {
 
 TEST(IncomeCurveTest, BaseIncomeDoublesPlusAConstantPerLevel) {
     const double expected[] = {5, 15, 35, 75, 155, 315, 635, 1275};
-    for (int level = 0; level < 8; ++level) EXPECT_DOUBLE_EQ(IncomeCurve::MoneyEarnedAtLevel(level, 0), expected[level]);
+    for (int level = 0; level < 8; ++level)
+        EXPECT_DOUBLE_EQ(IncomeCurve::MoneyEarnedAtLevel(level, 0), expected[level]);
     EXPECT_DOUBLE_EQ(IncomeCurve::MoneyEarnedAtLevel(0, 5), 315);
     EXPECT_DOUBLE_EQ(IncomeCurve::MoneyEarnedAtLevel(-1, 0), 0);
     EXPECT_DOUBLE_EQ(IncomeCurve::MoneyEarnedAtLevel(-5, 0), 0);

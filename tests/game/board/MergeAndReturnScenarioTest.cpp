@@ -22,7 +22,8 @@ using testing_support::BoardPlayTest;
 class MergeAndReturnScenarioTest : public BoardPlayTest {
 protected:
     engine::Vector2 ScreenPointOf(int slot) const {
-        const engine::Vector3 point = engine::Camera::Main()->WorldToScreenPoint(Tile(slot).MainTransform()->Position());
+        const engine::Vector3 point =
+            engine::Camera::Main()->WorldToScreenPoint(Tile(slot).MainTransform()->Position());
         return {point.x, point.y};
     }
 

@@ -17,8 +17,8 @@ TEST_F(MergeManagerItemsTest, TheItemLookupsFollowTheCurrentShopsLadder) {
     EXPECT_EQ(Board().allItems().size(), 10u);
 
     // Every paint of the test tables is red, green and blue with a white band.
-    const ColourProfile painted{engine::Color::Red(), engine::Color::Green(), engine::Color::White(),
-                                engine::Color::Blue(), 0.25f, 0.5f};
+    const ColourProfile painted{
+        engine::Color::Red(), engine::Color::Green(), engine::Color::White(), engine::Color::Blue(), 0.25f, 0.5f};
     EXPECT_EQ(Board().GetColourProfile(ItemColour::Purple, SecondaryColour::Silver), painted);
     EXPECT_EQ(Board().GetColourProfile(*Board().GetItemData(2)), painted);
     EXPECT_EQ(Board().GetProfileAtIndex(2), painted);

@@ -82,8 +82,8 @@ TEST_F(MergeManagerShopsTest, AStoredLastShopThatCannotBeShownGivesTheFirstShop)
         int shown;
         bool logged;
     };
-    for (const Case& c : {Case{2, true, 2, false}, Case{2, false, 0, false}, Case{17, true, 0, true},
-                          Case{-3, true, 0, true}}) {
+    for (const Case& c :
+         {Case{2, true, 2, false}, Case{2, false, 0, false}, Case{17, true, 0, true}, Case{-3, true, 0, true}}) {
         Leave();
         SaveManager::SetInt("shop2Unlocked", c.unlocked ? 1 : 0, Board().saveShopUnlocked);
         SaveManager::SetInt("lastShop", c.lastShop, Board().saveLastShop);
@@ -134,12 +134,9 @@ TEST_F(MergeManagerShopsTest, ARestartShowsEveryShopAsItWasLeft) {
         int highest, unlocked;
     };
     auto read = [](const std::string& id) {
-        return Stored{SaveManager::GetString(id, ""),
-                      SaveManager::GetString(id + "SlotLvls", ""),
-                      SaveManager::GetString(id + "Runes", ""),
-                      SaveManager::GetString(id + "LockedSlots", ""),
-                      SaveManager::GetDouble(id + "GPS", -1),
-                      SaveManager::GetInt(id + "Max", -1),
+        return Stored{SaveManager::GetString(id, ""),           SaveManager::GetString(id + "SlotLvls", ""),
+                      SaveManager::GetString(id + "Runes", ""), SaveManager::GetString(id + "LockedSlots", ""),
+                      SaveManager::GetDouble(id + "GPS", -1),   SaveManager::GetInt(id + "Max", -1),
                       SaveManager::GetInt(id + "Unlocked", -1)};
     };
     // Three shops with their own boards, slot levels, runes and locks; the third is left open.

@@ -27,21 +27,20 @@ TEST_P(MergePairsTest, TakesTheHighestLevelPairInSlotOrder) {
     EXPECT_EQ(pair->from, c.expected->from) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MergePairsTest,
-    ::testing::Values(PairCase{"empty board", {}, 10, std::nullopt},
-                      PairCase{"all levels distinct", {0, 1, 2, 3}, 10, std::nullopt},
-                      PairCase{"one pair", {1, 0, 1}, 10, MergePair{2, 0}},
-                      PairCase{"the higher pair wins", {1, 2, 1, 2}, 10, MergePair{3, 1}},
-                      PairCase{"first two of three", {4, 3, 4, 4}, 10, MergePair{2, 0}},
-                      PairCase{"non-candidates skipped", {2, No, 2, No}, 10, MergePair{2, 0}},
-                      PairCase{"last level never merges", {9, 9, 1, 1}, 9, MergePair{3, 2}},
-                      PairCase{"only last-level pairs", {9, 9}, 9, std::nullopt}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, MergePairsTest,
+                         ::testing::Values(PairCase{"empty board", {}, 10, std::nullopt},
+                                           PairCase{"all levels distinct", {0, 1, 2, 3}, 10, std::nullopt},
+                                           PairCase{"one pair", {1, 0, 1}, 10, MergePair{2, 0}},
+                                           PairCase{"the higher pair wins", {1, 2, 1, 2}, 10, MergePair{3, 1}},
+                                           PairCase{"first two of three", {4, 3, 4, 4}, 10, MergePair{2, 0}},
+                                           PairCase{"non-candidates skipped", {2, No, 2, No}, 10, MergePair{2, 0}},
+                                           PairCase{"last level never merges", {9, 9, 1, 1}, 9, MergePair{3, 2}},
+                                           PairCase{"only last-level pairs", {9, 9}, 9, std::nullopt}),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST(MergePairsTest, MergedLevelAddsTheBoostAndStopsAtTheLastLevel) {
     EXPECT_EQ(MergePairs::MergedLevel(3, 0, 11), 4);

@@ -19,7 +19,8 @@ class MergingTest : public BoardPlayTest {
 protected:
     int LuckyGems() const {
         int gems = 0;
-        for (const Vault::GemsAdded& call : Vault::Instance()->Calls()) gems += call.sourceId == "merge" ? call.count : 0;
+        for (const Vault::GemsAdded& call : Vault::Instance()->Calls())
+            gems += call.sourceId == "merge" ? call.count : 0;
         return gems;
     }
     // Frames until every animated merge has landed.

@@ -93,14 +93,15 @@ struct BoardCase {
 
 const BoardCase Boards[] = {
     {"Empty", "an empty shop board", std::vector<Slot>(16), {0, 59, 0, 0}},
-    {"Obstacles", "locked, blocked and finished items",
+    {"Obstacles",
+     "locked, blocked and finished items",
      {{3}, {-1, true}, {5, false, true}, {9}, {}, {3}, {4, true}, {}, {-1, false, true}, {2}, {9}, {}},
      {3, 9, 0, 0, 0.1f}},
-    {"BoostAndOdds", "a merge boost and chances of higher items and gems",
+    {"BoostAndOdds",
+     "a merge boost and chances of higher items and gems",
      {{1}, {}, {}, {1}, {}, {}, {6}, {}},
      {1, 12, 2, 0.3f, 0.1f}},
-    {"TopForge", "a forge at the last level and a chance of gems", {{7}, {}, {}, {7}, {}},
-     {7, 7, 0, 0.5f, 0.2f}},
+    {"TopForge", "a forge at the last level and a chance of gems", {{7}, {}, {}, {7}, {}}, {7, 7, 0, 0.5f, 0.2f}},
     {"GemChance", "a chance of gems alone", std::vector<Slot>(10), {0, 9, 0, 0, 0.1f}},
     {"GemPerMerge", "a gem every merge", std::vector<Slot>(10), {0, 9, 0, 0, 1}},
     {"ShortLadder", "a short ladder soon full", std::vector<Slot>(6), {0, 4, 1, 0.1f}},
@@ -118,12 +119,9 @@ struct TimeCase {
 };
 
 const TimeCase Times[] = {
-    {"Minute", "a minute", Minute, 1e9f},
-    {"Hour10MinMerging", "an hour with ten minutes of merging", Hour, 10},
-    {"Day", "a day", Day, 1e9f},
-    {"DayNoMerging", "a day without merging", Day, 0},
-    {"Year", "a year", Year, 1e9f},
-    {"TenYears", "ten years", 10 * Year, 1e9f},
+    {"Minute", "a minute", Minute, 1e9f}, {"Hour10MinMerging", "an hour with ten minutes of merging", Hour, 10},
+    {"Day", "a day", Day, 1e9f},          {"DayNoMerging", "a day without merging", Day, 0},
+    {"Year", "a year", Year, 1e9f},       {"TenYears", "ten years", 10 * Year, 1e9f},
 };
 
 class OfflineBoardReferenceTest : public ::testing::TestWithParam<std::tuple<int, int>> {

@@ -37,15 +37,14 @@ TEST_P(OfflineCountsTest, AreTheForgesBoundedShareOfTimeAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfflineCountsTest,
-    ::testing::Values(
-        CountCase{"no merging bought", Hour, 5, 0, true, {36, 0}},
-        CountCase{"ten minutes merging", Hour, 5, 10, true, {36, 4}},
-        CountCase{"merging switched off", Hour, 5, 10, false, {36, 0}},
-        CountCase{"merging for longer", 600, 5, 60, true, {6, 4}},
-        CountCase{"a clock set back", -Hour, 5, 10, true, {0, 0}},
-        CountCase{"ten years ahead", TenYears, 5, 1e9f, true, {3155760, 2366820}},
-        CountCase{"no spawn time", Hour, 0, 10, true, {OfflineBoard::MaxCount, OfflineBoard::MaxCount}},
-        CountCase{"time not a number", std::numeric_limits<double>::quiet_NaN(), 5, 10, true, {0, 0}}),
+    ::testing::Values(CountCase{"no merging bought", Hour, 5, 0, true, {36, 0}},
+                      CountCase{"ten minutes merging", Hour, 5, 10, true, {36, 4}},
+                      CountCase{"merging switched off", Hour, 5, 10, false, {36, 0}},
+                      CountCase{"merging for longer", 600, 5, 60, true, {6, 4}},
+                      CountCase{"a clock set back", -Hour, 5, 10, true, {0, 0}},
+                      CountCase{"ten years ahead", TenYears, 5, 1e9f, true, {3155760, 2366820}},
+                      CountCase{"no spawn time", Hour, 0, 10, true, {OfflineBoard::MaxCount, OfflineBoard::MaxCount}},
+                      CountCase{"time not a number", std::numeric_limits<double>::quiet_NaN(), 5, 10, true, {0, 0}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

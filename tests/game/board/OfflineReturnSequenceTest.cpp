@@ -54,9 +54,7 @@ protected:
             if (!acted || ++cycles > OfflineBoard::MaxCycles) break;
         }
     }
-    void Return() {
-        Board().HandleReturnToShop(engine::Clock::ResistantNow() - engine::TimeSpan::FromSeconds(Away));
-    }
+    void Return() { Board().HandleReturnToShop(engine::Clock::ResistantNow() - engine::TimeSpan::FromSeconds(Away)); }
 
     template <class Steps>
     Outcome Run(const std::vector<int>& board, Steps steps) {

@@ -14,10 +14,8 @@ TEST(QuickMergeStateTest, ATapIsRefusedConfirmedOrPrompts) {
         bool waitingAfter;
     };
     const Case cases[] = {
-        {true, false, 100, Tap::Cooling, false},
-        {false, false, 4.9, Tap::TooFewGems, false},
-        {false, true, 4, Tap::TooFewGems, true},
-        {false, false, 5, Tap::Prompt, false},
+        {true, false, 100, Tap::Cooling, false}, {false, false, 4.9, Tap::TooFewGems, false},
+        {false, true, 4, Tap::TooFewGems, true}, {false, false, 5, Tap::Prompt, false},
         {false, true, 5, Tap::Confirmed, false},
     };
     for (const Case& c : cases) {
@@ -35,8 +33,10 @@ TEST(QuickMergeStateTest, LaterWavesFlyFasterAndVibrateHarder) {
         int wave;
         float speed;
         VibrationIntensity haptic;
-    } waves[] = {{1, 4.5f, VibrationIntensity::Highlight}, {2, 6, VibrationIntensity::Low},
-                 {4, 9, VibrationIntensity::Medium},       {6, 12, VibrationIntensity::High},
+    } waves[] = {{1, 4.5f, VibrationIntensity::Highlight},
+                 {2, 6, VibrationIntensity::Low},
+                 {4, 9, VibrationIntensity::Medium},
+                 {6, 12, VibrationIntensity::High},
                  {9, 16.5f, VibrationIntensity::High}};
     for (const auto& w : waves) {
         EXPECT_FLOAT_EQ(QuickMergeState::WaveSpeed(w.wave), w.speed) << w.wave;

@@ -59,8 +59,8 @@ TEST_F(QuickMergeTest, TheSecondTapWithinThreeSecondsSpendsFiveGemsAndRunsTheWav
     StepFrames(20);
     EXPECT_EQ(Levels(), (std::vector<int>{4, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1}));
     // Each wave's haptic, and the reveal's of each new highest item.
-    EXPECT_EQ(HapticManager::Played(), (std::vector<HapticType>{HapticType::Selection, HapticType::Light,
-                                                               HapticType::Soft, HapticType::Light}));
+    EXPECT_EQ(HapticManager::Played(),
+              (std::vector<HapticType>{HapticType::Selection, HapticType::Light, HapticType::Soft, HapticType::Light}));
 }
 
 TEST_F(QuickMergeTest, ACooldownOfFifteenSecondsFollowsTheLastWave) {

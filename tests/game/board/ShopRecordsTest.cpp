@@ -25,10 +25,8 @@ TEST(ShopRecordsTest, EachRecordIsWrittenUnderItsSuffix) {
     shop.records.Lock(4, true);
     shop.records.SaveLockedSlots();
     const std::map<std::string, std::string, std::less<>> expected = {
-        {"", BoardRecords::JoinBoard({3, -1, 0})},
-        {"SlotLvls", BoardRecords::JoinSlotLevels({0, 2, 1})},
-        {"Runes", BoardRecords::JoinRunes({{1, "0|2##"}})},
-        {"Left", "2024:3:5:7:8:9"},
+        {"", BoardRecords::JoinBoard({3, -1, 0})},           {"SlotLvls", BoardRecords::JoinSlotLevels({0, 2, 1})},
+        {"Runes", BoardRecords::JoinRunes({{1, "0|2##"}})},  {"Left", "2024:3:5:7:8:9"},
         {"LockedSlots", BoardRecords::JoinLockedSlots({4})},
     };
     EXPECT_EQ(shop.texts, expected);

@@ -18,8 +18,7 @@ struct StoredBoard {
                                return found == values.end() ? defaultValue : found->second;
                            },
                            [this](std::string_view key, int value) { values[std::string(key)] = value; },
-                           [this] { return lockStored; },
-                           [this] { lockStored = lockStorable; }}};
+                           [this] { return lockStored; }, [this] { lockStored = lockStorable; }}};
 };
 
 TEST(StoredOptionsTest, AnOptionIsOnWhileItsIntegerIsAboveZero) {
@@ -28,8 +27,8 @@ TEST(StoredOptionsTest, AnOptionIsOnWhileItsIntegerIsAboveZero) {
         int defaultValue;
         bool on;
     };
-    const Case cases[] = {{std::nullopt, 0, false}, {std::nullopt, 1, true}, {0, 1, false},
-                          {1, 0, true},            {2, 0, true},           {-1, 1, false}};
+    const Case cases[] = {
+        {std::nullopt, 0, false}, {std::nullopt, 1, true}, {0, 1, false}, {1, 0, true}, {2, 0, true}, {-1, 1, false}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.stored.has_value() << " " << test.stored.value_or(0));
         StoredBoard board;
@@ -45,7 +44,9 @@ TEST(StoredOptionsTest, ASwitchActsAndStoresOnlyOnAChange) {
         bool switched;
         std::optional<int> stored;
     };
-    const Case cases[] = {{false, true, true, 1}, {true, false, true, 0}, {true, true, false, std::nullopt},
+    const Case cases[] = {{false, true, true, 1},
+                          {true, false, true, 0},
+                          {true, true, false, std::nullopt},
                           {false, false, false, std::nullopt}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.flag << " to " << test.value);
@@ -95,8 +96,7 @@ TEST(StoredOptionsTest, QualityIsLowWithThePowerSaverOrTheLock) {
         bool lockStored;
         bool low;
     };
-    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true},
-                          {true, true, true}};
+    const Case cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.powerSaver << test.lockStored);
         StoredBoard board;

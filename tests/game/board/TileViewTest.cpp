@@ -33,8 +33,8 @@ TEST(TileViewTest, AnItemIsFittedByItsTypeUnlessItsSizeIsFixed) {
 
 TEST(TileViewTest, ThePaintCarriesEveryColourOfTheProfile) {
     const engine::Runtime runtime;  // property names are numbered per runtime
-    const ColourProfile profile{{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}, {0.7f, 0.8f, 0.9f, 1},
-                                {1, 0, 0.5f, 1}, 0.25f, 0.75f};
+    const ColourProfile profile{
+        {0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}, {0.7f, 0.8f, 0.9f, 1}, {1, 0, 0.5f, 1}, 0.25f, 0.75f};
     const engine::MaterialPropertyBlock paint = TileView::Paint(profile);
     struct ColourCase {
         const char* property;

@@ -54,8 +54,7 @@ TEST_F(TuningFileTest, TextTheLibraryCannotReadIsRefusedAtTheEntryWhereItStopped
         TuningFile file = Read(c.text);
         file.Int(file.Root(), "slotCount", "board");  // not reported again as missing
         const std::string start = std::string("Tuning/Table.json: ") + c.entry + ": cannot be read as JSON: ";
-        EXPECT_TRUE(StartsWith(file, start))
-            << c.text << "\nexpected " << start << "\ngot " << Problems(file);
+        EXPECT_TRUE(StartsWith(file, start)) << c.text << "\nexpected " << start << "\ngot " << Problems(file);
         EXPECT_EQ(file.Problems().size(), 1u) << Problems(file);
     }
 }
@@ -93,8 +92,8 @@ TEST_F(TuningFileTest, AFloatFieldPastAFloatsRangeIsRefusedRatherThanMadeInfinit
 }
 
 TEST_F(TuningFileTest, AListOfMoreThanTenThousandEntriesIsRefusedUnread) {
-    TuningFile file("Table", Json{{"fits", Json(std::vector<int>(10000, 1))},
-                                  {"long", Json(std::vector<int>(10001, 1))}});
+    TuningFile file("Table",
+                    Json{{"fits", Json(std::vector<int>(10000, 1))}, {"long", Json(std::vector<int>(10001, 1))}});
     EXPECT_EQ(file.Array(file.Root(), "fits", "table").size(), 10000u);
     EXPECT_FALSE(file.Refused());
     EXPECT_TRUE(file.Array(file.Root(), "long", "table").empty());
@@ -110,8 +109,8 @@ TEST_F(TuningFileTest, AnElementWhoseReadingFailsIsRefusedByNameAndTheOthersAreS
         });
     EXPECT_EQ(names, (std::vector<std::string>{"a", "c"}));
     ASSERT_EQ(file.Problems().size(), 2u) << Problems(file);
-    EXPECT_TRUE(file.Problems()[0].starts_with(
-        "Tuning/Table.json: names[1]: cannot be read: [json.exception.type_error"))
+    EXPECT_TRUE(
+        file.Problems()[0].starts_with("Tuning/Table.json: names[1]: cannot be read: [json.exception.type_error"))
         << file.Problems()[0];
     EXPECT_EQ(file.Problems()[1], "Tuning/Table.json: names[3]: cannot be read: the name is too long");
 }

@@ -159,10 +159,10 @@ TEST_F(LocalisationManagerTest, ImportMakesSevenLanguagesInOrderAndFillsGapsFrom
 
     std::vector<SystemLanguage> order;
     for (const Language& entry : manager.languages) order.push_back(entry.language);
-    EXPECT_EQ(order, (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Spanish,
-                                                  SystemLanguage::German, SystemLanguage::Russian,
-                                                  SystemLanguage::Italian, SystemLanguage::French,
-                                                  SystemLanguage::Portuguese}));
+    EXPECT_EQ(order,
+              (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::Spanish, SystemLanguage::German,
+                                           SystemLanguage::Russian, SystemLanguage::Italian, SystemLanguage::French,
+                                           SystemLanguage::Portuguese}));
     for (const Language& entry : manager.languages) {
         ASSERT_EQ(entry.languagePairs.size(), 4u) << engine::SystemLanguageName(entry.language);
         EXPECT_EQ(entry.languagePairs[1].value, "Only in English");
@@ -189,8 +189,7 @@ TEST(LanguageTest, TheFirstPairOfARepeatedKeyWins) {
 TEST_F(LocalisationManagerTest, ValidationReportsEveryKeyAnotherLanguageLacks) {
     LocalisationManager manager;
     manager.languages = {Language{SystemLanguage::English, {{"a", "A"}, {"b", "B"}}},
-                         Language{SystemLanguage::German, {{"a", "A (de)"}}},
-                         Language{SystemLanguage::French, {}}};
+                         Language{SystemLanguage::German, {{"a", "A (de)"}}}, Language{SystemLanguage::French, {}}};
     EXPECT_FALSE(manager.ValidateTranslations());
     for (const char* line : {"Could not find key b in German", "Could not find key a in French",
                              "Could not find key b in French", "<color=red>COMPLETED VALIDATION WITH ERRORS</color>"})

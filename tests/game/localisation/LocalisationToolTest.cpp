@@ -10,8 +10,8 @@
 #include "engine/io/Files.h"
 #include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"
-#include "support/game/localisation/SampleSheet.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/localisation/SampleSheet.h"
 
 namespace {
 
@@ -66,8 +66,9 @@ TEST_F(LocalisationToolTest, ImportKeepsTheColumnsTheSpreadsheetLeavesOut) {
     ASSERT_EQ(Run({"import", PathOf("sheet.tsv"), PathOf("sheet.json")}), 0) << out.str() << err.str();
     EXPECT_EQ(TranslationSheet::Read(PathOf("sheet.json")), sheet);
 
-    WriteText("new.tsv", "Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\tJapanese\n"
-                         "greeting\tHi\tHola\tHallo\tПривет\tCiao\tSalut\tOlá\tやあ\n");
+    WriteText("new.tsv",
+              "Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\tJapanese\n"
+              "greeting\tHi\tHola\tHallo\tПривет\tCiao\tSalut\tOlá\tやあ\n");
     ASSERT_EQ(Run({"import", PathOf("new.tsv"), PathOf("sheet.json")}), 0) << out.str() << err.str();
     std::optional<LocCollection> replaced = TranslationSheet::Read(PathOf("sheet.json"));
     ASSERT_TRUE(replaced);
@@ -79,8 +80,9 @@ TEST_F(LocalisationToolTest, ImportKeepsTheColumnsTheSpreadsheetLeavesOut) {
 TEST_F(LocalisationToolTest, ExportWithoutAFileWritesTheSpreadsheetOut) {
     WriteSheet("sheet.json", ValidSheet());
     ASSERT_EQ(Run({"export", PathOf("sheet.json")}), 0);
-    EXPECT_TRUE(out.str().starts_with("Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\n"
-                                      "greeting\tHello\tHello (es)\tHello (de)\tHello (ru)\t"));
+    EXPECT_TRUE(
+        out.str().starts_with("Key\tEnglish\tSpanish\tGerman\tRussian\tItalian\tFrench\tPortuguese\n"
+                              "greeting\tHello\tHello (es)\tHello (de)\tHello (ru)\t"));
 }
 
 TEST_F(LocalisationToolTest, ValidateListsTheSheetsFaults) {
@@ -118,8 +120,7 @@ TEST_F(LocalisationToolTest, ImportRefusesASpreadsheetThatIsNotUtf8ByFileAndLine
               "greeting\tHello\tHola\tHallo\tPrivet\tCiao\tSalut\tOla\n"
               "cafe\tCafe\tCaf\xe9\tCaf\xe9\tKafe\tCaff\xe8\tCaf\xe9\tCaf\xe9\n");
     EXPECT_EQ(Run({"import", PathOf("latin1.tsv"), PathOf("sheet.json")}), 1);
-    EXPECT_NE(err.str().find(PathOf("latin1.tsv") + ": line 3 is not UTF-8 text"), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find(PathOf("latin1.tsv") + ": line 3 is not UTF-8 text"), std::string::npos) << err.str();
     EXPECT_EQ(TextOf("sheet.json"), before);
 }
 

@@ -27,8 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderFormatGoodTest,
                                            GoodFormat{"{1} ({0})", "gold (3)"},  // a translation may reorder
                                            GoodFormat{"{0}x{0}", "3x3"},
                                            GoodFormat{"only {1}", "only gold"},  // an argument may go unused
-                                           GoodFormat{"no placeholders", "no placeholders"},
-                                           GoodFormat{"", ""},
+                                           GoodFormat{"no placeholders", "no placeholders"}, GoodFormat{"", ""},
                                            GoodFormat{"{{0}} is {0}", "{0} is 3"},
                                            GoodFormat{"Объект № {0}", "Объект № 3"}));
 
@@ -46,18 +45,16 @@ TEST_P(PlaceholderFormatBadTest, GivesTheReasonAndNoText) {
     EXPECT_TRUE(formatted.text.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderFormatBadTest,
-                         ::testing::Values(BadFormat{"{2} left", "placeholder {2} has no argument (2 given)"},
-                                           BadFormat{"{0} and {5} and {9}", "placeholder {5} has no argument"},
-                                           BadFormat{"{0", "malformed placeholder at position 0"},
-                                           BadFormat{"gold {", "malformed placeholder at position 5"},
-                                           BadFormat{"{}", "malformed placeholder"},
-                                           BadFormat{"{a}", "malformed placeholder"},
-                                           BadFormat{"{ 0}", "malformed placeholder"},
-                                           BadFormat{"{0:N2}", "malformed placeholder"},
-                                           BadFormat{"{-1}", "malformed placeholder"},
-                                           BadFormat{"{99999}", "placeholder index too large"},
-                                           BadFormat{"0}", "unmatched \"}\" at position 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceholderFormatBadTest,
+    ::testing::Values(BadFormat{"{2} left", "placeholder {2} has no argument (2 given)"},
+                      BadFormat{"{0} and {5} and {9}", "placeholder {5} has no argument"},
+                      BadFormat{"{0", "malformed placeholder at position 0"},
+                      BadFormat{"gold {", "malformed placeholder at position 5"},
+                      BadFormat{"{}", "malformed placeholder"}, BadFormat{"{a}", "malformed placeholder"},
+                      BadFormat{"{ 0}", "malformed placeholder"}, BadFormat{"{0:N2}", "malformed placeholder"},
+                      BadFormat{"{-1}", "malformed placeholder"}, BadFormat{"{99999}", "placeholder index too large"},
+                      BadFormat{"0}", "unmatched \"}\" at position 1"}));
 
 TEST(PlaceholderFormatTest, WithoutArgumentsAnyPlaceholderIsMissing) {
     EXPECT_FALSE(PlaceholderFormat::Format("{0}", {}).Ok());

@@ -74,8 +74,8 @@ TEST(SheetValidationTest, ReportsEveryFaultOfARow) {
     LocalisationItem backtick = FullRow("backtick", "It`s");
     LocalisationItem keyless = FullRow("", "Nothing");
 
-    const std::vector<std::string> problems = SheetValidation::Problems(
-        LocCollection{{missing, dropped, malformed, keyless, FullRow("missing", "Again")}});
+    const std::vector<std::string> problems =
+        SheetValidation::Problems(LocCollection{{missing, dropped, malformed, keyless, FullRow("missing", "Again")}});
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "\"missing\" in Portuguese: no text",
                             "\"dropped\" in German: placeholders none where English has {0}",

@@ -30,8 +30,8 @@ TEST(AchievementTest, TheCurrentTierDecidesWhatIsNextAndWhetherItIsReached) {
         bool enough;
     };
     const Case cases[] = {
-        {0, 0, 10, 5, false, false},    {0, 9.99, 10, 5, false, false}, {0, 10, 10, 5, false, true},
-        {0, 12, 10, 5, false, true},    {1, 12, 100, 10, false, false}, {2, 5000, 1000, 20, false, true},
+        {0, 0, 10, 5, false, false},      {0, 9.99, 10, 5, false, false},    {0, 10, 10, 5, false, true},
+        {0, 12, 10, 5, false, true},      {1, 12, 100, 10, false, false},    {2, 5000, 1000, 20, false, true},
         {3, 5000, 1000, 20, true, false}, {4, 1e300, 1000, 20, true, false},
     };
     Achievement achievement = testing_support::MakeAchievement("merges", "merges", {10, 100, 1000}, {5, 10, 20});

@@ -54,7 +54,8 @@ TEST_F(AchievementTuningTest, TiersBecomeTheRequirementAndRewardTables) {
 }
 
 TEST_F(AchievementTuningTest, ATableWithAWrongEntryIsRefusedWhole) {
-    const std::string good = R"({"id": "good", "format": "f", "statID": "s", "tiers": [{"requirement": 1, "reward": 1}]})";
+    const std::string good =
+        R"({"id": "good", "format": "f", "statID": "s", "tiers": [{"requirement": 1, "reward": 1}]})";
     struct Case {
         const char* entry;
         const char* problem;

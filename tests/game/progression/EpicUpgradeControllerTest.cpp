@@ -54,8 +54,8 @@ TEST_F(EpicUpgradeControllerTest, ElapsedHoursCountFromTheReferenceTime) {
         bool elapsed;
     };
     const Case cases[] = {
-        {0, 0, false},      {24, 0, false},      {24.01, 0, true},   {35.99, 12, false},
-        {36, 12, true},     {71.99, 48, false},  {72, 48, true},
+        {0, 0, false},  {24, 0, false},     {24.01, 0, true}, {35.99, 12, false},
+        {36, 12, true}, {71.99, 48, false}, {72, 48, true},
     };
     double now = 0;
     for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(EpicUpgradeControllerTest, WithGemsShortThePopupOffersMoreGemsInsteadOfTh
     EXPECT_TRUE(store->currencyObject->ActiveSelf());
     EXPECT_EQ(store->currencyIcon->spriteName, "gold");
     EXPECT_EQ(store->currencyText->text, CurrencyController::FormatToString(36000));
-    EXPECT_EQ(store->popupDescription->text, "Collect " + CurrencyController::FormatToString(36000) + " gold right now.");
+    EXPECT_EQ(store->popupDescription->text,
+              "Collect " + CurrencyController::FormatToString(36000) + " gold right now.");
 
     SetGems(20);
     Store()->Select("gold2hrs");

@@ -18,8 +18,8 @@ TEST_F(RuneManagerInventoryTest, TheInventoryTextHoldsEveryCountAboveZeroInOrder
         const char* stored;
         const char* written;
     };
-    for (const Case& c : {Case{"", ""}, Case{"0~0~3#2~1~1", "0~0~3#2~1~1"}, Case{"2~1~1#0~0~3", "0~0~3#2~1~1"},
-                          Case{"1~4~0", ""}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"0~0~3#2~1~1", "0~0~3#2~1~1"}, Case{"2~1~1#0~0~3", "0~0~3#2~1~1"}, Case{"1~4~0", ""}}) {
         Runes().LoadInventoryText(c.stored);
         EXPECT_EQ(Runes().GetInventoryText(), c.written) << c.stored;
     }

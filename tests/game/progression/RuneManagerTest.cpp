@@ -61,8 +61,7 @@ TEST_F(RuneManagerTest, AMagnitudePastAFloatsRangeRefusesTheTable) {
         {"runeEffect": "Earnings", "symbol": "s", "background": "b", "name": "n", "localisedID": "d",
          "effectMagnitudes": [10, 1e39]}]})"));
     EXPECT_TRUE(RuneManager::ReadTemplates(file).empty());
-    EXPECT_TRUE(LogContains(
-        "Tuning/Runes.json: runes[0]: \"effectMagnitudes\" holds something that is not a number"));
+    EXPECT_TRUE(LogContains("Tuning/Runes.json: runes[0]: \"effectMagnitudes\" holds something that is not a number"));
 }
 
 }  // namespace

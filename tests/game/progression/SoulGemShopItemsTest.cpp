@@ -73,9 +73,15 @@ TEST_F(SoulGemShopItemsTest, TheShippedItemsSellEveryUpgradeFromTheBoardsOwnValu
     for (const SoulShopItem& item : items) {
         const float levelZero = item.GetEffectAtTier(0);
         switch (item.type) {
-            case SoulUpgrade::AutoMerge: EXPECT_EQ(levelZero, 0); break;
-            case SoulUpgrade::OfflineEarnings: EXPECT_EQ(levelZero, 0.1f); break;
-            case SoulUpgrade::OfflineForge: EXPECT_EQ(levelZero, 0.05f); break;
+            case SoulUpgrade::AutoMerge:
+                EXPECT_EQ(levelZero, 0);
+                break;
+            case SoulUpgrade::OfflineEarnings:
+                EXPECT_EQ(levelZero, 0.1f);
+                break;
+            case SoulUpgrade::OfflineForge:
+                EXPECT_EQ(levelZero, 0.05f);
+                break;
         }
     }
 }

@@ -47,8 +47,8 @@ TEST_F(SoulGemTextsTest, AShownModifierReadsAsTheFloatTheTuningMeant) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0.3f * 100, "30"},  {0.05f * 100, "5"}, {0.75f * 100, "75"},
-                 {240, "240"},        {1.5f, "1.5"},      {0.1f, "0.1"}};
+    } cases[] = {{0.3f * 100, "30"}, {0.05f * 100, "5"}, {0.75f * 100, "75"},
+                 {240, "240"},       {1.5f, "1.5"},      {0.1f, "0.1"}};
     for (auto c : cases) EXPECT_EQ(SoulGemTexts::FloatText(c.value), c.text) << c.value;
 }
 

@@ -105,12 +105,9 @@ TEST_F(UpgradeControllerSavingTest, StoredLevelsOutsideTheirRangeAreClampedWithA
         int stored;
         int loaded;
     } cases[] = {
-        {0, Upgrade::Forge, "weaponDravoUpgrade0", -3, 0},
-        {0, Upgrade::Speed, "weaponDravoUpgrade1", 60, 49},
-        {0, Upgrade::Gem, "weaponDravoUpgrade2", 99, 99},
-        {0, Upgrade::Double, "weaponDravoUpgrade3", -1, 0},
-        {0, Upgrade::LevelBoost, "weaponDravoUpgrade4", 150, 99},
-        {1, Upgrade::Forge, "armourUpgrade0", 40, 5},
+        {0, Upgrade::Forge, "weaponDravoUpgrade0", -3, 0},        {0, Upgrade::Speed, "weaponDravoUpgrade1", 60, 49},
+        {0, Upgrade::Gem, "weaponDravoUpgrade2", 99, 99},         {0, Upgrade::Double, "weaponDravoUpgrade3", -1, 0},
+        {0, Upgrade::LevelBoost, "weaponDravoUpgrade4", 150, 99}, {1, Upgrade::Forge, "armourUpgrade0", 40, 5},
     };
     auto restarted = Restart(FirstStart, [&cases, this] {
         std::filesystem::remove_all(folder.Path());
@@ -123,8 +120,7 @@ TEST_F(UpgradeControllerSavingTest, StoredLevelsOutsideTheirRangeAreClampedWithA
         SCOPED_TRACE(c.key);
         Board()->SelectShop(c.shop, false);
         EXPECT_EQ(Upgrades()->Level(c.upgrade), c.loaded);
-        EXPECT_EQ(LogContains("Stored level " + std::to_string(c.stored) + " of " + c.key),
-                  c.stored != c.loaded);
+        EXPECT_EQ(LogContains("Stored level " + std::to_string(c.stored) + " of " + c.key), c.stored != c.loaded);
     }
 
     Board()->SelectShop(0, false);

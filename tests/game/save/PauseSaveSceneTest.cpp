@@ -11,8 +11,8 @@
 
 namespace {
 
-using testing_support::GameSceneTest;
 using ::testing::HasSubstr;
+using testing_support::GameSceneTest;
 
 class PauseSaveSceneTest : public GameSceneTest {
 protected:

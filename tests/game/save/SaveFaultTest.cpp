@@ -26,10 +26,10 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "support/TemporaryFolder.h"
 #include "support/engine/storage/StoreFaults.h"
 #include "support/framework/core/FrameworkTest.h"
 #include "support/game/scene/GameSceneTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ protected:
         Board().PauseSpawn(true);
         for (std::size_t i = 0; i < levels.size(); ++i)
             Board().GetSlot(static_cast<int>(i))->SetupAtIndex(levels[i], false);
-        Wallet().AddCurrency(Currency::Gold,
-                             Upgrades().Cost(Upgrade::Speed, Upgrades().Level(Upgrade::Speed)));
+        Wallet().AddCurrency(Currency::Gold, Upgrades().Cost(Upgrade::Speed, Upgrades().Level(Upgrade::Speed)));
         Upgrades().Buy(Upgrade::Speed);
         Wallet().AddCurrency(Currency::Gold, gold);
         AudioManager::Instance()->SetMuted(muted);
@@ -105,8 +104,7 @@ protected:
         EXPECT_EQ(shown.board, expected.board);
         EXPECT_EQ(shown.speedLevel, expected.speedLevel);
         EXPECT_EQ(shown.muted, expected.muted);
-        EXPECT_EQ(FileTags().GetInt("weaponDravoUpgrade1", -1), expected.speedLevel)
-            << "the save file agrees";
+        EXPECT_EQ(FileTags().GetInt("weaponDravoUpgrade1", -1), expected.speedLevel) << "the save file agrees";
     }
 
     fs::path SaveFilePath() const { return folder.Path() / SaveManager::filename; }
@@ -158,9 +156,7 @@ std::unique_ptr<StoreFault> Locked(const fs::path& dataFolder) {
 constexpr auto kWriters = testing_support::LockedStore::Against::Writers;
 constexpr auto kEveryone = testing_support::LockedStore::Against::Everyone;
 
-void PrintTo(const StoreFaultCase& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const StoreFaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 class SaveFaultTest : public FaultTable<StoreFaultCase> {
 protected:
@@ -189,8 +185,7 @@ protected:
         GoToBackground();
         during = Now();
 
-        EXPECT_FALSE(LogContains(kFileFailure))
-            << "the save file was tried while the preference store failed";
+        EXPECT_FALSE(LogContains(kFileFailure)) << "the save file was tried while the preference store failed";
         EXPECT_TRUE(SaveFileBytes() == fileBefore)
             << "the save file went ahead of the preference store: its speed level is "
             << FileTags().GetInt("weaponDravoUpgrade1", -1) << ", the store's " << before.speedLevel;
@@ -226,14 +221,14 @@ TEST_P(SaveFaultTest, AfterTheFaultTheNextSaveCatchesUp) {
     EXPECT_EQ(DamagedCopies(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFaultTest,
-    ::testing::Values(StoreFaultCase{"DiskFull", Over<testing_support::FullDisk>, false},
-                      StoreFaultCase{"DiskFullAtStart", Over<testing_support::FullDisk>, true},
-                      StoreFaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>, true},
-                      StoreFaultCase{"LockedByAnother", Locked<kWriters>, false},
-                      StoreFaultCase{"LockedToAllAtStart", Locked<kEveryone>, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
+                         ::testing::Values(StoreFaultCase{"DiskFull", Over<testing_support::FullDisk>, false},
+                                           StoreFaultCase{"DiskFullAtStart", Over<testing_support::FullDisk>, true},
+                                           StoreFaultCase{"ReadOnlyFolder", Over<testing_support::ReadOnlyFolder>,
+                                                          true},
+                                           StoreFaultCase{"LockedByAnother", Locked<kWriters>, false},
+                                           StoreFaultCase{"LockedToAllAtStart", Locked<kEveryone>, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The save file alone cannot be written ---------------------------------------------------
 
@@ -242,9 +237,7 @@ struct FileFaultCase {
     std::unique_ptr<StoreFault> (*make)(const fs::path& dataFolder);
 };
 
-fs::path SaveFileIn(const fs::path& dataFolder) {
-    return dataFolder / SaveManager::filename;
-}
+fs::path SaveFileIn(const fs::path& dataFolder) { return dataFolder / SaveManager::filename; }
 
 // Something of another kind stands where the writer needs a file or a folder.
 class TakenPlace final : public StoreFault {
@@ -275,9 +268,7 @@ std::unique_ptr<StoreFault> OverTheFilesFolder(const fs::path& dataFolder) {
     return std::make_unique<Fault>(SaveFileIn(dataFolder).parent_path());
 }
 
-void PrintTo(const FileFaultCase& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const FileFaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 class SaveFileFaultTest : public FaultTable<FileFaultCase> {};
 
@@ -310,13 +301,12 @@ TEST_P(SaveFileFaultTest, AFailedWriteIsLoggedOnceAndRedoneInFull) {
     EXPECT_EQ(DamagedCopies(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFileFaultTest,
-    ::testing::Values(FileFaultCase{"FolderAsTheFile", FolderInTheFilesPlace},
-                      FileFaultCase{"FileAsTheFolder", FileInTheFoldersPlace},
-                      FileFaultCase{"FullDisk", OverTheFilesFolder<testing_support::FullDisk>},
-                      FileFaultCase{"ReadOnlyFolder",
-                                    OverTheFilesFolder<testing_support::ReadOnlyFolder>}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFileFaultTest,
+                         ::testing::Values(FileFaultCase{"FolderAsTheFile", FolderInTheFilesPlace},
+                                           FileFaultCase{"FileAsTheFolder", FileInTheFoldersPlace},
+                                           FileFaultCase{"FullDisk", OverTheFilesFolder<testing_support::FullDisk>},
+                                           FileFaultCase{"ReadOnlyFolder",
+                                                         OverTheFilesFolder<testing_support::ReadOnlyFolder>}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

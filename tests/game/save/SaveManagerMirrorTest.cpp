@@ -15,8 +15,8 @@
 
 namespace {
 
-using testing_support::BridgeTest;
 using engine::PlayerPrefs;
+using testing_support::BridgeTest;
 using Vorn::Save::SaveValue;
 using Vorn::Save::SaveValueDouble;
 using Vorn::Save::SaveValueInt;

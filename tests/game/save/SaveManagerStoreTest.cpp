@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::BridgeTest;
 using engine::PlayerPrefs;
+using testing_support::BridgeTest;
 
 class SaveManagerStoreTest : public BridgeTest {};
 

@@ -139,7 +139,8 @@ TEST_F(GameSceneScreenLayoutTest, EveryTextAndControlOfAScreenHasAPlaceInsideIt)
         ASSERT_NE(object->GetComponent<engine::RectTransform>(), nullptr);
         const engine::Rect panel = ScreenRect(*object);
         std::vector<GameObject*> parts;
-        for (engine::Text* text : object->GetComponentsInChildren<engine::Text>(true)) parts.push_back(text->GetGameObject());
+        for (engine::Text* text : object->GetComponentsInChildren<engine::Text>(true))
+            parts.push_back(text->GetGameObject());
         for (engine::Selectable* control : object->GetComponentsInChildren<engine::Selectable>(true))
             parts.push_back(control->GetGameObject());
         for (GameObject* part : parts) {

@@ -84,15 +84,13 @@ TEST_P(GameSceneLanguageTest, TextsComeFromTheSheetInTheDevicesLanguage) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, GameSceneLanguageTest,
-                         ::testing::Values(DeviceCase{"English", engine::SystemLanguage::English,
-                                                      engine::SystemLanguage::English},
-                                           DeviceCase{"German", engine::SystemLanguage::German,
-                                                      engine::SystemLanguage::German},
-                                           // Not among the sheet's tables: the first one, English.
-                                           DeviceCase{"Japanese", engine::SystemLanguage::Japanese,
-                                                      engine::SystemLanguage::English}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, GameSceneLanguageTest,
+    ::testing::Values(DeviceCase{"English", engine::SystemLanguage::English, engine::SystemLanguage::English},
+                      DeviceCase{"German", engine::SystemLanguage::German, engine::SystemLanguage::German},
+                      // Not among the sheet's tables: the first one, English.
+                      DeviceCase{"Japanese", engine::SystemLanguage::Japanese, engine::SystemLanguage::English}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The screen stack
 

@@ -51,7 +51,8 @@ TEST_F(GameSceneStatisticsTest, TheHudButtonOpensTheAchievementsWithFreshRows) {
     open->Press();
     EXPECT_TRUE(AchievementController::Instance()->achievementScreen->IsOpen());
     const auto rows = engine::FindObjectsOfType<AchievementSlot>(true);
-    const auto merges = std::find_if(rows.begin(), rows.end(), [](const AchievementSlot* row) { return row->ID == "merges"; });
+    const auto merges =
+        std::find_if(rows.begin(), rows.end(), [](const AchievementSlot* row) { return row->ID == "merges"; });
     ASSERT_NE(merges, rows.end());
     EXPECT_EQ((*merges)->current->text, "150/100");
     EXPECT_TRUE((*merges)->claimButton->interactable);

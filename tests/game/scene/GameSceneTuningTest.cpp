@@ -13,8 +13,8 @@
 #include "game/board/MergeManager.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/scene/GameScene.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace {
 
@@ -24,12 +24,9 @@ struct SpoiledTable {
     const char* entry;
 };
 
-void PrintTo(const SpoiledTable& spoiled, std::ostream* out) {
-    *out << spoiled.table;
-}
+void PrintTo(const SpoiledTable& spoiled, std::ostream* out) { *out << spoiled.table; }
 
-class GameSceneTuningTest : public testing_support::FrameworkTest,
-                            public testing::WithParamInterface<SpoiledTable> {
+class GameSceneTuningTest : public testing_support::FrameworkTest, public testing::WithParamInterface<SpoiledTable> {
 protected:
     GameSceneTuningTest() {
         std::filesystem::copy(engine::DataFolders::Assets(), program.Path() / "assets",
@@ -51,8 +48,7 @@ TEST_P(GameSceneTuningTest, TheTableIsRefusedByNameAndTheRestIsBuilt) {
     LoadNow(GameScene::Name);
     StepFrames(3);
 
-    const std::string line =
-        "Tuning/" + std::string(spoiled.table) + ".json: " + spoiled.entry + ": cannot be read";
+    const std::string line = "Tuning/" + std::string(spoiled.table) + ".json: " + spoiled.entry + ": cannot be read";
     EXPECT_TRUE(LogContains(line)) << "expected a line starting: " << line;
     EXPECT_NE(CurrencyController::Instance(), nullptr);
     EXPECT_NE(MergeManager::Instance(), nullptr);

@@ -12,8 +12,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveWriter.h"
 #include "support/EngineTest.h"
-#include "support/game/screens/ScreenSceneTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/screens/ScreenSceneTest.h"
 
 namespace {
 

@@ -41,10 +41,8 @@ struct PlacementCase {
 TEST_F(UIParticlesTest, EffectsFollowTheirTargetsIntoTheNarrowedEffectSpace) {
     Step();
     EXPECT_FLOAT_EQ(particles->AspectRatio(), 0.5f);
-    for (const PlacementCase& c : {PlacementCase{500, 1000, {0, 0, 1}},
-                                   PlacementCase{0, 0, {-2.5f, -5, 1}},
-                                   PlacementCase{1000, 2000, {2.5f, 5, 1}},
-                                   PlacementCase{-300, -10, {-2.5f, -5, 1}},
+    for (const PlacementCase& c : {PlacementCase{500, 1000, {0, 0, 1}}, PlacementCase{0, 0, {-2.5f, -5, 1}},
+                                   PlacementCase{1000, 2000, {2.5f, 5, 1}}, PlacementCase{-300, -10, {-2.5f, -5, 1}},
                                    PlacementCase{2500, 9000, {2.5f, 5, 1}}}) {
         PlaceTarget(c.x, c.y);
         particles->SetupParticles();

@@ -25,8 +25,8 @@ class UIScreenTest : public ScreenSceneTest {
 protected:
     UIScreenTest() {
         shop = AddScreen("Shop");
-        for (auto [event, name] : {std::pair{&shop->onOpen, "onOpen"}, {&shop->onClose, "onClose"},
-                                   {&shop->onForceClose, "onForceClose"}})
+        for (auto [event, name] :
+             {std::pair{&shop->onOpen, "onOpen"}, {&shop->onClose, "onClose"}, {&shop->onForceClose, "onForceClose"}})
             event->Add([this, name = std::string(name)] { calls.push_back(name); });
     }
     bool AnimatorOpen(UIScreen* screen) { return screen->AnimationController()->GetBool("Open"); }

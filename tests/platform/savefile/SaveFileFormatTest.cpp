@@ -22,8 +22,14 @@ void PutU32(engine::Bytes& out, std::uint32_t v) {
 
 // A header with a correct size and checksum around any payload, to reach the payload checks.
 engine::Bytes WithHeader(const engine::Bytes& payload, std::uint16_t version = 1, std::uint16_t flags = 0) {
-    engine::Bytes file{'F', 'S', 'A', 'V', static_cast<std::uint8_t>(version), static_cast<std::uint8_t>(version >> 8),
-                       static_cast<std::uint8_t>(flags), static_cast<std::uint8_t>(flags >> 8)};
+    engine::Bytes file{'F',
+                       'S',
+                       'A',
+                       'V',
+                       static_cast<std::uint8_t>(version),
+                       static_cast<std::uint8_t>(version >> 8),
+                       static_cast<std::uint8_t>(flags),
+                       static_cast<std::uint8_t>(flags >> 8)};
     PutU32(file, static_cast<std::uint32_t>(payload.size()));
     PutU32(file, platform::Crc32(payload));
     file.insert(file.end(), payload.begin(), payload.end());
@@ -188,9 +194,15 @@ TEST(SaveFileFormatTest, RandomDamageIsNeverAccepted) {
                 for (std::size_t n = 1 + below(8); n > 0 && at + n - 1 < damaged.size(); --n)
                     damaged[at + n - 1] = static_cast<std::uint8_t>(below(256));
                 break;
-            case 1: damaged.insert(where, static_cast<std::uint8_t>(below(256))); break;
-            case 2: damaged.erase(where); break;
-            default: damaged.resize(at); break;
+            case 1:
+                damaged.insert(where, static_cast<std::uint8_t>(below(256)));
+                break;
+            case 2:
+                damaged.erase(where);
+                break;
+            default:
+                damaged.resize(at);
+                break;
         }
         if (Accepted(damaged)) {
             EXPECT_EQ(damaged, whole) << "round " << round;

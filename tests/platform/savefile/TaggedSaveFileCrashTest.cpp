@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/platform/savefile/SaveFileTestSupport.h"
 #include "support/TemporaryFolder.h"
+#include "support/platform/savefile/SaveFileTestSupport.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ TEST(TaggedSaveFileCrashTest, KilledWhileCommittingLeavesTheLastOrThePreviousFil
         platform::SaveFileLoad load = TaggedSaveFile(path).Load();
         ASSERT_TRUE(load.Ok()) << "round " << round << ": " << load.error;
         const std::int32_t found = load.tags.GetInt("counter", -1);
-        ASSERT_TRUE(found == reported || found == reported + 1) << "round " << round << ": file holds " << found
-                                                                << ", last reported " << reported;
+        ASSERT_TRUE(found == reported || found == reported + 1)
+            << "round " << round << ": file holds " << found << ", last reported " << reported;
         ASSERT_EQ(load.tags.GetInt64("check"), std::int64_t{found} * 7919);
         ASSERT_EQ(load.tags.GetString("payload"), PayloadFor(found));
         ASSERT_EQ(load.tags.GetString("keep"), "untouched");

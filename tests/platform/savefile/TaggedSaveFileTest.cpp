@@ -8,8 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/DataFolders.h"
 #include "platform/savefile/SaveFileFormat.h"
-#include "support/platform/savefile/SaveFileTestSupport.h"
 #include "support/TemporaryFolder.h"
+#include "support/platform/savefile/SaveFileTestSupport.h"
 
 namespace {
 

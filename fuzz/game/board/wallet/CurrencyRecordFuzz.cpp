@@ -24,9 +24,8 @@ void CheckAmount(std::string_view text) {
     const std::string written = RecordAmount::Write(*amount);
     const std::optional<double> again = RecordAmount::Read(written);
     // The very same bits, -0 included; any not-a-number stands for every other.
-    const bool same =
-        again && (std::bit_cast<std::uint64_t>(*again) == std::bit_cast<std::uint64_t>(*amount) ||
-                  (std::isnan(*again) && std::isnan(*amount)));
+    const bool same = again && (std::bit_cast<std::uint64_t>(*again) == std::bit_cast<std::uint64_t>(*amount) ||
+                                (std::isnan(*again) && std::isnan(*amount)));
     if (!same) Fail("An amount does not read back:", written);
 }
 

@@ -89,7 +89,8 @@ TEST_F(ItemRigsTest, EachKeyStepsOnlyItsOwnPart) {
     for (const auto& [key, stepped] : cases) {
         Press(key);
         for (const auto& [other, part] : cases)
-            EXPECT_EQ(part->current, part == stepped ? 1 : 0) << static_cast<int>(key) << " moved " << static_cast<int>(other);
+            EXPECT_EQ(part->current, part == stepped ? 1 : 0)
+                << static_cast<int>(key) << " moved " << static_cast<int>(other);
         stepped->current = 0;
     }
 }

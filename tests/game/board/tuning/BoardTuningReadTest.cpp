@@ -5,16 +5,16 @@
 #include <string>
 
 #include "engine/storage/DataFolders.h"
-#include "support/game/board/tuning/BoardTuningDocuments.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/board/tuning/BoardTuningDocuments.h"
 
 namespace {
 
 using Documents = testing_support::BoardTuningDocuments;
 using testing_support::BoardTuningTest;
-using testing_support::ReadDocuments;
-using testing_support::Ladder;
 using testing_support::Item;
+using testing_support::Ladder;
+using testing_support::ReadDocuments;
 
 TEST_F(BoardTuningTest, TheSmallestTuningIsReadIntoRecords) {
     auto tuning = ReadDocuments(Documents{});

@@ -13,9 +13,9 @@ namespace {
 using Json = nlohmann::json;
 using Documents = testing_support::BoardTuningDocuments;
 using testing_support::BoardTuningTest;
-using testing_support::ReadDocuments;
-using testing_support::Ladder;
 using testing_support::Item;
+using testing_support::Ladder;
+using testing_support::ReadDocuments;
 
 struct Refusal {
     const char* name;
@@ -37,7 +37,6 @@ TEST_P(BoardTuningRefusalTest, RefusesNamingTheFileAndEntry) {
     EXPECT_TRUE(LogContains(expected)) << "expected a line starting: " << expected;
     EXPECT_TRUE(LogContains("Board tuning refused"));
 }
-
 
 const Refusal kRefusals[] = {
     {"DuplicateShopId", [](Documents& d) { d.shops["shops"][1]["id"] = "alpha"; }, "Tuning/Shops.json",
@@ -68,8 +67,8 @@ const Refusal kRefusals[] = {
      "shops[0] \"alpha\" item 0", "\"meshIndex\" is not a whole number"},
     {"EmptyLadder", [](Documents& d) { d.shops["shops"][1]["shopItems"] = Json::array(); }, "Tuning/Shops.json",
      "shops[1] \"beta\"", "the item ladder is empty"},
-    {"UnlockLevelPastLadder", [](Documents& d) { d.shops["shops"][1]["minUnlockReq"] = 3; },
-     "Tuning/Shops.json", "shops[1] \"beta\"", "minUnlockReq 3 is past the last level of shops[0] \"alpha\""},
+    {"UnlockLevelPastLadder", [](Documents& d) { d.shops["shops"][1]["minUnlockReq"] = 3; }, "Tuning/Shops.json",
+     "shops[1] \"beta\"", "minUnlockReq 3 is past the last level of shops[0] \"alpha\""},
     {"ShopRequiresItself", [](Documents& d) { d.shops["shops"][1]["shopReqToUnlock"] = 1; }, "Tuning/Shops.json",
      "shops[1] \"beta\"", "shopReqToUnlock 1 is not another shop"},
     {"NegativeUnlockCost", [](Documents& d) { d.shops["shops"][1]["unlockCost"] = -5; }, "Tuning/Shops.json",
@@ -84,30 +83,32 @@ const Refusal kRefusals[] = {
      "Tuning/ItemMeshes.json", "itemMeshes[0] Dagger mesh 0", "triangles must be whole triangles"},
     {"ColourTwice", [](Documents& d) { d.colours["colourWrappers"].push_back(d.colours["colourWrappers"][1]); },
      "Tuning/ItemColours.json", "colourWrappers[2] Blue", "the colour is listed twice"},
-    {"ColourNotAColour", [](Documents& d) { d.colours["colourWrappers"][0]["mainColour"] = Json::array({1, 0}); },
+    {"ColourNotAColour",
+     [](Documents& d) {
+         d.colours["colourWrappers"][0]["mainColour"] = Json::array({1, 0});
+     },
      "Tuning/ItemColours.json", "colourWrappers[0]", "\"mainColour\" is not a colour"},
-    {"FastestForgeAtZero", [](Documents& d) { d.board["maxSpawnTime"] = 4.9; }, "Tuning/Board.json",
-     "maxSpawnTime", "the fastest forge's spawn time"},
-    {"FastestForgeBelowZero", [](Documents& d) { d.board["maxSpawnTime"] = 1; }, "Tuning/Board.json",
-     "maxSpawnTime", "the fastest forge's spawn time"},
+    {"FastestForgeAtZero", [](Documents& d) { d.board["maxSpawnTime"] = 4.9; }, "Tuning/Board.json", "maxSpawnTime",
+     "the fastest forge's spawn time"},
+    {"FastestForgeBelowZero", [](Documents& d) { d.board["maxSpawnTime"] = 1; }, "Tuning/Board.json", "maxSpawnTime",
+     "the fastest forge's spawn time"},
     {"ElevenSlots", [](Documents& d) { d.board["slotCount"] = 11; }, "Tuning/Board.json", "slotCount",
      "the board needs at least 12 slots, not 11"},
     {"BoardNotAnObject", [](Documents& d) { d.board = Json::array(); }, "Tuning/Board.json", "file",
      "is not a JSON object"},
     {"SixtyFiveSlots", [](Documents& d) { d.board["slotCount"] = 65; }, "Tuning/Board.json", "slotCount",
      "the board takes at most 64 slots, not 65"},
-    {"AHundredMillionSlots", [](Documents& d) { d.board["slotCount"] = 100000000; }, "Tuning/Board.json",
-     "slotCount", "the board takes at most 64 slots, not 100000000"},
-    {"AThousandAndOneItems", [](Documents& d) { Ladder(d, 1001); }, "Tuning/Shops.json",
-     "shops[1] \"beta\"", "the item ladder holds 1001 items, more than 1000"},
-    {"SpawnTimePastAFloat", [](Documents& d) { d.board["maxSpawnTime"] = 1e39; }, "Tuning/Board.json",
-     "board", "\"maxSpawnTime\" is past the range of a float"},
+    {"AHundredMillionSlots", [](Documents& d) { d.board["slotCount"] = 100000000; }, "Tuning/Board.json", "slotCount",
+     "the board takes at most 64 slots, not 100000000"},
+    {"AThousandAndOneItems", [](Documents& d) { Ladder(d, 1001); }, "Tuning/Shops.json", "shops[1] \"beta\"",
+     "the item ladder holds 1001 items, more than 1000"},
+    {"SpawnTimePastAFloat", [](Documents& d) { d.board["maxSpawnTime"] = 1e39; }, "Tuning/Board.json", "board",
+     "\"maxSpawnTime\" is past the range of a float"},
     {"CostCurvePastAFloat", [](Documents& d) { d.shops["shops"][1]["upgradeCostExpMult"] = -1e39; },
      "Tuning/Shops.json", "shops[1] \"beta\"", "\"upgradeCostExpMult\" is past the range of a float"},
     {"PaintValuePastAFloat", [](Documents& d) { d.colours["colourWrappers"][0]["mainValue"] = 1e39; },
      "Tuning/ItemColours.json", "colourWrappers[0]", "\"mainValue\" is past the range of a float"},
-    {"VertexPastAFloat",
-     [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["vertices"][1][0] = 1e39; },
+    {"VertexPastAFloat", [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["vertices"][1][0] = 1e39; },
      "Tuning/ItemMeshes.json", "itemMeshes[0] mesh 0 vertices", "element 1 is not a vector [x, y, z]"},
 };
 

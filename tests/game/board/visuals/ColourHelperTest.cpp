@@ -23,7 +23,8 @@ TEST_F(ColourHelperTest, EachTierHasItsColourAndAnythingElseIsCommon) {
     helper->rareColour = {0.3f, 0.3f, 0.3f};
     helper->epicColour = {0.4f, 0.4f, 0.4f};
     helper->legendaryColour = {0.5f, 0.5f, 0.5f};
-    const std::pair<int, float> cases[] = {{0, 0.1f}, {1, 0.2f}, {2, 0.3f}, {3, 0.4f}, {4, 0.5f}, {7, 0.1f}, {-1, 0.1f}};
+    const std::pair<int, float> cases[] = {{0, 0.1f}, {1, 0.2f}, {2, 0.3f}, {3, 0.4f},
+                                           {4, 0.5f}, {7, 0.1f}, {-1, 0.1f}};
     for (auto [tier, grey] : cases)
         EXPECT_EQ(helper->GetTierColour(static_cast<Tier>(tier)), Color(grey, grey, grey)) << tier;
 }
@@ -38,8 +39,8 @@ TEST_F(ColourHelperTest, TheShippedTierColoursAreLoadedAndTheHelperIsTheInstance
 TEST_F(ColourHelperTest, ARefusedFileKeepsTheBuiltInColours) {
     testing_support::TemporaryFolder program;
     engine::DataFolders::SetProgram(program.Path());
-    ASSERT_TRUE(engine::WriteFileAtomically(program.Path() / "assets/Tuning/TierColours.json",
-                                            R"({"commonColour": "grey"})"));
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(program.Path() / "assets/Tuning/TierColours.json", R"({"commonColour": "grey"})"));
     ColourHelper* helper = MakeHelper();
     EXPECT_EQ(helper->GetTierColour(Tier::Rare), Color(0.25f, 0.55f, 1.0f));
     EXPECT_TRUE(LogContains("Tuning/TierColours.json: tiers: \"commonColour\" is not a colour"));

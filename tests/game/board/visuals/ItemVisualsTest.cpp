@@ -75,8 +75,8 @@ TEST_F(ItemVisualsTest, HeadwearShieldsAndWeaponsTurnTheirOwnWay) {
         ItemType type;
         Vector3 rotation;
     };
-    const Case cases[] = {{ItemType::Helmet, {0, 180, 0}}, {ItemType::Circlet, {0, 180, 0}},
-                          {ItemType::Hat, {0, 180, 0}},    {ItemType::Shield, {-90, 0, 0}},
+    const Case cases[] = {{ItemType::Helmet, {0, 180, 0}},    {ItemType::Circlet, {0, 180, 0}},
+                          {ItemType::Hat, {0, 180, 0}},       {ItemType::Shield, {-90, 0, 0}},
                           {ItemType::Dagger, {-45, 90, -90}}, {ItemType::Staff, {-45, 90, -90}},
                           {ItemType::Bow, {-45, 90, -90}}};
     for (const Case& c : cases) {

@@ -25,18 +25,24 @@ struct Case {
 
 std::string Show(Form form, double value) {
     switch (form) {
-        case Form::Suffix: return CurrencyController::CurrencyToString(value);
-        case Form::Scientific: return CurrencyController::GetScientificFormat(value);
-        case Form::ScientificAlt: return CurrencyController::GetScientificFormatAlt(value);
+        case Form::Suffix:
+            return CurrencyController::CurrencyToString(value);
+        case Form::Scientific:
+            return CurrencyController::GetScientificFormat(value);
+        case Form::ScientificAlt:
+            return CurrencyController::GetScientificFormatAlt(value);
     }
     return {};
 }
 
 const char* Name(Form form) {
     switch (form) {
-        case Form::Suffix: return "suffix";
-        case Form::Scientific: return "scientific";
-        case Form::ScientificAlt: return "scientific alt";
+        case Form::Suffix:
+            return "suffix";
+        case Form::Scientific:
+            return "scientific";
+        case Form::ScientificAlt:
+            return "scientific alt";
     }
     return "";
 }

@@ -201,9 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{"1E+20;1e+3;1,5E+20;2.5e+20;0;1", {1e20, 1000, 1.5e20, 2.5e20, 0, 1}},
                     RecordCase{"100;5;100;200", {100, 5, 100, 200, 0, 0}},    // before soul gems
                     RecordCase{"100;5;100;200;4", {100, 5, 100, 200, 4, 0}},  // before resets were counted
-                    RecordCase{"100;5", {100, 5, 0, 0, 0, 0}},               // missing fields do not parse
-                    RecordCase{"abc;;1.2.3;x;y;z", {0, 0, 0, 0, 0, 0}},
-                    RecordCase{"", {0, 0, 0, 0, 0, 0}}));
+                    RecordCase{"100;5", {100, 5, 0, 0, 0, 0}},                // missing fields do not parse
+                    RecordCase{"abc;;1.2.3;x;y;z", {0, 0, 0, 0, 0, 0}}, RecordCase{"", {0, 0, 0, 0, 0, 0}}));
 
 TEST_F(CurrencyControllerTest, TheNewerEntriesWinOverTheRecord) {
     // The record is written on pause and after a reset; the entries follow every change.
@@ -231,7 +230,8 @@ TEST_P(CurrencyDamageTest, DamagedAmountsShowTheDamagedSaveScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CurrencyDamageTest,
-                         testing::Values(DamageCase{"NaN;10;50;50;0;0", true}, DamageCase{"50;10;Infinity;50;0;0", true},
+                         testing::Values(DamageCase{"NaN;10;50;50;0;0", true},
+                                         DamageCase{"50;10;Infinity;50;0;0", true},
                                          DamageCase{"50;10;50;50;-Infinity;0", true},
                                          DamageCase{"50;NaN;50;50;0;0", false},  // gems and lifetime gold
                                          DamageCase{"50;10;50;NaN;0;0", false}, DamageCase{"50;10;50;50;0;0", false}));

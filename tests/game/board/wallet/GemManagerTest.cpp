@@ -62,7 +62,8 @@ TEST_F(GemManagerTest, AReportAloneLeavesTheBalance) {
 }
 
 TEST_F(GemManagerTest, CustomSourcesGrantByIdAndTheFirstOfAnIdCounts) {
-    gemSources = {{"discord", 20, "discordReward", "Social"}, {"discord", 99, "other", "Other"},
+    gemSources = {{"discord", 20, "discordReward", "Social"},
+                  {"discord", 99, "other", "Other"},
                   {"review", 5, "reviewReward", "Social"}};
     StartGame();
     gems->AddCustomGems("discord");

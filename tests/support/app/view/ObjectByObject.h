@@ -22,8 +22,7 @@ namespace testing_support {
 inline std::vector<const engine::CanvasGroup*> GroupsAtAndAbove(const engine::GameObject& object) {
     std::vector<const engine::CanvasGroup*> groups;
     for (const engine::GameObject* o = &object; o; o = o->GetParent())
-        for (const engine::CanvasGroup* group : o->GetComponents<engine::CanvasGroup>())
-            groups.push_back(group);
+        for (const engine::CanvasGroup* group : o->GetComponents<engine::CanvasGroup>()) groups.push_back(group);
     return groups;
 }
 

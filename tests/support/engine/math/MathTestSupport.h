@@ -24,8 +24,8 @@ namespace testing_support {
 inline testing::AssertionResult Near(const engine::Vector3& actual, const engine::Vector3& expected,
                                      float tolerance = 1e-4f) {
     if (engine::Vector3::Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not within " << tolerance
-                                       << " of " << testing::PrintToString(expected);
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not within " << tolerance << " of "
+                                       << testing::PrintToString(expected);
 }
 
 // Same rotation: q and −q are equal rotations.

@@ -9,9 +9,9 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/storage/DataFolders.h"
 #include "framework/core/FrameworkLoadInitialisers.h"
+#include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
 #include "support/framework/save/SaveTestTypes.h"
-#include "support/TemporaryFolder.h"
 
 namespace testing_support {
 

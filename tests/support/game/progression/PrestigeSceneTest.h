@@ -1,7 +1,7 @@
 #pragma once
 // The game scene as the prestige screens meet it: the game scene's own build over the small
-// tuning of the game scene tests, its texts in English, on a frozen clock. The forge is paused after start, so only the test puts items
-// on the board. Restart() starts the game again over the same data folder.
+// tuning of the game scene tests, its texts in English, on a frozen clock. The forge is paused after start, so only the
+// test puts items on the board. Restart() starts the game again over the same data folder.
 
 #include <memory>
 #include <optional>
@@ -27,9 +27,9 @@
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/AudioManager.h"
+#include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
 #include "support/game/scene/GameSceneTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace testing_support {
 

@@ -25,9 +25,9 @@
 #include "game/scene/GameSceneStatistics.h"
 #include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
+#include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
 #include "support/game/progression/AchievementSamples.h"
-#include "support/TemporaryFolder.h"
 
 namespace testing_support {
 

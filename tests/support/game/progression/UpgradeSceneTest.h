@@ -1,7 +1,7 @@
 #pragma once
 // The game scene as the game builds it, over a scratch data folder and a fake clock, with two
-// small shops, and a restart over the same folder. Shop 0 is the default shop ("weaponDravo", twelve item levels, the plain cost curve);
-// shop 1 ("armour", six levels) has cost start 3 and multiplier 1.2.
+// small shops, and a restart over the same folder. Shop 0 is the default shop ("weaponDravo", twelve item levels, the
+// plain cost curve); shop 1 ("armour", six levels) has cost start 3 and multiplier 1.2.
 
 #include <functional>
 #include <memory>
@@ -19,8 +19,8 @@
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameScene.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace testing_support {
 

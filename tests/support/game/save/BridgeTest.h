@@ -8,8 +8,8 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveWriter.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace testing_support {
 

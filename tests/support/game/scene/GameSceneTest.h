@@ -11,8 +11,8 @@
 #include "engine/device/SystemLanguage.h"
 #include "engine/time/FakeClock.h"
 #include "game/board/tuning/BoardTuning.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace engine {
 class GameObject;
@@ -58,9 +58,9 @@ protected:
 
     BoardTuning tuning = TestTuning();
     TemporaryFolder folder;
-    engine::DateTime now{2024, 1, 1, 12, 0, 0};  // the clock's time at every start
+    engine::DateTime now{2024, 1, 1, 12, 0, 0};                               // the clock's time at every start
     engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;  // at every start
-    engine::FakeClock* clock = nullptr;            // the current runtime's clock
+    engine::FakeClock* clock = nullptr;                                       // the current runtime's clock
 
 private:
     void Boot();

@@ -25,8 +25,8 @@
 #include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/framework/core/FrameworkTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/core/FrameworkTest.h"
 
 namespace testing_support {
 
