@@ -9,6 +9,7 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   cmake --build --preset release -j "$(nproc)" --target forge_window forge_headless
   exec build/release/app/window/forge_window "$@"
 fi
-echo "play.sh: no display to open a window on (DISPLAY is not set): running the headless player instead" >&2
+echo "play.sh: no display to open a window on (DISPLAY is not set): running the headless player instead," \
+  "which accepts the terms of service for you (--accept-terms)" >&2
 cmake --build --preset release -j "$(nproc)" --target forge_headless
-exec build/release/app/forge_headless --status "$@"
+exec build/release/app/forge_headless --status --accept-terms "$@"

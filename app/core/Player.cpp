@@ -11,10 +11,18 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveWriter.h"
 #include "framework/core/SceneLoader.h"
+#include "framework/privacy/ConsentDialog.h"
+#include "platform/android/AndroidPlayer.h"
 
 namespace app {
 
-Player::Player(PlayerOptions options) : options(std::move(options)) {}
+Player::Player(PlayerOptions options) : options(std::move(options)) {
+    if (this->options.dialogAnswer) {
+        dialogAnswerer.emplace(*this->options.dialogAnswer);
+    } else if (this->options.acceptTerms) {
+        dialogAnswerer.emplace(DialogAnswer::Positive, Vorn::Privacy::GDPR::ConsentDialog::Title);
+    }
+}
 
 bool Player::Boot() {
     if (options.dataDir) engine::DataFolders::SetPersistent(*options.dataDir);
@@ -35,15 +43,18 @@ bool Player::Boot() {
 
 void Player::Step(float deltaSeconds) {
     engine::FrameLoop::Step(deltaSeconds);
+    if (dialogAnswerer) dialogAnswerer->AfterFrame();
     if (afterFrame) afterFrame();
 }
 
 // Fixed steps run far faster than real time; each waits for what it saved, so simulated play
-// never outruns the disk and a kill loses no more play than on a phone.
+// never outruns the disk and a kill loses no more play than on a phone, and for what the UI
+// thread was given, so an alert shows at the same frame in every run.
 void Player::RunFrames(int count) {
     for (int i = 0; i < count && !engine::Application::ShouldExit() && !QuitSignalled(); ++i) {
         Step(options.frameStep);
         if (!engine::SaveWriter::IsIdle()) engine::SaveWriter::Drain();
+        platform::android::AndroidPlayer::WaitForUiThread();
     }
 }
 

@@ -3,8 +3,10 @@
 // then the first scene (build index 0); then runs frames.
 
 #include <functional>
+#include <optional>
 
 #include "app/core/DataFolderLock.h"
+#include "app/core/DialogAnswerer.h"
 #include "app/core/PlayerOptions.h"
 #include "engine/core/Runtime.h"
 
@@ -22,10 +24,12 @@ public:
     // when another player holds the data folder.
     bool Boot();
     const std::string& BootError() const { return folderLock.Error(); }
-    // One frame of `deltaSeconds`, then the after-frame hook.
+    // One frame of `deltaSeconds`, the alerts' answer when one was asked for, then the
+    // after-frame hook.
     void Step(float deltaSeconds);
-    // Fixed steps of the options' frame step, each waiting for the saves it handed over (play
-    // faster than real time must not outrun the disk); stops early once the application should exit.
+    // Fixed steps of the options' frame step, each waiting for the saves it handed over and for
+    // the platform's UI thread (play faster than real time must not outrun the disk, and an alert
+    // appears at the same frame in every run); stops early once the application should exit.
     void RunFrames(int count);
     // Boots, runs the asked-for frames, then quits cleanly (focus loss and pause, their saves on
     // disk). A quit signal ends the run early the same way. Returns the process exit code.
@@ -41,6 +45,7 @@ private:
     PlayerOptions options;
     DataFolderLock folderLock;  // before the runtime, so it is released after the last write
     engine::Runtime runtime;
+    std::optional<DialogAnswerer> dialogAnswerer;
     std::function<void()> afterFrame;
 };
 

@@ -15,6 +15,13 @@ bool ParseNumber(std::string_view text, T& value) {
 
 ParsedOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+std::optional<DialogAnswer> ParseDialogAnswer(std::string_view text) {
+    if (text == "positive") return DialogAnswer::Positive;
+    if (text == "negative") return DialogAnswer::Negative;
+    if (text == "neutral") return DialogAnswer::Neutral;
+    return std::nullopt;
+}
+
 // The option's value, or an error text.
 std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::string_view value) {
     if (flag == "--frames") {
@@ -30,6 +37,10 @@ std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::strin
     } else if (flag == "--data-dir") {
         if (value.empty()) return "--data-dir needs a folder";
         options.dataDir = std::filesystem::path(value);
+    } else if (flag == "--dialog-answer") {
+        options.dialogAnswer = ParseDialogAnswer(value);
+        if (!options.dialogAnswer)
+            return "--dialog-answer needs positive, negative or neutral, not '" + std::string(value) + "'";
     }
     return {};
 }
@@ -50,7 +61,11 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             options.layout = true;
             continue;
         }
-        if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir")
+        if (flag == "--accept-terms") {
+            options.acceptTerms = true;
+            continue;
+        }
+        if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer")
             return Fail("unknown option " + std::string(flag));
         if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
         if (std::string error = ApplyValue(options, flag, argv[++i]); !error.empty()) return Fail(error);
@@ -62,7 +77,9 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
 }
 
 std::string PlayerUsage(std::string_view program) {
-    return "usage: " + std::string(program) + " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]";
+    return "usage: " + std::string(program) +
+           " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
+           " [--dialog-answer positive|negative|neutral] [--accept-terms]";
 }
 
 }  // namespace app

@@ -4,6 +4,9 @@
 //   --data-dir D               the data folder instead of the per-user one
 //   --status                   a status line each simulated second, and one at the end
 //   --layout                   where the board's tiles are, in window pixels, when it changes
+//   --dialog-answer A          answers every native alert with its positive, negative or
+//                              neutral button a few frames after it appears (else it waits)
+//   --accept-terms             accepts the terms consent for the player, as a tap on "Accept"
 
 #include <filesystem>
 #include <optional>
@@ -12,12 +15,16 @@
 
 namespace app {
 
+enum class DialogAnswer { Positive, Negative, Neutral };
+
 struct PlayerOptions {
     // Nothing: the player's own default (one second headless, until closed in a window).
     std::optional<int> frames;
     std::optional<std::filesystem::path> dataDir;
     bool status = false;
     bool layout = false;
+    bool acceptTerms = false;
+    std::optional<DialogAnswer> dialogAnswer;
     float frameStep = 1.0f / 60.0f;
 };
 

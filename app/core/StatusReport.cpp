@@ -8,6 +8,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/StatTracker.h"
+#include "platform/android/AlertPanels.h"
 
 namespace app {
 
@@ -43,13 +44,21 @@ std::string BoardPart(const BoardTiles* board) {
     return part + " highest=" + std::to_string(highest->ItemIndex() + 1) + " " + board->GetName(highest->ItemIndex());
 }
 
+// An alert waits until someone answers it; the line says so.
+std::string AlertsPart() {
+    const auto showing = platform::android::AlertPanels::Showing();
+    std::string part = "alerts=" + std::to_string(showing.size());
+    if (!showing.empty()) part += " waiting \"" + showing.back()->Title() + "\"";
+    return part;
+}
+
 }  // namespace
 
 std::string StatusReport() {
     const CurrencyController* wallet = CurrencyController::Instance();
     return "status t=" + std::to_string(static_cast<long long>(std::floor(engine::Time::GameTime()))) +
            " gold=" + Amount(wallet, Currency::Gold) + " gems=" + Amount(wallet, Currency::Gems) + " " +
-           PlayedPart(StatTracker::Instance()) + " " + BoardPart(BoardTiles::Find());
+           PlayedPart(StatTracker::Instance()) + " " + BoardPart(BoardTiles::Find()) + " " + AlertsPart();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The headless player: runs the game's frames without a window, at fixed 1/60 s steps.
 //   forge_headless [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
+//                  [--dialog-answer positive|negative|neutral] [--accept-terms]
 
 #include <cstdio>
 

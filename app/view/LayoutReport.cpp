@@ -8,9 +8,11 @@
 #include "app/view/DrawList.h"
 #include "app/view/WindowSpace.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
+#include "platform/android/AlertPanels.h"
 
 namespace app {
 
@@ -50,13 +52,31 @@ std::string TileLine(const TileView& view) {
            " detail=" + HexColour(p.detailColour.r, p.detailColour.g, p.detailColour.b) + " name=" + view.itemName;
 }
 
+std::string WindowBox(const engine::RectTransform& rect) {
+    Corners corners;
+    const auto world = rect.GetWorldCorners();
+    for (std::size_t i = 0; i < world.size(); ++i) corners[i] = ScreenToWindow(world[i].ToVector2());
+    return Box(BoundingBox(corners));
+}
+
 std::string TextLine(const char* name, const engine::Text* text) {
     const auto* rect = text ? text->GetRectTransform() : nullptr;
     if (!rect || !text->IsActiveAndEnabled()) return {};
-    Corners corners;
-    const auto world = rect->GetWorldCorners();
-    for (std::size_t i = 0; i < world.size(); ++i) corners[i] = ScreenToWindow(world[i].ToVector2());
-    return std::string("text ") + name + " " + Box(BoundingBox(corners)) + "\n";
+    return std::string("text ") + name + " " + WindowBox(*rect) + "\n";
+}
+
+// The top alert's title and each of its buttons with its label, so that a tool can tap one.
+std::string AlertLines() {
+    const auto showing = platform::android::AlertPanels::Showing();
+    const engine::GameObject* panel = platform::android::AlertPanels::TopPanel();
+    if (showing.empty() || !panel) return {};
+    std::string lines = "alert title=" + showing.back()->Title() + "\n";
+    for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>()) {
+        const auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>();
+        const auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>();
+        if (rect && label) lines += "alertbutton " + WindowBox(*rect) + " label=" + label->text + "\n";
+    }
+    return lines;
 }
 
 }  // namespace
@@ -80,6 +100,7 @@ std::string LayoutReport() {
         report += TextLine("gold", wallet->goldText);
         report += TextLine("gems", wallet->gemsText);
     }
+    report += AlertLines();
     return report + "end\n";
 }
 

@@ -5,6 +5,8 @@
 //   forge x=270 y=226 w=96 h=96 state=Display item=0 main=734F36 detail=4A3222 name=Wooden Dagger
 //   tile 0 x=... (the same keys, for each slot in slot order)
 //   text gold x=... y=... w=... h=...
+//   alert title=Welcome               (the top native alert, while one shows)
+//   alertbutton x=... y=... w=... h=... label=Accept   (each of its buttons)
 //   end
 // x and y are the centre; the name, which may hold blanks, comes last.
 

@@ -28,6 +28,7 @@ struct InputState {
     std::set<KeyCode> keysHeld;
     std::set<KeyCode> keysDown;
     std::set<KeyCode> keysUp;
+    bool backKeyCaptured = false;
 };
 
 InputState& State() { return Runtime::Current().State<InputState>(); }
@@ -57,6 +58,7 @@ void ApplyPointer(InputState& s, const PointerFeed& feed) {
 }
 
 void ApplyKey(InputState& s, KeyCode key, bool down) {
+    if (down && key == KeyCode::Escape && s.backKeyCaptured) return;
     const bool held = s.keysHeld.count(key) > 0;
     if (down && !held) {
         s.keysHeld.insert(key);
@@ -109,6 +111,9 @@ const std::vector<Touch>& Input::Touches() { return State().touches; }
 bool Input::GetKeyDown(KeyCode key) { return State().keysDown.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return State().keysHeld.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return State().keysUp.count(key) > 0; }
+
+void Input::SetBackKeyCaptured(bool captured) { State().backKeyCaptured = captured; }
+bool Input::IsBackKeyCaptured() { return State().backKeyCaptured; }
 
 bool Input::IsHandheld() { return Device::Type() == DeviceType::Handheld; }
 

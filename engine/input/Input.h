@@ -50,6 +50,10 @@ public:
     static bool GetKeyUp(KeyCode key);
     // The device back key, which front ends report as Escape.
     static bool BackKeyPressed() { return GetKeyDown(KeyCode::Escape); }
+    // While a system window that ignores the back key is up (a modal alert), presses of the back
+    // key do not reach the app; a release still does, so a key held before is let go.
+    static void SetBackKeyCaptured(bool captured);
+    static bool IsBackKeyCaptured();
 
     static bool IsHandheld();
 

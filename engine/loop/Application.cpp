@@ -14,6 +14,8 @@ namespace {
 struct ApplicationState {
     bool focused = true;
     bool paused = false;
+    bool systemWindowShown = false;
+    bool systemWindowChanged = false;
     bool quitting = false;
     bool quitDelivered = false;
     bool shouldExit = false;
@@ -52,6 +54,15 @@ void GoAway() {
     SaveWriter::Drain();
 }
 
+// A paused app has no focus to lose or regain; ComeBack settles it.
+void DeliverSystemWindowFocus() {
+    ApplicationState& s = State();
+    s.systemWindowChanged = false;
+    if (s.paused || s.quitting) return;
+    SaveWriter::DeferScope oneHandOff;
+    SetFocus(!s.systemWindowShown);
+}
+
 // The quit's save is the last thing that changes state: no frame runs after it.
 void FinishQuitting() {
     ApplicationState& s = State();
@@ -73,7 +84,14 @@ void Application::ComeBack() {
     if (State().quitting) return;
     SaveWriter::DeferScope oneHandOff;
     SetPaused(false);
-    SetFocus(true);
+    SetFocus(!State().systemWindowShown);
+}
+
+void Application::SetSystemWindowShown(bool shown) {
+    ApplicationState& s = State();
+    s.systemWindowShown = shown;
+    s.systemWindowChanged = true;
+    if (!FrameLoop::IsInFrame()) DeliverSystemWindowFocus();
 }
 
 void Application::Quit() {
@@ -93,6 +111,7 @@ void Application::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds;
 
 void Application::EndFrame() {
     ApplicationState& s = State();
+    if (s.systemWindowChanged) DeliverSystemWindowFocus();
     if (s.quitting && !s.quitDelivered) FinishQuitting();
 }
 

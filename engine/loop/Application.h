@@ -27,6 +27,11 @@ public:
     static bool IsPaused();
     static void GoToBackground();
     static void ComeBack();
+    // A system window over the app (a native alert) holds the focus while it shows, without
+    // pausing the app: OnApplicationFocus(false) when it appears, (true) when it is gone. Asked
+    // during a frame, the change arrives at the frame's end; between frames, at once. Coming
+    // back from the background leaves the focus with such a window.
+    static void SetSystemWindowShown(bool shown);
 
     static void Quit();
     static bool IsQuitting();

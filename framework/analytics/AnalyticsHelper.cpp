@@ -1,8 +1,11 @@
 #include "framework/analytics/AnalyticsHelper.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/RecentRecord.h"
 #include "engine/core/Runtime.h"
+#include "framework/privacy/PrivacyManager.h"
 
 namespace {
 
@@ -12,11 +15,15 @@ struct DesignEventsState {
 
 engine::RecentRecord<std::string>& SentEvents() { return engine::Runtime::Current().State<DesignEventsState>().sent; }
 
+void Send(std::string eventData) {
+    engine::Log::Info("[Analytics] Design " + eventData);
+    SentEvents().Add(std::move(eventData));
+}
+
 }  // namespace
 
 void AnalyticsHelper::NewEvent(std::string_view eventData) {
-    SentEvents().Add(std::string(eventData));
-    engine::Log::Info("[Analytics] Design " + std::string(eventData));
+    Vorn::Privacy::PrivacyManager::CallbackWhenTermsAccepted([event = std::string(eventData)] { Send(event); });
 }
 
 const std::vector<std::string>& AnalyticsHelper::Sent() { return SentEvents().Items(); }

@@ -1,6 +1,8 @@
 #pragma once
 // The game's design events: a colon-separated path handed unchanged to the analytics service.
-// Until the service's adapter is wired, the events of this run are kept in order and logged.
+// Nothing goes out before the player accepted the terms: events made earlier are held and go,
+// in order, right after acceptance. Until the service's adapter is wired, the events sent are
+// kept in order and logged.
 //
 //   AnalyticsHelper::NewEvent("Achievement:merges_0");
 
@@ -13,6 +15,6 @@ public:
     AnalyticsHelper() = delete;
 
     static void NewEvent(std::string_view eventData);
-    // The latest design events, for tests.
+    // The latest design events sent, for tests.
     static const std::vector<std::string>& Sent();
 };

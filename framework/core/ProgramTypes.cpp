@@ -1,13 +1,17 @@
 #include "framework/core/ProgramTypes.h"
 
 #include "engine/reflection/EngineTypes.h"
+#include "framework/analytics/AnalyticsTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/debugging/DebuggingTypes.h"
 #include "framework/dialog/DialogTypes.h"
 #include "framework/general/GeneralTypes.h"
 #include "framework/helper/HelperTypes.h"
+#include "framework/playerstats/PlayerStatsTypes.h"
+#include "framework/privacy/PrivacyTypes.h"
 #include "framework/save/SaveTypes.h"
 #include "framework/serialization/SerializationTypes.h"
+#include "framework/ui/UiTypes.h"
 
 namespace Vorn::Core {
 
@@ -16,10 +20,14 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     General::RegisterGeneralTypes(registry);
     Helper::RegisterHelperTypes(registry);
+    UI::RegisterUiTypes(registry);
     NativeDialog::RegisterDialogTypes(registry);
     Debugging::RegisterDebuggingTypes(registry);
     Serialization::RegisterSerializationTypes(registry);
     Save::RegisterSaveTypes(registry);
+    PlayerStats::RegisterPlayerStatsTypes(registry);
+    Analytics::RegisterAnalyticsTypes(registry);
+    Privacy::RegisterPrivacyTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {

@@ -45,6 +45,7 @@ struct SaveManagerState {
     engine::Event<> initializedAction;
     engine::Event<> preSaveAction;
     engine::Event<> savedAllAction;
+    engine::Event<> localDataWipedAction;
 };
 
 SaveManagerState& State() { return engine::Runtime::Current().State<SaveManagerState>(); }
@@ -250,6 +251,7 @@ bool SaveManager::AppIsQuitting() { return State().appIsQuitting; }
 engine::Event<>& SaveManager::InitializedAction() { return State().initializedAction; }
 engine::Event<>& SaveManager::PreSaveAction() { return State().preSaveAction; }
 engine::Event<>& SaveManager::SavedAllAction() { return State().savedAllAction; }
+engine::Event<>& SaveManager::LocalDataWipedAction() { return State().localDataWipedAction; }
 
 // ---- Start-up
 
@@ -304,6 +306,7 @@ void SaveManager::BlockAllChanges(bool block) {
 
 void SaveManager::Reset() {
     for (const auto& entry : State().all) entry.value->ResetValue();
+    State().localDataWipedAction.Invoke();
 }
 
 void SaveManager::ResetLocalAndCloud() {

@@ -65,6 +65,9 @@ public:
     // After every full save, once the store is on disk (on the main thread, when the writer
     // reports it); not raised when the store could not be written.
     static engine::Event<>& SavedAllAction();
+    // After every Reset: the local data was wiped, so stores that keep a copy of the values (the
+    // game's save file) drop theirs.
+    static engine::Event<>& LocalDataWipedAction();
 
     // ---- Operations
     // Load initialiser: the start-up scan.
@@ -74,7 +77,8 @@ public:
     // is logged and the others are still written.
     static void SaveAll();
     static void BlockAllChanges(bool block);
-    // Every value back to its default, unpopulated, its key deleted (flushed with the next save).
+    // Every value back to its default, unpopulated, its key deleted (flushed with the next save);
+    // then LocalDataWipedAction.
     static void Reset();
     // Reset, and the cloud copy marked to be replaced by the local one.
     static void ResetLocalAndCloud();

@@ -4,11 +4,13 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Files.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveProblem.h"
 #include "engine/time/Clock.h"
+#include "framework/core/SceneLoader.h"
 #include "framework/save/SaveManager.h"
 #include "game/core/PathHelper.h"
 #include "game/save/PersistentSaveLoad.h"
@@ -20,6 +22,53 @@ namespace {
 constexpr float kAutosaveSeconds = 5;
 // After the preference store in every hand-off, so the file is never ahead of the store in force.
 constexpr int kFileRank = 1;
+
+// A wipe's deletion of the save file, from the wipe until the writer has done it. Kept by the
+// runtime, not the bridge: the bridge that asked for it goes with its scene, and the next one
+// must neither read the old file meanwhile nor write before it is gone, and a deletion that
+// failed is made again at the next save.
+struct SaveFileWipe {
+    bool pending = false;
+    int writerSource = 0;
+};
+
+SaveFileWipe& FileWipe() { return engine::Runtime::Current().State<SaveFileWipe>(); }
+
+engine::SaveWriter::Job DeleteJob(const std::filesystem::path& path) {
+    engine::SaveWriter::Job job;
+    job.work = [path](std::string& failure) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) failure = "Could not delete " + path.string() + ": " + ec.message();
+        return !ec;
+    };
+    // What the bridges held back meanwhile goes next.
+    job.done = [](const engine::SaveWriter::Outcome& outcome) {
+        if (outcome.ok) {
+            FileWipe().pending = false;
+            engine::SaveWriter::Request();
+        } else if (outcome.attempted) {
+            engine::Log::Error("Failed to delete the save file: " + outcome.error);
+        }
+    };
+    return job;
+}
+
+// Beside the preference store's write of the wiped values, after it, as every file write.
+void RequestFileDeletion(const std::filesystem::path& path) {
+    SaveFileWipe& wipe = FileWipe();
+    wipe.pending = true;
+    if (!wipe.writerSource)
+        wipe.writerSource = engine::SaveWriter::AddSource({
+            .rank = kFileRank,
+            .take = [path]() -> std::optional<engine::SaveWriter::Job> {
+                if (FileWipe().pending) return DeleteJob(path);
+                return std::nullopt;
+            },
+            .prepare = {},
+        });
+    engine::SaveWriter::Request();
+}
 
 }  // namespace
 
@@ -48,6 +97,7 @@ Plain SaveManager::Get(std::string_view key, BridgePassed<Plain> defaultValue) {
 template <class Plain>
 void SaveManager::Set(std::string_view key, BridgePassed<Plain> newValue) {
     SaveManager* bridge = Instance();
+    if (bridge->heldUntilSceneLoad) return;
     MigrateLegacy<Plain>(*bridge, key);
     bridge->AddChange(key, Plain(newValue));
 }
@@ -72,7 +122,7 @@ bool SaveManager::Initialised() { return Instance()->initialised; }
 // ---- The store --------------------------------------------------------------------------------
 
 bool SaveManager::SaveChanges() {
-    if (lockSaving) return false;
+    if (lockSaving || heldUntilSceneLoad) return false;
     JoinWriter();
     // The preference store joins the file at the same moment.
     Vorn::Save::SaveManager::SaveAll();
@@ -96,6 +146,7 @@ engine::Routine SaveManager::QueueSave() {
 engine::Routine SaveManager::Autosave(float seconds) {
     for (;;) {
         co_await engine::WaitForSeconds{seconds};
+        if (heldUntilSceneLoad) continue;
         BringOwnersUpToDate();
         SaveChanges();
     }
@@ -127,7 +178,7 @@ void SaveManager::JoinWriter() {
 void SaveManager::OnDestroy() { engine::SaveWriter::RemoveSource(writerSource); }
 
 std::optional<engine::SaveWriter::Job> SaveManager::TakeFileJob() {
-    if (lockSaving || (changes.Empty() && !fileDirty)) return std::nullopt;
+    if (lockSaving || heldUntilSceneLoad || FileWipe().pending || (changes.Empty() && !fileDirty)) return std::nullopt;
     // The file's other tags are kept: they are read once, before the first write.
     EnsureLoaded();
     fileImage.Merge(changes);
@@ -190,7 +241,10 @@ void SaveManager::AddChange(std::string_view key, platform::SaveTagValue value) 
 bool SaveManager::LoadData(std::string_view file) {
     PathHelper::Instance()->LoadPath();
     // A damaged or foreign file is moved aside by the load: the game goes on as if there were none.
-    platform::SaveFileLoad load = SaveFile(file).LoadOrMoveAside();
+    // A file that a wipe is deleting is not there any more.
+    platform::SaveFileLoad load = FileWipe().pending
+                                      ? platform::SaveFileLoad{{platform::SaveFileStatus::Missing, {}}, {}}
+                                      : SaveFile(file).LoadOrMoveAside();
     if (load.status == platform::SaveFileStatus::Failed)
         engine::Log::Error("Could not read the save file, going on without it: " + load.error);
     // Values set or migrated earlier in this run are newer than the file's.
@@ -230,6 +284,26 @@ double SaveManager::GetObj(std::string_view key, double defaultValue) {
 std::string SaveManager::GetObj(std::string_view key, std::string_view defaultValue) {
     EnsureLoaded();
     return data.GetString(key, defaultValue);
+}
+
+// ---- Wiped local data --------------------------------------------------------------------------
+
+void SaveManager::Awake() {
+    wipedSubscription = Vorn::Save::SaveManager::LocalDataWipedAction().Subscribe([this] { OnLocalDataWiped(); });
+}
+
+// Nothing of this run is kept; the writer deletes the file after what was handed over before.
+void SaveManager::OnLocalDataWiped() {
+    data.Clear();
+    changes.Clear();
+    fileImage.Clear();
+    fileDirty = false;
+    heldUntilSceneLoad = true;
+    sceneLoadedSubscription = Vorn::SceneLoader::LoadedSceneAction().Subscribe([this](engine::Scene) {
+        heldUntilSceneLoad = false;
+        sceneLoadedSubscription.Reset();
+    });
+    RequestFileDeletion(SaveFile(filename).Path());
 }
 
 // ---- Pause, forced saves and the rest ---------------------------------------------------------

@@ -17,6 +17,10 @@
 // so after a kill the store in force is never older than the file. The five-second autosave
 // first has the wallet, the board and the play time write what they hold, so a kill loses at
 // most that interval. Writing happens on the save writer (engine/storage/SaveWriter.h).
+//
+// When the framework wipes the local data (a game reset with the wipe), the bridge deletes the
+// save file and forgets what it holds, and takes no writes until the next scene has loaded: what
+// the old scene's objects still hold is the wiped progress, and must not come back.
 
 #include <concepts>
 #include <memory>
@@ -24,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/storage/SaveWriter.h"
 #include "framework/general/Singleton.h"
@@ -163,12 +168,14 @@ public:
     bool IsDataLoaded() const { return dataLoaded; }
     bool IsSavingLocked() const { return lockSaving; }
     bool IsSaveQueued() const { return saveQueued; }
+    bool IsHeldUntilSceneLoad() const { return heldUntilSceneLoad; }
 
     // Scene settings of the backups.
     float backupInterval = 5;  // minutes between backups
     int backupCount = 3;       // backups to keep
 
 protected:
+    void Awake() override;
     void Start() override { initialised = true; }
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -183,6 +190,7 @@ private:
         return platform::TaggedSaveFile::InDataFolder(std::filesystem::path(file));
     }
     void EnsureLoaded();
+    void OnLocalDataWiped();
     engine::Routine QueueSave();
     engine::Routine Autosave(float seconds);
 
@@ -194,6 +202,10 @@ private:
     bool initialised = false;
     bool saveQueued = false;
     bool fileDirty = false;  // the last write of the file failed
+    // From a wipe of the local data until the next scene has loaded.
+    bool heldUntilSceneLoad = false;
+    engine::EventHandle wipedSubscription;
+    engine::EventHandle sceneLoadedSubscription;
     int writerSource = 0;
     // The writer reports after the frame; a bridge destroyed by then is not told.
     std::shared_ptr<SaveManager*> self = std::make_shared<SaveManager*>(this);

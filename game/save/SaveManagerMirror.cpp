@@ -102,6 +102,7 @@ Plain SaveManager::Get(std::string_view key, BridgePassed<Plain> defaultValue, M
 
 template <class Plain, MirrorOf<Plain> Mirror>
 void SaveManager::Set(std::string_view key, BridgePassed<Plain> newValue, Mirror* saveValue) {
+    if (Instance()->IsHeldUntilSceneLoad()) return;
     Set<Plain>(key, newValue);
     if constexpr (IsDictionary<Plain, Mirror>)
         WriteEntry(key, Plain(newValue), saveValue);

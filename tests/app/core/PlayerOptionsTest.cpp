@@ -17,11 +17,13 @@ TEST(PlayerOptionsTest, NothingAskedLeavesThePlayersDefaults) {
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_FALSE(parsed.options->status);
     EXPECT_FALSE(parsed.options->layout);
+    EXPECT_FALSE(parsed.options->acceptTerms);
 }
 
 TEST(PlayerOptionsTest, SwitchesAndValuesMix) {
-    const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x"});
+    const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x", "--accept-terms"});
     ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->acceptTerms);
     EXPECT_EQ(parsed.options->frames, 90);
     EXPECT_TRUE(parsed.options->status);
     EXPECT_TRUE(parsed.options->layout);

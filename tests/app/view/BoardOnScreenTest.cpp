@@ -37,6 +37,8 @@ protected:
     static app::PlayerOptions Options(const testing_support::TemporaryFolder& folder) {
         app::PlayerOptions options;
         options.dataDir = folder.Path();
+        // A fresh install first asks for the terms consent, which the player accepts.
+        options.dialogAnswer = app::DialogAnswer::Positive;
         return options;
     }
 

@@ -8,6 +8,7 @@
 #include "app/core/Player.h"
 #include "engine/core/Log.h"
 #include "support/TemporaryFolder.h"
+#include "support/framework/dialog/LeaveOutConsentDialog.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::string Reports(bool status, bool layout, int frames) {
     {
         app::Player player(options);
         engine::Log::SetSink([](const engine::LogLine&) {});
+        testing_support::LeaveOutConsentDialog();
         app::PlayerReports reports(options, out);
         player.SetAfterFrame([&] { reports.AfterFrame(); });
         player.Run();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A person's game in a real window under Xvfb: on a fresh data folder, wait until the forge has
-# put two equal items on the board, ask the player where their tiles are, drag one onto the
+# A person's game in a real window under Xvfb: on a fresh data folder, accept the terms of
+# service with a click on the consent alert's "Accept", wait until the forge has put two equal
+# items on the board, ask the player where their tiles are, drag one onto the
 # other with real mouse events, check the picture, end the player with SIGTERM, and read from
 # a headless run on the same folder that the merge was kept.
 #   play_in_window.sh WINDOW_PLAYER HEADLESS_PLAYER   (WINDOW_PLAYER "none": not built, skipped)
@@ -57,6 +58,20 @@ player_pid=$!
 last_layout() { awk '/^layout /{block=""} {block=block $0 "\n"} END{printf "%s", block}' "$work/player.out"; }
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p"; }
 
+# ---- A fresh install first asks for the terms: nothing plays on until "Accept" is tapped.
+accept_button() { last_layout | grep -E '^alertbutton .* label=Accept$'; }
+wait_for 30 accept_button >/dev/null || fail "no consent alert with an Accept button on a fresh install"
+last_layout | grep -q '^alert title=Welcome$' || fail "the first alert is not the Welcome consent"
+window=$(xdotool search --sync --name "Forge Shops" | head -n 1)
+[[ -n "$window" ]] || fail "no window named Forge Shops"
+accept=$(accept_button)
+xdotool mousemove --window "$window" "$(field x <<<"$accept")" "$(field y <<<"$accept")"
+sleep 0.2
+xdotool click 1
+no_alert() { ! last_layout | grep -q '^alert '; }
+wait_for 10 no_alert || fail "the consent alert stayed up after a click on Accept"
+echo "accepted the terms with a click"
+
 # Two active tiles with equal items; prints "slotA slotB item".
 equal_pair() {
   last_layout | awk '$1 == "tile" && / state=Active / {
@@ -72,9 +87,6 @@ tile_line() { last_layout | awk -v slot="$1" '$1 == "tile" && $2 == slot'; }
 ax=$(tile_line "$slot_a" | field x); ay=$(tile_line "$slot_a" | field y)
 bx=$(tile_line "$slot_b" | field x); by=$(tile_line "$slot_b" | field y)
 echo "dragging the item $item of tile $slot_a ($ax,$ay) onto tile $slot_b ($bx,$by)"
-
-window=$(xdotool search --sync --name "Forge Shops" | head -n 1)
-[[ -n "$window" ]] || fail "no window named Forge Shops"
 
 # ---- Button down, several moves over several frames, button up.
 xdotool mousemove --window "$window" "$ax" "$ay"

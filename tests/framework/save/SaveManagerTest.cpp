@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ TEST_F(SaveManagerTest, StaticFieldsAreBoundAtStartAndInstanceFieldsAtTheFirstSc
     ASSERT_NE(StaticOwner::SavedConsent(), nullptr);
     EXPECT_TRUE(StaticOwner::SavedConsent()->Value());
     EXPECT_NE(Kinds().saveGold, nullptr);
-    ASSERT_EQ(SaveManager::CategoryContainingTypes().Find("GDPR")->size(), 1u);
+    const auto* gdprOwners = SaveManager::CategoryContainingTypes().Find("GDPR");
+    ASSERT_NE(gdprOwners, nullptr);
+    EXPECT_EQ(std::count(gdprOwners->begin(), gdprOwners->end(), &engine::TypeOf<StaticOwner>()), 1);
 
     // Made after its scene loaded: not bound until a later load visits its scene.
     auto* late = GameObject::Create("Late")->AddComponent<KindsOwner>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/analytics/AnalyticsHelper.h"
 #include "framework/analytics/ResourceEvents.h"
+#include "framework/privacy/GDPRManager.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
 #include "support/game/progression/StatsSceneTest.h"
@@ -38,6 +39,7 @@ protected:
 
 TEST_F(AchievementControllerTest, AReachedTierIsShownClaimedAndPaid) {
     Boot();
+    Vorn::Privacy::GDPR::GDPRManager::UpdateConsentState(true);
     Stats().SetStat("merges", 12);
     Achievements().OpenScreen();
     AchievementSlot& row = Row("merges");
@@ -72,6 +74,7 @@ TEST_F(AchievementControllerTest, AReachedTierIsShownClaimedAndPaid) {
 
 TEST_F(AchievementControllerTest, AfterTheLastTierTheRowShowsMaxAndTheValueAlone) {
     Boot();
+    Vorn::Privacy::GDPR::GDPRManager::UpdateConsentState(true);
     Stats().SetStat("merges", 5000);
     Achievements().OpenScreen();
     const double gems = Wallet().currentGems;

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/analytics/AnalyticsHelper.h"
+#include "framework/privacy/GDPRManager.h"
 #include "framework/save/SaveValueKinds.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
@@ -115,6 +116,7 @@ TEST_F(EpicUpgradeControllerTest, AnItemWithoutAnAmountHidesTheAmountLine) {
 }
 
 TEST_F(EpicUpgradeControllerTest, BuyingSpendsTheGemsGrantsTheItemAndClosesThePopup) {
+    Vorn::Privacy::GDPR::GDPRManager::UpdateConsentState(true);
     SetIncome(5);
     SetGems(25);
     const double gold = Gold();

@@ -1,6 +1,7 @@
 #pragma once
 // Frame-stepping fixture with the framework's load initialisers installed (run by the first
-// scene load), in the given order, and a story list that tests write event names into.
+// scene load), in the given order, and a story list that tests write event names into. The
+// terms-consent dialog of a fresh install is left out; tests of it open it themselves.
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/storage/SaveWriter.h"
 #include "framework/core/FrameworkLoadInitialisers.h"
 #include "support/EngineTest.h"
+#include "support/framework/dialog/LeaveOutConsentDialog.h"
 
 namespace testing_support {
 
@@ -23,6 +25,7 @@ class FrameworkTest : public EngineTest {
 protected:
     explicit FrameworkTest(engine::InitialiserOrder order = engine::InitialiserOrder::AsListed) {
         runtime.SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers(), order);
+        LeaveOutConsentDialog();
     }
 
     // A runtime set up like the fixture's, over the same data folder, current until it is
@@ -37,6 +40,7 @@ protected:
         engine::Log::SetCapture(true);
         engine::UseTypeRegistry(app::ProgramTypes());
         fresh->SetLoadInitialisers(Vorn::Core::FrameworkLoadInitialisers());
+        LeaveOutConsentDialog();
         return fresh;
     }
 

@@ -1,0 +1,18 @@
+#include "framework/core/FrameworkTemplates.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+#include "framework/dialog/NativeDialogEditorTemplate.h"
+#include "framework/ui/LoadingScreenTemplate.h"
+
+namespace Vorn::Core {
+
+void RegisterFrameworkTemplates() {
+    using engine::Resources;
+    using engine::Template;
+    // One line per template: Resources::RegisterTemplate<Template>("Vorn/<Type>", &Build<Type>Template);
+    Resources::RegisterTemplate<Template>("Vorn/LoadingScreen", &UI::BuildLoadingScreenTemplate);
+    Resources::RegisterTemplate<Template>("Vorn/NativeDialogEditor", &NativeDialog::BuildNativeDialogEditorTemplate);
+}
+
+}  // namespace Vorn::Core
