@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev
   libsqlite3-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libcpp-httplib-dev
+  libpq-dev postgresql
   libsdl2-dev libimgui-dev fonts-dejavu-core
   clang-14 libclang-rt-14-dev clang-format
   xvfb xdotool imagemagick

@@ -14,6 +14,13 @@ cd "$(dirname "$0")/.."
 fuzz_seconds="${1:-10}"
 tools/install-deps.sh || exit 1
 
+# The backend's store tests run against both stores: a throwaway PostgreSQL cluster for this
+# run, stopped at the end (tools/postgres-cluster.sh).
+postgres_cluster=$(mktemp -d)
+trap 'tools/postgres-cluster.sh stop "$postgres_cluster"' EXIT
+FORGE_TEST_POSTGRES=$(tools/postgres-cluster.sh start "$postgres_cluster") || exit 1
+export FORGE_TEST_POSTGRES
+
 summary=()
 passed=0
 failed=0

@@ -26,7 +26,14 @@ Player::Player(PlayerOptions options) : options(std::move(options)) {
 
 bool Player::Boot() {
     if (options.dataDir) engine::DataFolders::SetPersistent(*options.dataDir);
-    if (!folderLock.Acquire(engine::DataFolders::Persistent())) return false;
+    if (!folderLock.Acquire(engine::DataFolders::Persistent())) {
+        bootError = folderLock.Error();
+        return false;
+    }
+    if (!backend.Start(options.backendUrl)) {
+        bootError = backend.Error();
+        return false;
+    }
     engine::RemoveLeftoverTemporaries(engine::DataFolders::Persistent());
     engine::UseTypeRegistry(ProgramTypes());
     ProgramTypes()->CheckClassMacros();

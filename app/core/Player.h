@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/core/BackendConnection.h"
 #include "app/core/DataFolderLock.h"
 #include "app/core/DialogAnswerer.h"
 #include "app/core/PlayerOptions.h"
@@ -20,10 +21,11 @@ public:
     explicit Player(PlayerOptions options);
 
     // Takes the data folder's lock, removes what interrupted writes left there, prepares the
-    // runtime and asks for build index 0; the first frame loads it. False (with BootError())
-    // when another player holds the data folder.
+    // runtime, connects the game backend and asks for build index 0; the first frame loads it.
+    // False (with BootError()) when another player holds the data folder or the given backend
+    // address is refused.
     bool Boot();
-    const std::string& BootError() const { return folderLock.Error(); }
+    const std::string& BootError() const { return bootError; }
     // One frame of `deltaSeconds`, the alerts' answer when one was asked for, then the
     // after-frame hook.
     void Step(float deltaSeconds);
@@ -45,6 +47,8 @@ private:
     PlayerOptions options;
     DataFolderLock folderLock;  // before the runtime, so it is released after the last write
     engine::Runtime runtime;
+    BackendConnection backend;  // after the runtime: the embedded server stops before it goes
+    std::string bootError;
     std::optional<DialogAnswerer> dialogAnswerer;
     std::function<void()> afterFrame;
 };

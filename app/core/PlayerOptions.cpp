@@ -37,6 +37,9 @@ std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::strin
     } else if (flag == "--data-dir") {
         if (value.empty()) return "--data-dir needs a folder";
         options.dataDir = std::filesystem::path(value);
+    } else if (flag == "--backend") {
+        if (value.empty()) return "--backend needs an address";
+        options.backendUrl = std::string(value);
     } else if (flag == "--dialog-answer") {
         options.dialogAnswer = ParseDialogAnswer(value);
         if (!options.dialogAnswer)
@@ -65,7 +68,8 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             options.acceptTerms = true;
             continue;
         }
-        if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer")
+        if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer" &&
+            flag != "--backend")
             return Fail("unknown option " + std::string(flag));
         if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
         if (std::string error = ApplyValue(options, flag, argv[++i]); !error.empty()) return Fail(error);
@@ -79,7 +83,7 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
 std::string PlayerUsage(std::string_view program) {
     return "usage: " + std::string(program) +
            " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
-           " [--dialog-answer positive|negative|neutral] [--accept-terms]";
+           " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]";
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 //   --dialog-answer A          answers every native alert with its positive, negative or
 //                              neutral button a few frames after it appears (else it waits)
 //   --accept-terms             accepts the terms consent for the player, as a tap on "Accept"
+//   --backend URL              the game backend at URL (https, or http to this machine) instead
+//                              of the one the player runs inside itself
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,7 @@ struct PlayerOptions {
     bool layout = false;
     bool acceptTerms = false;
     std::optional<DialogAnswer> dialogAnswer;
+    std::optional<std::string> backendUrl;
     float frameStep = 1.0f / 60.0f;
 };
 

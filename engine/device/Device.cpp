@@ -58,9 +58,25 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-std::string LoadOrCreateDeviceId() {
-    const auto file = DataFolders::Persistent() / "device-id";
+// Ids of earlier builds lived in the data folder.
+void MoveIdOfEarlierBuilds(const std::filesystem::path& file) {
+    const auto earlier = DataFolders::Persistent() / "device-id";
     std::error_code ignored;
+    if (std::filesystem::exists(file, ignored) || !std::filesystem::is_regular_file(earlier, ignored)) return;
+    std::string error;
+    const auto text = ReadFileText(earlier, &error);
+    if (text && WriteFileAtomically(file, *text, &error)) {
+        std::filesystem::remove(earlier, ignored);
+        return;
+    }
+    Log::Warning("Could not move the device id from " + earlier.string() + " (" + error + ")");
+}
+
+std::string LoadOrCreateDeviceId() {
+    std::error_code ignored;
+    std::filesystem::create_directories(DataFolders::Device(), ignored);
+    const auto file = DataFolders::Device() / "device-id";
+    MoveIdOfEarlierBuilds(file);
     const bool existed = std::filesystem::exists(file, ignored);
     if (existed) {
         std::string readError;

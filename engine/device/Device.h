@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on, and its clipboard. The unique id lives in the file
-// "device-id" of the persistent data folder, so it is stable per data folder.
+// "device-id" of the device's folder (DataFolders::Device), so it outlives a reinstall, as a
+// phone's does; an id a player kept in the data folder itself moves there.
 
 #include <string>
 

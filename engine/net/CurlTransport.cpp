@@ -18,11 +18,17 @@ size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
     return size * count;
 }
 
+void SetPostBody(CURL* easy, const std::string& body) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+}
+
 }  // namespace
 
 struct CurlTransport::Transfer {
     HttpRequestHandle request;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;  // must outlive the transfer
     std::string body;
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -61,13 +67,18 @@ void CurlTransport::Start(HttpRequestHandle request) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "forge-shops");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(safetyLimit.count()));
-    if (def.method == HttpMethod::PostForm) {
-        const std::string fields = EncodeForm(def.form);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(fields.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, fields.c_str());
+    if (!def.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, def.caFile.c_str());
+    if (def.method == HttpMethod::PostForm) SetPostBody(easy, EncodeForm(def.form));
+    if (def.method == HttpMethod::Post) {
+        SetPostBody(easy, def.body);
+        transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + def.contentType).c_str());
     }
+    for (const auto& [name, value] : def.headers)
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (curl_multi_add_handle(Multi(multi), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
         request->Fail("Could not start a network transfer");
         return;
     }
@@ -112,6 +123,7 @@ void CurlTransport::FinishCompleted() {
 void CurlTransport::Remove(Transfer* transfer) {
     curl_multi_remove_handle(Multi(multi), transfer->easy);
     curl_easy_cleanup(transfer->easy);
+    curl_slist_free_all(transfer->headers);
     std::erase_if(transfers, [transfer](const auto& owned) { return owned.get() == transfer; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // HTTP over libcurl's multi interface: every transfer advances a step at each Poll and never
-// blocks the frame. Certificates are checked; redirects are followed.
+// blocks the frame. Certificates are checked, against the request's CA file when it names one;
+// redirects are followed.
 
 #include <chrono>
 #include <memory>

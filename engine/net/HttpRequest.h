@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class HttpMethod { Get, PostForm };
+enum class HttpMethod { Get, PostForm, Post };
 
 enum class HttpResult {
     InProgress,
@@ -25,12 +25,18 @@ enum class HttpResult {
 
 // Form fields in the order they are sent.
 using HttpFormFields = std::vector<std::pair<std::string, std::string>>;
+// Extra request headers (name, value), in the order they are sent.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequestDef {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     HttpFormFields form;                 // PostForm only
     std::filesystem::path downloadFile;  // empty: the body stays in memory only
+    std::string body;                    // Post only, sent as `contentType`
+    std::string contentType = "application/json";
+    HttpHeaders headers;
+    std::filesystem::path caFile;  // empty: the system's certificate authorities
 };
 
 class HttpRequest {

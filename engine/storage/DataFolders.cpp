@@ -47,6 +47,13 @@ fs::path DataFolders::Persistent() {
 
 void DataFolders::SetPersistent(const fs::path& folder) { State().persistent = folder; }
 
+fs::path DataFolders::Device() {
+    fs::path folder = Persistent().lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    folder += "-backend";
+    return folder;
+}
+
 fs::path DataFolders::Program() {
     auto& state = State();
     if (state.program.empty()) state.program = DefaultProgram();

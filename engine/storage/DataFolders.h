@@ -11,6 +11,10 @@ public:
     // Per-user data; defaults to $XDG_DATA_HOME/forge-shops (or ~/.local/share/forge-shops).
     static std::filesystem::path Persistent();
     static void SetPersistent(const std::filesystem::path& folder);
+    // What the device keeps across a reinstall of the game, beside the data folder (its path
+    // with "-backend" appended, so "forge-shops-backend" by default): the device id and the
+    // embedded backend's store. Wiping the data folder is a reinstall; this folder stays.
+    static std::filesystem::path Device();
 
     // Read-only program data, the folder that contains `assets/`; defaults to $FORGE_DATA_DIR
     // or the source tree the program was built from.

@@ -84,7 +84,9 @@ std::optional<std::string> ReadStored(const std::filesystem::path& file) {
 }
 
 std::string LoadOrCreate() {
-    const std::filesystem::path file = engine::DataFolders::Persistent() / AdvertisingIdClient::FileName;
+    std::error_code ignored;
+    std::filesystem::create_directories(engine::DataFolders::Device(), ignored);
+    const std::filesystem::path file = engine::DataFolders::Device() / AdvertisingIdClient::FileName;
     if (std::optional<std::string> stored = ReadStored(file)) return *stored;
     std::string id = NewUuid();
     std::string writeError;

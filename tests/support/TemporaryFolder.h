@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it, and with
+// the device's folder beside it when a test used it as a data folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@ public:
     }
     ~TemporaryFolder() {
         std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
+        if (path.empty()) return;
+        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(std::filesystem::path(path) += "-backend", ec);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;

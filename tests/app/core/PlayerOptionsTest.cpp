@@ -21,9 +21,11 @@ TEST(PlayerOptionsTest, NothingAskedLeavesThePlayersDefaults) {
 }
 
 TEST(PlayerOptionsTest, SwitchesAndValuesMix) {
-    const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x", "--accept-terms"});
+    const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x", "--accept-terms",
+                               "--backend", "https://b.example"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->acceptTerms);
+    EXPECT_EQ(parsed.options->backendUrl, "https://b.example");
     EXPECT_EQ(parsed.options->frames, 90);
     EXPECT_TRUE(parsed.options->status);
     EXPECT_TRUE(parsed.options->layout);
@@ -36,9 +38,13 @@ TEST(PlayerOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {{"--frames"}, "missing value after --frames"},     {{"--frames", "-3"}, "--frames needs a whole number"},
-        {{"--seconds", "nan"}, "--seconds needs a number"}, {{"--frames", "2", "--seconds", "1"}, "not both"},
-        {{"--data-dir", ""}, "--data-dir needs a folder"},  {{"--fast"}, "unknown option --fast"},
+        {{"--frames"}, "missing value after --frames"},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--frames", "2", "--seconds", "1"}, "not both"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--backend", ""}, "--backend needs an address"},
+        {{"--fast"}, "unknown option --fast"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);

@@ -18,10 +18,14 @@ namespace fs = std::filesystem;
 class DeviceIdTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::remove_all(folder);
+        TearDown();
         fs::create_directories(folder);
+        fs::create_directories(deviceFolder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        fs::remove_all(deviceFolder);
+    }
 
     // One run of the app over the shared data folder.
     std::string IdOfOneRun() {
@@ -34,6 +38,7 @@ protected:
     }
 
     const fs::path folder = fs::temp_directory_path() / ("forge-device-" + std::to_string(::getpid()));
+    const fs::path deviceFolder = fs::path(folder) += "-backend";
     bool regenerationLogged = false;
 };
 
@@ -45,19 +50,30 @@ TEST_F(DeviceIdTest, StableAcrossRunsOverTheSameFolder) {
     const std::string first = IdOfOneRun();
     EXPECT_TRUE(LooksLikeDeviceId(first)) << first;
     EXPECT_FALSE(regenerationLogged);
-    EXPECT_EQ(engine::ReadFileText(folder / "device-id"), first);
+    EXPECT_EQ(engine::ReadFileText(deviceFolder / "device-id"), first);
     EXPECT_EQ(IdOfOneRun(), first);
 }
 
-TEST_F(DeviceIdTest, AnotherFolderIsAnotherDevice) {
+// A reinstall wipes the data folder; the device keeps its id.
+TEST_F(DeviceIdTest, WipingTheDataFolderKeepsTheIdAndAnotherDeviceHasAnother) {
     const std::string first = IdOfOneRun();
     fs::remove_all(folder);
+    EXPECT_EQ(IdOfOneRun(), first);
+    fs::remove_all(deviceFolder);
     EXPECT_NE(IdOfOneRun(), first);
+}
+
+TEST_F(DeviceIdTest, AnIdKeptInTheDataFolderByEarlierBuildsMovesBesideIt) {
+    const std::string stored = "0123456789abcdef0123456789abcdef";
+    ASSERT_TRUE(engine::WriteFileAtomically(folder / "device-id", stored));
+    EXPECT_EQ(IdOfOneRun(), stored);
+    EXPECT_FALSE(fs::exists(folder / "device-id"));
+    EXPECT_EQ(engine::ReadFileText(deviceFolder / "device-id"), stored);
 }
 
 TEST_F(DeviceIdTest, StoredIdWithATrailingLineBreakIsKept) {
     const std::string stored = "0123456789abcdef0123456789abcdef";
-    ASSERT_TRUE(engine::WriteFileAtomically(folder / "device-id", stored + "\n"));
+    ASSERT_TRUE(engine::WriteFileAtomically(deviceFolder / "device-id", stored + "\n"));
     EXPECT_EQ(IdOfOneRun(), stored);
     EXPECT_FALSE(regenerationLogged);
 }
@@ -67,7 +83,7 @@ TEST_F(DeviceIdTest, DamagedFileIsReplacedWithALogLine) {
          {std::string(""), std::string("not an id"), std::string("0123456789ABCDEF0123456789ABCDEF"),
           std::string("0123456789abcdef0123456789abcde"), std::string("\x01\xff\x00zz", 5)}) {
         SCOPED_TRACE(garbage);
-        ASSERT_TRUE(engine::WriteFileAtomically(folder / "device-id", garbage));
+        ASSERT_TRUE(engine::WriteFileAtomically(deviceFolder / "device-id", garbage));
         const std::string id = IdOfOneRun();
         EXPECT_TRUE(LooksLikeDeviceId(id)) << id;
         EXPECT_TRUE(regenerationLogged);
@@ -77,7 +93,7 @@ TEST_F(DeviceIdTest, DamagedFileIsReplacedWithALogLine) {
 }
 
 TEST_F(DeviceIdTest, UnreadableFileIsReplacedWithALogLine) {
-    fs::create_directories(folder / "device-id");  // a folder cannot be read as the id file
+    fs::create_directories(deviceFolder / "device-id");  // a folder cannot be read as the id file
     engine::Runtime runtime;
     engine::Log::SetCapture(true);
     engine::DataFolders::SetPersistent(folder);

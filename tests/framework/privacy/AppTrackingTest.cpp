@@ -24,7 +24,7 @@ using Vorn::Privacy::Tracking::AppTracking;
 class AppTrackingTest : public testing_support::PrivacyTest {
 protected:
     static std::filesystem::path IdFile() {
-        return engine::DataFolders::Persistent() / platform::android::AdvertisingIdClient::FileName;
+        return engine::DataFolders::Device() / platform::android::AdvertisingIdClient::FileName;
     }
     static bool AnyLineHolds(const std::string& text) {
         for (const engine::LogLine& line : engine::Log::Captured())

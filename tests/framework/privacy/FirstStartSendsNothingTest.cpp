@@ -38,7 +38,7 @@ protected:
         }
     }
     static bool AdvertisingIdFileExists() {
-        return std::filesystem::exists(engine::DataFolders::Persistent() /
+        return std::filesystem::exists(engine::DataFolders::Device() /
                                        platform::android::AdvertisingIdClient::FileName);
     }
 };

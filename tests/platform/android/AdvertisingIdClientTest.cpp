@@ -31,8 +31,10 @@ protected:
         engine::Log::SetSink([](const engine::LogLine&) {});
         engine::Log::SetCapture(true);
         engine::DataFolders::SetPersistent(folder.Path());
+        std::filesystem::create_directories(engine::DataFolders::Device());
     }
-    std::filesystem::path IdFile() const { return folder.Path() / AdvertisingIdClient::FileName; }
+    // Beside the device id, in the folder a reinstall keeps.
+    static std::filesystem::path IdFile() { return engine::DataFolders::Device() / AdvertisingIdClient::FileName; }
 
     testing_support::TemporaryFolder folder;
     engine::Runtime runtime;
@@ -75,13 +77,13 @@ TEST_F(AdvertisingIdClientTest, AnIdThatCanBeNeitherReadNorKeptIsAnError) {
     EXPECT_THROW(ReadId(), std::runtime_error);
 
     std::filesystem::remove(IdFile());
-    std::filesystem::permissions(folder.Path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::filesystem::path deviceFolder = engine::DataFolders::Device();
+    std::filesystem::permissions(deviceFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     // A folder that refuses writes (not to the superuser).
-    if (!engine::WriteFileAtomically(folder.Path() / "probe", "x")) {
+    if (!engine::WriteFileAtomically(deviceFolder / "probe", "x")) {
         EXPECT_THROW(ReadId(), std::runtime_error);
     }
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(deviceFolder, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
