@@ -1,5 +1,6 @@
 #include "framework/core/FrameworkLoadInitialisers.h"
 
+#include "framework/adverts/AdvertManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/BatchManager.h"
 #include "framework/android/AndroidEvents.h"
@@ -39,6 +40,7 @@ std::vector<engine::LoadInitialiser> FrameworkLoadInitialisers() {
         {"BatchManager", &Analytics::BatchManager::Initialize},
         {"PrivacyManager", &Privacy::PrivacyManager::Initialize},
         {"GDPRManager", &Privacy::GDPR::GDPRManager::Initialize},
+        {"AdvertManager", &Adverts::AdvertManager::Initialize},
     };
 }
 

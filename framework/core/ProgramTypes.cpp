@@ -1,6 +1,7 @@
 #include "framework/core/ProgramTypes.h"
 
 #include "engine/reflection/EngineTypes.h"
+#include "framework/adverts/AdvertTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/debugging/DebuggingTypes.h"
@@ -28,6 +29,7 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     PlayerStats::RegisterPlayerStatsTypes(registry);
     Analytics::RegisterAnalyticsTypes(registry);
     Privacy::RegisterPrivacyTypes(registry);
+    Adverts::RegisterAdvertTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {

@@ -5,8 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/InputField.h"
-#include "framework/helper/SimpleUppercase.h"
-#include "framework/serialization/JsonUtf8.h"
+#include "framework/helper/SimpleUppercaseText.h"
 
 namespace Vorn::UI {
 
@@ -23,23 +22,6 @@ std::string WithoutMatches(const std::string& text, const std::string& expressio
     }
 }
 
-// Every character by its simple one-to-one mapping; bytes that start no well-formed character
-// stay as they are.
-std::string ToUpper(const std::string& text) {
-    std::string upper;
-    upper.reserve(text.size());
-    for (std::size_t position = 0; position < text.size();) {
-        const std::size_t start = position;
-        const auto lead = static_cast<unsigned char>(text[position]);
-        const char32_t codePoint = lead < 0x80 ? text[position++] : Serialization::DecodeUtf8(text, position);
-        if (codePoint == Serialization::kReplacementCharacter)
-            upper.append(text, start, position - start);
-        else
-            Serialization::AppendUtf8(upper, Helper::SimpleUppercase(codePoint));
-    }
-    return upper;
-}
-
 }  // namespace
 
 std::string InputFieldHandler::CurrentValue() const { return inputField ? inputField->GetText() : std::string(); }
@@ -53,7 +35,7 @@ void InputFieldHandler::SetText(std::string text) {
 
 std::string InputFieldHandler::Filtered(std::string text) const {
     if (applyRegexToInput) text = WithoutMatches(text, regexString);
-    if (toUpper) text = ToUpper(text);
+    if (toUpper) text = Helper::SimpleUppercaseText(text);
     return text;
 }
 

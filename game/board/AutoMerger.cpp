@@ -1,5 +1,6 @@
 #include "game/board/AutoMerger.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/time/Clock.h"
 #include "game/board/BoardMerges.h"
@@ -30,9 +31,15 @@ void AutoMerger::RegisterType(engine::TypeRegistry& registry) {
 
 AutoMerger* AutoMerger::Instance() { return SceneInstance<AutoMerger>::Get(); }
 
+// An end further ahead than merging can run (a clock moved back, a damaged record) is over:
+// never a merge that runs for years.
 void AutoMerger::Start() {
-    end = BoardRecords::GetDateTime(SaveManager::GetString(EndKey, "", KeptEnd(*this)),
-                                    Now() - engine::TimeSpan::FromHours(1));
+    const engine::DateTime longPast = Now() - engine::TimeSpan::FromHours(1);
+    end = BoardRecords::GetDateTime(SaveManager::GetString(EndKey, "", KeptEnd(*this)), longPast);
+    if (end > Now() + engine::TimeSpan::FromMinutes(LongestRunMinutes)) {
+        engine::Log::Warning("AutoMerger: the stored end lies further ahead than merging can run; it counts as ended");
+        end = longPast;
+    }
     if (Now() < end) StartCoroutine(MergeRoutine());
 }
 

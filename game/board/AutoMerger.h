@@ -19,6 +19,8 @@ class AutoMerger : public engine::Behaviour {
 
 public:
     static constexpr double MaxMinutesToExtend = 25;
+    // The furthest ahead an end can lie: extended at MaxMinutesToExtend by one advert's five.
+    static constexpr double LongestRunMinutes = MaxMinutesToExtend + 5;
 
     static AutoMerger* Instance();
 

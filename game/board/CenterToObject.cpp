@@ -15,6 +15,7 @@
 #include "game/board/BoardEvents.h"
 #include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
+#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/RuneInventory.h"
 #include "game/board/TileBoard.h"

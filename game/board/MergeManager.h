@@ -73,12 +73,14 @@ class SaveValueInt;
 class SaveValueString;
 }  // namespace Vorn::Save
 class CenterToObject;
+class DeleteItemScreen;
 class ForgeUpgrades;
 class NewItemDisplay;
 class Pulsar;
 class SaveValueDoubleDictionary;
 class SaveValueIntDictionary;
 class SaveValueStringDictionary;
+class SlotMenu;
 class TimeSinceAwayHandler;
 
 class MergeManager final : public engine::Behaviour,
@@ -127,6 +129,8 @@ public:
     engine::ParticleSystem* gemEffect = nullptr;
     engine::ParticleSystem* mergeEffect = nullptr;
     NewItemDisplay* newItemScreen = nullptr;
+    SlotMenu* slotMenu = nullptr;
+    DeleteItemScreen* deleteScreen = nullptr;
     TimeSinceAwayHandler* timeSinceAwayScreen = nullptr;
     engine::Text* quickMergeText = nullptr;
     engine::Image* quickMergeCooldown = nullptr;
@@ -182,6 +186,8 @@ public:
     bool GetShopUnlocked(int index) const override;
     bool GetShopUnlockable(int index) const;
     double GetCostToUnlock(int index) const;
+    // The gold per second a shop earned when it was last left; 0 outside the shops.
+    double GetShopIncome(int index) const;
     const std::vector<CenterToObject*>& Tiles() const override { return allSlots; }
     const CenterToObject* ForgeTile() const override { return displayObj; }
     engine::GameObject* BoardObject() const override { return GetGameObject(); }
@@ -310,7 +316,9 @@ public:
     void PlayMergeEffect(engine::Vector3 position);
     int mergeBoost = 0;
     void SetMergeBoost(int boost) { mergeBoost = boost; }
+    // Opens the slot menu of a tile; refused while spawning is paused (MergeManagerScreens.cpp).
     void SelectSlot(int index) override;
+    void DeleteItem(CenterToObject* slot);
 
     // ---- Quick merge (the button)
     void QuickMergeItems();

@@ -12,6 +12,7 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/ForgeUpgrades.h"
 #include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/board/RuneInventory.h"
@@ -195,6 +196,11 @@ bool MergeManager::GetShopUnlockable(int index) const {
 double MergeManager::GetCostToUnlock(int index) const {
     if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return 0;
     return allForgeShops[static_cast<std::size_t>(index)].unlockCost;
+}
+
+double MergeManager::GetShopIncome(int index) const {
+    if (index < 0 || index >= static_cast<int>(allForgeShops.size())) return 0;
+    return GetShopDouble(allForgeShops[static_cast<std::size_t>(index)], "GPS");
 }
 
 void MergeManager::UnlockShop(int index) {

@@ -213,6 +213,3 @@ std::vector<int> MergeManager::InverseSortList(std::vector<int>& indices) {
     std::stable_sort(sorted.begin(), sorted.end());
     return sorted;
 }
-
-// The slot menu comes with the board screens.
-void MergeManager::SelectSlot(int /*index*/) {}

@@ -1,28 +1,33 @@
 #include "game/board/Popoff.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/screens/AudioManager.h"
 
-namespace {
-
-void ShowAt(engine::Behaviour& popoff, engine::Text* text, std::string shown, engine::Vector3 worldPos) {
-    popoff.GetGameObject()->SetActive(true);
-    popoff.GetTransform()->SetPosition(worldPos);
-    if (text) text->text = std::move(shown);
+engine::Vector3 Popoff::ScreenPointOf(engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->WorldToScreenPoint(world) : world;
 }
 
-}  // namespace
+void Popoff::PlaceAt(engine::Behaviour& text, engine::Vector3 world) {
+    const engine::Vector3 screen = ScreenPointOf(world);
+    if (auto* rect = text.GetComponent<engine::RectTransform>())
+        rect->SetPosition(screen);
+    else
+        text.GetTransform()->SetPosition(screen);
+}
+
+void Popoff::Awake() { animator = GetComponent<engine::Animator>(); }
 
 void Popoff::Show(double amount, engine::Vector3 worldPos) {
-    ShowAt(*this, popoffText, CurrencyController::FormatToString(amount), worldPos - engine::Vector3(0, 0.5f, 0));
+    GetGameObject()->SetActive(true);
+    PlaceAt(*this, worldPos - engine::Vector3(0, 0.5f, 0));
+    if (popoffText) popoffText->text = CurrencyController::FormatToString(amount);
     AudioManager::Play("coin", 0.25f);
-}
-
-void MultPopoff::Show(float mult, engine::Vector3 worldPos) {
-    char text[32];
-    std::snprintf(text, sizeof text, "x%g", static_cast<double>(mult));
-    ShowAt(*this, popoffText, text, worldPos + engine::Vector3(0.5f, 0, 0));
+    if (animator) animator->Play("Popoff");
 }

@@ -1,30 +1,30 @@
 #pragma once
-// The floating texts over a tile when it pays: the amount, and the streak multiplier beside it.
-// They show their text where they are asked, without rising or pulsing.
-
-#include <string>
+// The floating gold text over a tile when it pays: placed at the tile's screen point, it plays
+// its animator's "Popoff" state with the coin sound.
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class Animator;
 class Text;
-}
+}  // namespace engine
 
 class Popoff : public engine::Behaviour {
     VORN_CLASS(Popoff, engine::Behaviour)
 
 public:
     void Show(double amount, engine::Vector3 worldPos);
+    // Where a world point stands on the main camera's screen; the point itself without a camera.
+    static engine::Vector3 ScreenPointOf(engine::Vector3 world);
+    // Puts a floating text at the screen point of `world`: its rect on the canvas when it has one.
+    static void PlaceAt(engine::Behaviour& text, engine::Vector3 world);
 
     engine::Text* popoffText = nullptr;
-};
 
-class MultPopoff : public engine::Behaviour {
-    VORN_CLASS(MultPopoff, engine::Behaviour)
+protected:
+    void Awake() override;
 
-public:
-    void Show(float mult, engine::Vector3 worldPos);
-
-    engine::Text* popoffText = nullptr;
+private:
+    engine::Animator* animator = nullptr;
 };

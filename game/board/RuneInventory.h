@@ -8,6 +8,8 @@
 #include "game/board/RuneEffect.h"
 #include "game/board/visuals/Tier.h"
 
+class CenterToObject;
+
 class RuneInventory {
 public:
     // In percent.
@@ -18,6 +20,18 @@ public:
     // One more; the caller saves.
     virtual void AddRune(RuneEffect effect, Tier tier) = 0;
     virtual void Save() = 0;
+    // Held runes of a kind; 0 outside the enumerations.
+    virtual int GetCount(RuneEffect effect, Tier tier) const = 0;
+    // Puts a held rune into socket `index`, the socket's old rune back into the inventory;
+    // nothing moves when none is held. Saves the inventory in every case.
+    virtual void EquipRune(CenterToObject& slot, RuneEffect effect, Tier tier, int index) = 0;
+    // Takes the rune in socket `index` back into the inventory and saves; an empty socket stays.
+    virtual void RemoveRune(CenterToObject& slot, int index) = 0;
+    // The localised description filled with the tier's magnitude, or with a given one (summed runes).
+    virtual std::string GetDescription(RuneEffect effect, Tier tier) const = 0;
+    virtual std::string GetDescription(RuneEffect effect, float magnitude) const = 0;
+    // "<tier word> <NAME>" through the localised "runes_runeFormat".
+    virtual std::string GetFormattedName(RuneEffect effect, Tier tier) const = 0;
 
     // The inventory of the current runtime, null when none was made known.
     static RuneInventory* Find();

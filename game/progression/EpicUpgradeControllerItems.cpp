@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/board/visuals/Tier.h"
 #include "game/core/TuningFile.h"
 #include "game/progression/EpicUpgradeController.h"
 
@@ -20,6 +21,15 @@ bool Flag(TuningFile& file, const TuningFile::Json& json, std::string_view key, 
     if (field.is_boolean()) return field.get<bool>();
     file.Refuse(entry, "\"" + std::string(key) + "\" is not true or false");
     return false;
+}
+
+// A lucky box's amount is its tier, from Common (0) up; every other grant is above 0.
+void CheckGrantAmount(TuningFile& file, const EpicUpgradeGrant& grant, const std::string& entry) {
+    if (grant.kind != EpicUpgradeGrant::Kind::LuckyBox) {
+        if (grant.amount <= 0) file.Refuse(entry, "\"grantAmount\" is not above 0");
+    } else if (grant.amount < 0 || grant.amount >= static_cast<int>(TierNames.size())) {
+        file.Refuse(entry, "\"grantAmount\" is not a box tier from 0 to 4");
+    }
 }
 
 EpicUpgradeRow ReadRow(TuningFile& file, const TuningFile::Json& json, const std::string& entry) {
@@ -38,7 +48,7 @@ EpicUpgradeRow ReadRow(TuningFile& file, const TuningFile::Json& json, const std
     row.grant.amount = file.Int(json, "grantAmount", entry);
     if (item.id.empty()) file.Refuse(entry, "\"id\" is empty");
     if (!(std::isfinite(item.gemCost) && item.gemCost > 0)) file.Refuse(entry, "\"gemCost\" is not above 0");
-    if (row.grant.amount <= 0) file.Refuse(entry, "\"grantAmount\" is not above 0");
+    CheckGrantAmount(file, row.grant, entry);
     return row;
 }
 

@@ -2,8 +2,13 @@
 
 #include "game/board/BoardEarnings.h"
 #include "game/board/OfflineSettings.h"
+#include "game/progression/LuckyBoxManager.h"
 
 void EpicUpgradeGrant::Apply() const {
+    if (kind == Kind::LuckyBox) {
+        if (LuckyBoxManager* boxes = LuckyBoxManager::Instance()) boxes->OpenMenu(amount);
+        return;
+    }
     BoardEarnings* earnings = BoardEarnings::Find();
     OfflineSettings* offline = OfflineSettings::Find();
     if (!earnings || !offline) return;
@@ -16,6 +21,8 @@ void EpicUpgradeGrant::Apply() const {
             return;
         case Kind::OfflineHours:
             offline->IncreaseOfflineTime(amount);
+            return;
+        case Kind::LuckyBox:
             return;
     }
 }

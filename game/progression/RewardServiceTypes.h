@@ -1,5 +1,5 @@
 #pragma once
-// The vault and splash services that the board calls, in the program's type list.
+// The vault, its bonus and the in-game notifications they raise, in the program's type list.
 
 namespace engine {
 class TypeRegistry;

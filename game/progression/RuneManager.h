@@ -1,6 +1,8 @@
 #pragma once
 // The rune definitions and what the board asks of them: the strength of an effect at a tier
-// and its pictures. One per game scene. The definitions come from Tuning/Runes.json; a refused
+// and its pictures; and the player's runes: counts by effect and tier, crafted up a tier four
+// at a time (a Common one for gems) and moved into and out of a tile's sockets. One per game
+// scene. The definitions come from Tuning/Runes.json; a refused
 // file leaves none, so that every rune is worth nothing rather than a guessed amount.
 
 #include <array>
@@ -43,14 +45,35 @@ public:
 
     // ---- The inventory (RuneManagerInventory.cpp): a count per effect and tier, stored as
     // "effect~tier~count" entries joined by "#" ("0~0~3#2~1~1"), only counts above 0.
-    int GetCount(RuneEffect effect, Tier tier) const;
+    int GetCount(RuneEffect effect, Tier tier) const override;
     // One more; the caller saves.
     void AddRune(RuneEffect effect, Tier tier) override;
     void Save() override;
     void Load();
     std::string GetInventoryText() const;
-    // Unreadable entries and effects or tiers outside their lists are skipped.
+    // Unreadable entries and effects or tiers outside their lists are skipped, a negative count
+    // is read as 0; each is logged.
     void LoadInventoryText(std::string_view text);
+
+    // ---- Equipping (RuneManagerEquip.cpp).
+    void EquipRune(CenterToObject& slot, RuneEffect effect, Tier tier, int index) override;
+    void RemoveRune(CenterToObject& slot, int index) override;
+
+    // ---- Crafting (RuneManagerCrafting.cpp): a Common rune costs CommonGemCost gems, a higher
+    // tier CraftInputs runes of the tier below.
+    static constexpr int CommonGemCost = 25;
+    static constexpr int CraftInputs = 4;
+    bool GetCanCraft(RuneEffect effect, Tier tier) const;
+    // False, with nothing spent, when the runes or gems are short.
+    bool CraftRune(RuneEffect effect, Tier tier, bool instantSave);
+    // Every effect, Uncommon up to Legendary, each tier as often as it goes; one save.
+    void CraftAll();
+    bool GetAnyCraftable() const;
+
+    // ---- Texts (RuneManagerTexts.cpp).
+    std::string GetDescription(RuneEffect effect, Tier tier) const override;
+    std::string GetDescription(RuneEffect effect, float magnitude) const override;
+    std::string GetFormattedName(RuneEffect effect, Tier tier) const override;
 
     std::vector<RuneTemplate> allRunes;
     // Filled by the save registry; the key stands in RuneManagerInventory.cpp.

@@ -1,4 +1,6 @@
 // The rune inventory: counts by effect and tier, stored through the save bridge.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "game/board/BoardRecords.h"
@@ -72,6 +74,9 @@ void RuneManager::LoadInventoryText(std::string_view text) {
             engine::Log::Warning("RuneManager: skipped the inventory entry \"" + std::string(entry) + "\"");
             continue;
         }
-        *slot = *count;
+        if (*count < 0)
+            engine::Log::Warning("RuneManager: the inventory entry \"" + std::string(entry) +
+                                 "\" holds a negative count; read as 0");
+        *slot = std::max(*count, 0);
     }
 }

@@ -34,5 +34,8 @@ void GameScene::Build(engine::Scene& /*scene*/, const BoardTuning& tuning) {
     BuildBoard(parts);
     BuildUpgrades(parts);
     BuildMerging(parts);
+    BuildVault(parts);
+    BuildBonusesAndBoosts(parts);
+    BuildBoardScreens(parts);
     LayOutScreen(parts);
 }

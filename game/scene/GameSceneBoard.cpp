@@ -9,10 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/board/tuning/BoardTuning.h"
@@ -86,6 +88,7 @@ template <class T>
 engine::Template PopoffTemplate(const char* name) {
     return {name, [](engine::GameObject& root) {
                 root.AddComponent<T>()->popoffText = root.AddComponent<engine::Text>();
+                root.AddComponent<engine::RectTransform>()->sizeDelta = {240, 60};
                 root.SetActive(false);
             }};
 }

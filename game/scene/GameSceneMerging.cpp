@@ -133,7 +133,7 @@ void BuildMerging(GameSceneParts& parts) {
     Part("Gifts", nullptr)->AddComponent<GiftManager>();
     Part("AutoMerger", nullptr)->AddComponent<AutoMerger>();
     board.timeSinceAwayScreen = BuildAwayScreen(canvas, splash);
-    board.newItemScreen = Part("NewItemScreen", &canvas)->AddComponent<NewItemDisplay>();
+    board.newItemScreen = ScreenObject("NewItemScreen", &canvas)->AddComponent<NewItemDisplay>();
     BuildQuickMerge(board, canvas);
     BuildIncomeStyle(board, canvas);
     BuildOptions(board, canvas);

@@ -16,20 +16,23 @@ struct GameSceneParts {
     MergeManager* board = nullptr;
 };
 
-void BuildCamera(GameSceneParts& parts);        // GameSceneCamera.cpp
-void BuildHud(GameSceneParts& parts);           // GameSceneHud.cpp
-void BuildSaveBridge(GameSceneParts& parts);    // GameSceneSaveBridge.cpp
-void BuildLocalisation(GameSceneParts& parts);  // GameSceneLocalisation.cpp
-void BuildAudio(GameSceneParts& parts);         // GameSceneAudio.cpp
-void BuildScreens(GameSceneParts& parts);       // GameSceneScreens.cpp
-void BuildStatistics(GameSceneParts& parts);    // GameSceneStatistics.cpp
-void BuildWallet(GameSceneParts& parts);        // GameSceneWallet.cpp
-void BuildPrestige(GameSceneParts& parts);      // GameScenePrestige.cpp
-void BuildRunes(GameSceneParts& parts);         // GameSceneRunes.cpp
-void BuildBoard(GameSceneParts& parts);         // GameSceneBoard.cpp
-void BuildUpgrades(GameSceneParts& parts);      // GameSceneUpgrades.cpp
-void BuildMerging(GameSceneParts& parts);       // GameSceneMerging.cpp
-void LayOutScreen(GameSceneParts& parts);       // GameSceneScreen.cpp
+void BuildCamera(GameSceneParts& parts);            // GameSceneCamera.cpp
+void BuildHud(GameSceneParts& parts);               // GameSceneHud.cpp
+void BuildSaveBridge(GameSceneParts& parts);        // GameSceneSaveBridge.cpp
+void BuildLocalisation(GameSceneParts& parts);      // GameSceneLocalisation.cpp
+void BuildAudio(GameSceneParts& parts);             // GameSceneAudio.cpp
+void BuildScreens(GameSceneParts& parts);           // GameSceneScreens.cpp
+void BuildStatistics(GameSceneParts& parts);        // GameSceneStatistics.cpp
+void BuildWallet(GameSceneParts& parts);            // GameSceneWallet.cpp
+void BuildPrestige(GameSceneParts& parts);          // GameScenePrestige.cpp
+void BuildRunes(GameSceneParts& parts);             // GameSceneRunes.cpp
+void BuildBoard(GameSceneParts& parts);             // GameSceneBoard.cpp
+void BuildUpgrades(GameSceneParts& parts);          // GameSceneUpgrades.cpp
+void BuildMerging(GameSceneParts& parts);           // GameSceneMerging.cpp
+void BuildVault(GameSceneParts& parts);             // GameSceneVault.cpp
+void BuildBonusesAndBoosts(GameSceneParts& parts);  // GameSceneBonuses.cpp
+void BuildBoardScreens(GameSceneParts& parts);      // GameSceneBoardScreens.cpp
+void LayOutScreen(GameSceneParts& parts);           // GameSceneScreen.cpp
 
 // A modal screen's object on the HUD canvas: hidden until opened, with the animation controller
 // that opening and closing drive (GameSceneScreens.cpp).

@@ -10,6 +10,7 @@
 #include "game/localisation/LocalisationTypes.h"
 #include "game/notifications/NotificationTypes.h"
 #include "game/progression/AchievementTypes.h"
+#include "game/progression/BonusTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/RewardServiceTypes.h"
 #include "game/progression/SoulGemShopTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterBoardTypes(registry);
     RegisterRigTypes(registry);
     RegisterProgressionTypes(registry);
+    RegisterBonusTypes(registry);
     RegisterNotificationTypes(registry);
     RegisterSoulGemShopTypes(registry);
     RegisterRewardServiceTypes(registry);

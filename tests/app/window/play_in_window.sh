@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A person's game in a real window under Xvfb: on a fresh data folder, accept the terms of
 # service with a click on the consent alert's "Accept", wait until the forge has put two equal
-# items on the board, ask the player where their tiles are, drag one onto the
-# other with real mouse events, check the picture, end the player with SIGTERM, and read from
-# a headless run on the same folder that the merge was kept.
+# items on the board, ask the player where their tiles are, check the picture, drag one onto
+# the other with real mouse events, end the player with SIGTERM, and read from a headless run
+# on the same folder that the merge was kept.
 #   play_in_window.sh WINDOW_PLAYER HEADLESS_PLAYER   (WINDOW_PLAYER "none": not built, skipped)
 set -euo pipefail
 
@@ -88,23 +88,8 @@ ax=$(tile_line "$slot_a" | field x); ay=$(tile_line "$slot_a" | field y)
 bx=$(tile_line "$slot_b" | field x); by=$(tile_line "$slot_b" | field y)
 echo "dragging the item $item of tile $slot_a ($ax,$ay) onto tile $slot_b ($bx,$by)"
 
-# ---- Button down, several moves over several frames, button up.
-xdotool mousemove --window "$window" "$ax" "$ay"
-sleep 0.2
-xdotool mousedown 1
-steps=12
-for ((i = 1; i <= steps; i++)); do
-  xdotool mousemove --window "$window" $((ax + (bx - ax) * i / steps)) $((ay + (by - ay) * i / steps))
-  sleep 0.05
-done
-sleep 0.2
-xdotool mouseup 1
-
-merged=$((item + 1))
-merged_on_screen() { tile_line "$slot_b" | grep -q " state=Active item=$merged "; }
-wait_for 10 merged_on_screen || fail "tile $slot_b did not show item $merged after the drag"
-
-# ---- The picture: tiles in their tuning colours, something drawn where the gold text is.
+# ---- The picture before the merge (whose new item opens its reveal over the board): tiles in
+# their tuning colours, something drawn where the gold text is.
 import -window "$window" "$work/shot.png"
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 checked=0
@@ -125,6 +110,22 @@ drawn=$(convert "$work/shot.png" -crop "${gw}x${gh}+$((gx - gw / 2))+$((gy - gh 
           -fill black -opaque "#$background" -fill white +opaque black -format "%[fx:mean*w*h]" info:)
 [[ "${drawn%.*}" -gt 0 ]] || fail "nothing is drawn where the gold text is (${gw}x${gh} at $gx,$gy)"
 echo "picture: $checked tiles in their colours, ${drawn%.*} pixels of gold text"
+
+# ---- Button down, several moves over several frames, button up.
+xdotool mousemove --window "$window" "$ax" "$ay"
+sleep 0.2
+xdotool mousedown 1
+steps=12
+for ((i = 1; i <= steps; i++)); do
+  xdotool mousemove --window "$window" $((ax + (bx - ax) * i / steps)) $((ay + (by - ay) * i / steps))
+  sleep 0.05
+done
+sleep 0.2
+xdotool mouseup 1
+
+merged=$((item + 1))
+merged_on_screen() { tile_line "$slot_b" | grep -q " state=Active item=$merged "; }
+wait_for 10 merged_on_screen || fail "tile $slot_b did not show item $merged after the drag"
 
 # ---- SIGTERM is the app going away: it saves and exits cleanly.
 kill -TERM "$player_pid"

@@ -2,6 +2,7 @@
 // every second or two, and its resumption after a restart.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/board/AutoMerger.h"
 #include "game/board/MergeManager.h"
 #include "support/game/board/BoardPlayTest.h"
@@ -65,6 +66,17 @@ TEST_F(AutoMergerTest, ARunningBonusGoesOnAfterARestartUntilItsEnd) {
     EXPECT_TRUE(Merger().CurrentlyMerging());
     EXPECT_DOUBLE_EQ(Remaining(), 6);
     ComeBackAfterSeconds(7 * 60);
+    EXPECT_FALSE(Merger().CurrentlyMerging());
+}
+
+// The clock moved back a day after ten minutes were bought: the stored end lies further ahead
+// than merging can ever run, so it is over instead of merging for a day.
+TEST_F(AutoMergerTest, AnEndFurtherAheadThanMergingCanRunCountsAsEnded) {
+    Merger().StartMerging(true);
+    ComeBackAfter(-engine::TimeSpan::FromDays(1));
+    EXPECT_FALSE(Merger().CurrentlyMerging());
+    EXPECT_TRUE(engine::Log::AnyContaining("lies further ahead than merging can run"));
+    ComeBackAfterSeconds(0);
     EXPECT_FALSE(Merger().CurrentlyMerging());
 }
 

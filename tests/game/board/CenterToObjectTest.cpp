@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/visuals/ColourHelper.h"
 #include "game/board/wallet/CurrencyController.h"

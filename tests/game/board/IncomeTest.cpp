@@ -7,6 +7,7 @@
 #include "framework/general/ObjectFinder.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
 #include "game/board/Pulsar.h"
 #include "game/board/wallet/CurrencyController.h"

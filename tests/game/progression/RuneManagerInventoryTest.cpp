@@ -35,6 +35,18 @@ TEST_F(RuneManagerInventoryTest, UnreadableEntriesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(engine::Log::CountContaining("skipped the inventory entry", engine::LogLevel::Warning), 4u);
 }
 
+TEST_F(RuneManagerInventoryTest, ANegativeStoredCountIsReadAsZeroAndTheRestLoads) {
+    Leave();
+    SaveManager::SetString("runeInv", "0~1~-3#1~0~2", Runes().saveRuneInventory);
+    StoreNow();
+    StartAgain();
+    EXPECT_EQ(Runes().GetCount(RuneEffect::Earnings, Tier::Uncommon), 0);
+    EXPECT_EQ(Runes().GetInventoryText(), "1~0~2");
+    EXPECT_TRUE(LogContains("\"0~1~-3\" holds a negative count; read as 0"));
+    Runes().AddRune(RuneEffect::Earnings, Tier::Uncommon);
+    EXPECT_EQ(Runes().GetCount(RuneEffect::Earnings, Tier::Uncommon), 1);
+}
+
 TEST_F(RuneManagerInventoryTest, AddedRunesAreKeptOnceSavedAndComeBackAfterARestart) {
     Runes().AddRune(RuneEffect::Haste, Tier::Epic);
     Runes().AddRune(RuneEffect::Haste, Tier::Epic);
