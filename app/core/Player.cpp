@@ -10,8 +10,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveWriter.h"
+#include "engine/time/Clock.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/privacy/ConsentDialog.h"
+#include "platform/adverts/AdsMediation.h"
+#include "platform/adverts/DesktopAdsMediation.h"
 #include "platform/android/AndroidPlayer.h"
 
 namespace app {
@@ -38,6 +41,9 @@ bool Player::Boot() {
     engine::UseTypeRegistry(ProgramTypes());
     ProgramTypes()->CheckClassMacros();
     engine::Platform::SetCurrent(engine::RuntimePlatform::Android);
+    UseAdvertStandIn();
+    if (options.clockOffsetSeconds != 0)
+        engine::Clock::StartDeviceClockAhead(engine::TimeSpan::FromSeconds(options.clockOffsetSeconds));
     runtime.SetLoadInitialisers(ProgramLoadInitialisers());
     // Start-up is otherwise silent; one line shows the framework came up on a valid scene.
     Vorn::SceneLoader::LoadedFirstValidSceneAction().Add([] {
@@ -46,6 +52,18 @@ bool Player::Boot() {
     engine::SceneManager::SetBuildList(ProgramBuildList());
     engine::SceneManager::LoadScene(0);
     return true;
+}
+
+// In a window the player closes the stand-in's advert; without one it closes by itself.
+void Player::UseAdvertStandIn() const {
+    using platform::adverts::DesktopWatchMode;
+    DesktopWatchMode mode = DesktopWatchMode::Player;
+    if (options.skipAdverts) {
+        mode = DesktopWatchMode::Skip;
+    } else if (options.noWindow) {
+        mode = DesktopWatchMode::WatchToEnd;
+    }
+    platform::adverts::AdsMediation::Use(std::make_shared<platform::adverts::DesktopAdsMediation>(mode));
 }
 
 void Player::Step(float deltaSeconds) {

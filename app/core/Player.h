@@ -44,6 +44,8 @@ public:
     engine::Runtime& GetRuntime() { return runtime; }
 
 private:
+    void UseAdvertStandIn() const;
+
     PlayerOptions options;
     DataFolderLock folderLock;  // before the runtime, so it is released after the last write
     engine::Runtime runtime;

@@ -13,6 +13,8 @@ bool ParseNumber(std::string_view text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+constexpr double MaxClockOffsetSeconds = 100.0 * 365.25 * 24 * 3600;
+
 ParsedOptions Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
 std::optional<DialogAnswer> ParseDialogAnswer(std::string_view text) {
@@ -37,6 +39,10 @@ std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::strin
     } else if (flag == "--data-dir") {
         if (value.empty()) return "--data-dir needs a folder";
         options.dataDir = std::filesystem::path(value);
+    } else if (flag == "--clock-offset") {
+        if (!ParseNumber(value, options.clockOffsetSeconds) || !std::isfinite(options.clockOffsetSeconds) ||
+            std::abs(options.clockOffsetSeconds) > MaxClockOffsetSeconds)
+            return "--clock-offset needs a number of seconds, at most a hundred years either way";
     } else if (flag == "--backend") {
         if (value.empty()) return "--backend needs an address";
         options.backendUrl = std::string(value);
@@ -68,8 +74,12 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             options.acceptTerms = true;
             continue;
         }
+        if (flag == "--skip-adverts") {
+            options.skipAdverts = true;
+            continue;
+        }
         if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer" &&
-            flag != "--backend")
+            flag != "--backend" && flag != "--clock-offset")
             return Fail("unknown option " + std::string(flag));
         if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
         if (std::string error = ApplyValue(options, flag, argv[++i]); !error.empty()) return Fail(error);
@@ -83,7 +93,8 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
 std::string PlayerUsage(std::string_view program) {
     return "usage: " + std::string(program) +
            " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
-           " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]";
+           " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]"
+           " [--clock-offset S] [--skip-adverts]";
 }
 
 }  // namespace app

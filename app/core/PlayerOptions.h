@@ -9,6 +9,9 @@
 //   --accept-terms             accepts the terms consent for the player, as a tap on "Accept"
 //   --backend URL              the game backend at URL (https, or http to this machine) instead
 //                              of the one the player runs inside itself
+//   --clock-offset S           the device's clock set S seconds ahead, to try time away quickly
+//   --skip-adverts             a player without a window closes every advert at once, unwatched
+//                              (it watches them to the end otherwise)
 
 #include <filesystem>
 #include <optional>
@@ -28,6 +31,10 @@ struct PlayerOptions {
     bool acceptTerms = false;
     std::optional<DialogAnswer> dialogAnswer;
     std::optional<std::string> backendUrl;
+    double clockOffsetSeconds = 0;
+    bool skipAdverts = false;
+    // Set by a front end without a window: nobody is there to close an advert.
+    bool noWindow = false;
     float frameStep = 1.0f / 60.0f;
 };
 

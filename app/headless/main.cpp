@@ -1,6 +1,7 @@
 // The headless player: runs the game's frames without a window, at fixed 1/60 s steps.
 //   forge_headless [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
-//                  [--dialog-answer positive|negative|neutral] [--accept-terms]
+//                  [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL] [--clock-offset S]
+//                  [--skip-adverts]
 
 #include <cstdio>
 
@@ -16,8 +17,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::InstallQuitSignalHandlers();
-    app::Player player(*parsed.options);
-    app::PlayerReports reports(*parsed.options);
+    app::PlayerOptions options = *parsed.options;
+    options.noWindow = true;
+    app::Player player(options);
+    app::PlayerReports reports(options);
     player.SetAfterFrame([&] { reports.AfterFrame(); });
     const int exitCode = player.Run();
     if (exitCode != 0) std::fprintf(stderr, "forge_headless: %s\n", player.BootError().c_str());

@@ -2,7 +2,7 @@
 // is closed or the process gets SIGTERM; either is the app going away (focus lost, pause, one
 // more frame, exit).
 //   forge_window [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
-//                [--dialog-answer positive|negative|neutral] [--accept-terms]
+//                [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL] [--clock-offset S]
 
 #include <cstdio>
 

@@ -11,11 +11,15 @@ namespace {
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
+// The device's clocks; the wall clock may be set ahead, as a player who changes the device's
+// date does.
 class SystemClock final : public ClockSource {
 public:
+    explicit SystemClock(TimeSpan ahead = TimeSpan::Zero()) : ahead(ahead) {}
+
     DateTime UtcNow() override {
         auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-        return DateTime::UnixEpoch().AddTicks(sinceEpoch.count());
+        return DateTime::UnixEpoch().AddTicks(sinceEpoch.count()) + ahead;
     }
 
     TimeSpan LocalOffset() override {
@@ -28,6 +32,9 @@ public:
     TimeSpan Monotonic() override {
         return TimeSpan(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count());
     }
+
+private:
+    TimeSpan ahead;
 };
 
 struct ClockState {
@@ -62,5 +69,7 @@ TimeSpan Clock::SinceStart() {
 }
 
 void Clock::SetSource(std::shared_ptr<ClockSource> source) { State().Start(std::move(source)); }
+
+void Clock::StartDeviceClockAhead(TimeSpan ahead) { SetSource(std::make_shared<SystemClock>(ahead)); }
 
 }  // namespace engine

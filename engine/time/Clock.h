@@ -22,6 +22,8 @@ public:
 
     // Replaces the device clocks and starts the resistant source again from the new ones.
     static void SetSource(std::shared_ptr<ClockSource> source);
+    // The device's clocks with the wall clock `ahead` (negative: behind), from now on.
+    static void StartDeviceClockAhead(TimeSpan ahead);
 };
 
 }  // namespace engine

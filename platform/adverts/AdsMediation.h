@@ -2,7 +2,7 @@
 // Which ads-mediation SDK the program talks to: the one given to Use, else the desktop stand-in,
 // made on first use. It lives in the current runtime, so a test gives each runtime its own.
 //
-//   platform::adverts::AdsMediation::Use(std::make_shared<DesktopAdsMediation>(DesktopAdsMediation::WatchMode::Skip));
+//   platform::adverts::AdsMediation::Use(std::make_shared<DesktopAdsMediation>(DesktopWatchMode::Skip));
 
 #include <memory>
 

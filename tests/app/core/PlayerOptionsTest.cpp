@@ -22,10 +22,11 @@ TEST(PlayerOptionsTest, NothingAskedLeavesThePlayersDefaults) {
 
 TEST(PlayerOptionsTest, SwitchesAndValuesMix) {
     const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x", "--accept-terms",
-                               "--backend", "https://b.example"});
+                               "--backend", "https://b.example", "--clock-offset", "-3600"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->acceptTerms);
     EXPECT_EQ(parsed.options->backendUrl, "https://b.example");
+    EXPECT_EQ(parsed.options->clockOffsetSeconds, -3600);
     EXPECT_EQ(parsed.options->frames, 90);
     EXPECT_TRUE(parsed.options->status);
     EXPECT_TRUE(parsed.options->layout);
@@ -44,6 +45,8 @@ TEST(PlayerOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--frames", "2", "--seconds", "1"}, "not both"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--backend", ""}, "--backend needs an address"},
+        {{"--clock-offset", "soon"}, "--clock-offset needs a number"},
+        {{"--clock-offset", "1e300"}, "at most a hundred years"},
         {{"--fast"}, "unknown option --fast"},
     };
     for (const Case& c : cases) {
