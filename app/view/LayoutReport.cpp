@@ -8,10 +8,13 @@
 #include "app/view/DrawList.h"
 #include "app/view/WindowSpace.h"
 #include "engine/device/Screen.h"
+#include "engine/scene/ObjectSearch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/TimeSinceAwayHandler.h"
 #include "game/board/wallet/CurrencyController.h"
+#include "game/progression/BonusManager.h"
 #include "platform/android/AlertPanels.h"
 
 namespace app {
@@ -79,6 +82,41 @@ std::string AlertLines() {
     return lines;
 }
 
+// Every button a tap reaches now (active, interactable), named "<parent>/<name>", with the
+// label of its first shown text.
+std::string ButtonLines() {
+    std::string lines;
+    for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+        if (!button->IsInteractable()) continue;
+        const engine::GameObject* object = button->GetGameObject();
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::GameObject* parent = object->GetParent();
+        const std::string path = (parent ? parent->Name() + "/" : std::string()) + object->Name();
+        const auto* label = object->GetComponentInChildren<engine::Text>();
+        lines += "button " + path + " " + WindowBox(*rect) + " label=" + (label ? label->text : "") + "\n";
+    }
+    return lines;
+}
+
+// The gold the away screen offers while it is open, as a plain number.
+std::string AwayLine() {
+    const TimeSinceAwayHandler* away = TimeSinceAwayHandler::Instance();
+    if (!away || !away->IsOpening()) return {};
+    char line[64];
+    std::snprintf(line, sizeof line, "away offer=%.3f\n", away->Amount());
+    return line;
+}
+
+// Double income while it runs, with the time its badge on the HUD shows.
+std::string BonusLine() {
+    const BonusManager* bonuses = BonusManager::Instance();
+    if (!bonuses || !bonuses->IsDoubleActive() || !bonuses->doubleNotification ||
+        !bonuses->doubleNotification->ActiveInHierarchy())
+        return {};
+    return "bonus double shown=" + (bonuses->doubleNotText ? bonuses->doubleNotText->text : std::string()) + "\n";
+}
+
 }  // namespace
 
 std::string HexColour(float r, float g, float b) {
@@ -100,6 +138,9 @@ std::string LayoutReport() {
         report += TextLine("gold", wallet->goldText);
         report += TextLine("gems", wallet->gemsText);
     }
+    report += AwayLine();
+    report += BonusLine();
+    report += ButtonLines();
     report += AlertLines();
     return report + "end\n";
 }

@@ -3,7 +3,9 @@
 # service with a click on the consent alert's "Accept", wait until the forge has put two equal
 # items on the board, ask the player where their tiles are, check the picture, drag one onto
 # the other with real mouse events, end the player with SIGTERM, and read from a headless run
-# on the same folder that the merge was kept.
+# on the same folder that the merge was kept; then, three hours later, double the away offer by
+# watching the stand-in advert to the end, turn on double income from the bonus screen with
+# another one, and unlock and switch to the second shop (cheap in this run's tuning).
 #   play_in_window.sh WINDOW_PLAYER HEADLESS_PLAYER   (WINDOW_PLAYER "none": not built, skipped)
 set -euo pipefail
 
@@ -48,6 +50,15 @@ Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 export DISPLAY=":$(head -n 1 "$work/display")"
+
+# ---- The program's data with this run's tuning: the second shop costs 1,000 gold and asks for no
+# item level, so that the run can unlock it.
+mkdir -p "$work/program"
+cp -r "$(dirname "$0")/../../../assets" "$work/program/assets"
+sed -i '443s/"unlockCost": 1000000.0,/"unlockCost": 1000.0,/; 445s/"minUnlockReq": 50,/"minUnlockReq": 0,/' \
+  "$work/program/assets/Tuning/Shops.json"
+grep -q '"unlockCost": 1000.0,' "$work/program/assets/Tuning/Shops.json" || fail "the test tuning was not written"
+export FORGE_DATA_DIR="$work/program"
 
 # ---- The player in a window, reporting its layout.
 mkdir "$work/data"
@@ -140,4 +151,70 @@ echo "after a restart: $report"
 highest=$(field highest <<<"$report")
 [[ "$highest" =~ ^[0-9]+$ ]] && ((highest >= merged + 1)) ||
   fail "the restarted player's highest item is '$highest', not the merged level $((merged + 1))"
+# ---- Three hours later (the device clock set ahead): the away screen offers the gold of the time
+# away; "Double" plays the stand-in advert, which doubles the offer only once watched to the end.
+"$window_player" --data-dir "$work/data" --layout --clock-offset 10800 >"$work/player.out" 2>"$work/player.err" &
+player_pid=$!
+window=$(xdotool search --sync --name "Forge Shops" | head -n 1)
+click_button() {
+  local line
+  line=$(last_layout | grep -E "^button $1 " | tail -n 1) || return 1
+  xdotool mousemove --window "$window" "$(field x <<<"$line")" "$(field y <<<"$line")"
+  sleep 0.1
+  xdotool click 1
+}
+last_layout_has() { last_layout | grep -qE "^button $1 "; }
+offer() { last_layout | sed -n 's/^away offer=//p'; }
+wait_for 60 test -n "$(offer)" || fail "no away screen after three hours away"
+offered=$(offer)
+advert_up() { last_layout | grep -qE '^button Advert \(desktop\)/Close '; }
+for ((try = 0; try < 20; try++)); do
+  click_button 'AwayScreen/Double' || true
+  wait_for 2 advert_up && break
+done
+advert_up || fail "Double showed no advert (offer $offered)"
+echo "the away screen offers $offered; watching the advert"
+watched() { last_layout | grep -qE '^button Advert \(desktop\)/Close .* label=Close$'; }
+wait_for 15 watched || fail "the advert's countdown did not end"
+click_button 'Advert \(desktop\)/Close'
+doubled() { awk -v a="$(offer)" -v b="$offered" 'BEGIN { exit !(a > 0 && a >= 2 * b * 0.999) }'; }
+wait_for 10 doubled || fail "the offer is $(offer) after the watched advert, not double $offered"
+echo "the offer is doubled: $(offer)"
+
+# ---- Double income, from the bonus screen, for another watched advert; its badge shows the time.
+click_button 'AwayScreen/Collect' || fail "no Collect button on the doubled offer"
+bonus_screen() { last_layout | grep -qE '^button DoubleRow/Double '; }
+for ((try = 0; try < 10; try++)); do
+  click_button 'Canvas/BonusButton' || true
+  wait_for 2 bonus_screen && break
+done
+bonus_screen || fail "the Bonuses button opened no bonus screen"
+for ((try = 0; try < 20; try++)); do
+  click_button 'DoubleRow/Double' || true
+  wait_for 2 advert_up && break
+done
+advert_up || fail "the double-income bonus showed no advert"
+wait_for 15 watched || fail "the bonus advert's countdown did not end"
+click_button 'Advert \(desktop\)/Close'
+double_shown() { last_layout | grep -E '^bonus double shown=[0-9]'; }
+wait_for 10 double_shown >/dev/null || fail "no double income shown after the watched advert"
+echo "double income is on: $(double_shown)"
+
+# ---- The shops screen: unlock the second shop with the gold collected; the board moves to it.
+click_button 'BonusScreen/Close' || fail "no Close button on the bonus screen"
+shop_row() { last_layout | grep -qE '^button ShopRows/Shop1 '; }
+for ((try = 0; try < 10; try++)); do
+  click_button 'Canvas/ShopsButton' || true
+  wait_for 2 shop_row && break
+done
+shop_row || fail "the Shops button opened no shops screen with a second shop"
+click_button 'ShopRows/Shop1'
+wait_for 5 last_layout_has 'Buttons/Unlock' || fail "the second shop offers no unlock"
+click_button 'Buttons/Unlock'
+second_shop() { last_layout | grep -qE '^forge .* name=Wooden Helmet$'; }
+wait_for 15 second_shop || fail "the board did not switch to the second shop: $(last_layout | grep '^forge ')"
+echo "unlocked and switched to the second shop"
+kill -TERM "$player_pid"
+wait "$player_pid" || true
+player_pid=""
 echo "1 passed, 0 failed"

@@ -73,7 +73,7 @@ TEST_F(PrivacyManagerTest, FirstRunRaisesTheTrackingEventsBeforeTheDialogAndEnds
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(PrivacyManagerTest, SecondRunAfterAcceptanceShowsNothingAndCompletesAtTheFirstScene) {
+TEST_F(PrivacyManagerTest, SecondRunAfterAcceptanceShowsNothingAndEndsAtFirstScene) {
     LoadNow("Game");
     PressAccept();
     auto secondRun = Restart();

@@ -255,7 +255,7 @@ TEST_F(VaultReminderTest, PausingSchedulesSevenPmTodayOrTomorrowEvening) {
     EXPECT_EQ(Scheduled(evening), (std::vector<DateTime>{DateTime(2024, 1, 3, 19, 0, 0)}));
 }
 
-TEST_F(VaultReminderTest, NothingIsScheduledWithNotificationsOffOrBeforeTheVaultEverFilled) {
+TEST_F(VaultReminderTest, NothingIsScheduledWithNotificationsOffOrBeforeTheVaultFilled) {
     Pause(DateTime(2024, 1, 1, 18, 30, 0));
     EXPECT_TRUE(LocalNotificationManager::Scheduled().empty());
     ComeBack();
