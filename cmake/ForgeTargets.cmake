@@ -8,6 +8,9 @@ endfunction()
 
 if(FORGE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Under the sanitizers g++ 12 takes std::regex's own automaton states for uninitialised; the
+  # release build still checks the project's code for it.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,8 +1,3 @@
-// g++ 12 takes std::regex's own automaton states for uninitialised when the sanitizers are on.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include "framework/ui/InputFieldHandler.h"
 
 #include <regex>
