@@ -19,16 +19,20 @@ std::optional<AlertDialog::Button> AlertDialog::FindButton(int which) const {
 }
 
 void AlertDialog::Show() {
-    if (!context->GetLooper()->IsLooperThread())
+    const std::shared_ptr<Activity> activity = context.lock();
+    if (!activity) throw std::logic_error("AlertDialog.show after its activity ended (\"" + contents.title + "\")");
+    if (!activity->GetLooper()->IsLooperThread())
         throw std::logic_error("AlertDialog.show must run on the UI thread (\"" + contents.title + "\")");
-    context->Window()->Add(shared_from_this());
+    activity->Window()->Add(shared_from_this());
 }
 
 bool AlertDialog::Click(int which) {
     std::optional<Button> button = FindButton(which);
     if (!button) return false;
     if (!button->listener) return true;
-    context->GetLooper()->Post(
+    const std::shared_ptr<Activity> activity = context.lock();
+    if (!activity) return false;
+    activity->GetLooper()->Post(
         [self = shared_from_this(), listener = button->listener, which] { listener->OnClick(*self, which); });
     return true;
 }

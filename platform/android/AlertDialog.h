@@ -42,13 +42,14 @@ public:
     // The button with this id, if the builder set one.
     std::optional<Button> FindButton(int which) const;
 
-    // Throws std::logic_error off the UI thread.
+    // Throws std::logic_error off the UI thread or once the activity is gone.
     void Show();
-    // False (nothing happens) when there is no such button.
+    // False (nothing happens) when there is no such button or the activity is gone.
     bool Click(int which);
 
 private:
-    std::shared_ptr<Activity> context;
+    // Not owned: the activity's window holds its dialogs, so owning it back would keep both.
+    std::weak_ptr<Activity> context;
     Contents contents;
 };
 
