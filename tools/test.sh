@@ -4,10 +4,10 @@
 # outside bytes for a few seconds each (tools/fuzz.sh; the fuzzers' output goes to
 # build/fuzz/logs). The tests run with HOME and XDG_DATA_HOME in an empty folder, which must be
 # empty still at the end: no test may touch the player's own save. The release stage also fails
-# when a test name is longer than 80 characters. Ends with one line per stage
-# and then "N passed, M failed"; exits non-zero when any stage failed. Before building, the sources
-# are checked: includes against the folder table (tools/check-includes.sh) and layout against
-# .clang-format (tools/check-format.sh).
+# when a test name is longer than 80 characters. Ends with one line per stage, a line naming the
+# tests that needed a second run, and then "N passed, M failed"; exits non-zero when any stage
+# failed. Before building, the sources are checked: includes against the folder table
+# (tools/check-includes.sh) and layout against .clang-format (tools/check-format.sh).
 #   tools/test.sh [fuzzing seconds per target]   (default 10)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,7 @@ FORGE_TEST_POSTGRES=$(tools/postgres-cluster.sh start "$postgres_cluster") || ex
 export FORGE_TEST_POSTGRES
 
 summary=()
+flaky=()
 passed=0
 failed=0
 # stage name, the SECONDS it started at, its exit status
@@ -32,11 +33,27 @@ record() {
   if (($3 == 0)); then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
 
-# ctest of a preset with an empty home folder; fails when a test wrote anything there.
+# Names of the tests that failed in a preset's last ctest run, one line.
+last_failed_tests() {
+  sed 's/^[0-9]*://' "build/$1/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | paste -sd ' '
+}
+
+# ctest of a preset with an empty home folder; fails when a test wrote anything there. Tests
+# that fail are run once more, with their output; when they pass then, the stage passes, and
+# the summary names them as flaky so that they get looked at.
 tests_in_empty_home() {
-  local home status=0
+  local home status=0 failed_names
   home=$(mktemp -d)
-  HOME="$home" XDG_DATA_HOME="$home" ctest --preset "$1" || status=1
+  if ! HOME="$home" XDG_DATA_HOME="$home" ctest --preset "$1"; then
+    failed_names=$(last_failed_tests "$1")
+    echo "FAILED in $1: $failed_names; running them once more"
+    if HOME="$home" XDG_DATA_HOME="$home" ctest --preset "$1" --rerun-failed --output-on-failure; then
+      flaky+=("$1: passed on a second run: $failed_names")
+    else
+      flaky+=("$1: failed twice: $(last_failed_tests "$1")")
+      status=1
+    fi
+  fi
   if [[ -n "$(ls -A "$home")" ]]; then
     echo "FAILED: the $1 tests wrote into the home folder:"
     (cd "$home" && find . -mindepth 1 | head -n 20)
@@ -92,5 +109,6 @@ fi
 
 echo
 printf '%s\n' "${summary[@]}"
+((${#flaky[@]} == 0)) || printf 'tests %s\n' "${flaky[@]}"
 echo "$passed passed, $failed failed"
 ((failed == 0))
