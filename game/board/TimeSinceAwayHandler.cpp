@@ -13,6 +13,7 @@
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
 #include "game/core/PrestigeState.h"
+#include "game/core/RewardedGrant.h"
 #include "game/core/SceneInstance.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/BasicSplashScreen.h"
@@ -94,8 +95,9 @@ void TimeSinceAwayHandler::ShowOpened() {
     Show(orText, true);
     Show(collectButton, false);
     ShowAmount();
-    if (!AdIsLoaded() && !CanSkipAds()) {
-        ShowAdButtonReady(false);
+    const bool ready = AdIsLoaded() || CanSkipAds();
+    ShowAdButtonReady(ready);
+    if (!ready) {
         StopCoroutine(adWait);
         adWait = StartCoroutine(WaitForAdReady());
     }
@@ -134,17 +136,10 @@ engine::Routine TimeSinceAwayHandler::WaitForAdReady() {
 // ---- Buttons
 
 void TimeSinceAwayHandler::DoubleUp() {
-    if (CanSkipAds()) {
+    RewardedGrant::Offer("Return_Double", this, [this](RewardedGrant::Source source) {
         ProcessDoubleEarnings();
-    } else if (AdIsLoaded()) {
-        AdvertManager::DisplayAd(
-            AdType::VideoReward, "Return_Double",
-            [this] {
-                ProcessDoubleEarnings();
-                AnalyticsHelper::NewEvent("WatchAd:Return_Double");
-            },
-            nullptr, nullptr);
-    }
+        if (source == RewardedGrant::Source::AdvertWatched) AnalyticsHelper::NewEvent("WatchAd:Return_Double");
+    });
 }
 
 void TimeSinceAwayHandler::ProcessDoubleEarnings() { ShowMultiplied(2, "return_doubled"); }

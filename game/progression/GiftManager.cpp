@@ -16,9 +16,9 @@
 #include "game/board/CenterToObject.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
+#include "game/core/RewardedGrant.h"
 #include "game/core/SceneInstance.h"
 #include "game/progression/EpicUpgradeController.h"
-#include "game/progression/RewardedGrant.h"
 #include "game/progression/VaultBonus.h"
 #include "game/screens/UIScreen.h"
 

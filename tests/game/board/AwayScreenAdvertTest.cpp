@@ -85,6 +85,16 @@ TEST_F(AwayScreenAdvertTest, TheDoubleButtonWaitsForTheAdvertToLoad) {
     EXPECT_TRUE(Away().adButtonWatchText->ActiveSelf());
 }
 
+// Opened with the advert already loaded: the offer stands at once, no loading spinner.
+TEST_F(AwayScreenAdvertTest, ALoadedAdvertIsOfferedWithoutTheSpinner) {
+    AcceptTermsWith(fake);
+    StepFrames(2);
+    Offer();
+    EXPECT_FALSE(Away().spinner->ActiveSelf());
+    EXPECT_FALSE(Away().loadingText->ActiveSelf());
+    EXPECT_TRUE(Away().adButtonWatchText->ActiveSelf());
+}
+
 // What the headless player does: the stand-in's advert is watched to its end.
 TEST_F(AwayScreenAdvertTest, TheDesktopAdvertWatchedToItsEndDoublesTheOffer) {
     AcceptTermsWith(std::make_shared<DesktopAdsMediation>(DesktopWatchMode::WatchToEnd));

@@ -1,6 +1,6 @@
 // The one rewarded flow: at once with adverts removed, nothing without a loaded advert, and a
 // watched advert whose owner is gone grants nothing. Displays go through the scripted SDK.
-#include "game/progression/RewardedGrant.h"
+#include "game/core/RewardedGrant.h"
 
 #include <gtest/gtest.h>
 

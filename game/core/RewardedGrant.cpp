@@ -1,4 +1,4 @@
-#include "game/progression/RewardedGrant.h"
+#include "game/core/RewardedGrant.h"
 
 #include <memory>
 #include <string>
