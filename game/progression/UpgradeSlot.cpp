@@ -1,9 +1,12 @@
 #include "game/progression/UpgradeSlot.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/locale/NumberCulture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/board/ForgeCurves.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/DecimalText.h"
 #include "game/core/TuningFile.h"
@@ -30,10 +33,24 @@ namespace {
 
 // Each row names its upgrade, so that the file cannot give one row's numbers to another.
 constexpr std::array<std::string_view, 5> RowNames{"forge", "speed", "gem", "double", "levelBoost"};
+constexpr std::size_t SpeedRow = 1;
+
+std::string Seconds(double value) { return DecimalText::General(value, "."); }
+
+// The row is a straight line, so two levels that agree with the forge make every level agree.
+void CheckSpeedRow(TuningFile& file, const UpgradeSlot& row, float maxSpawnTime) {
+    for (int level : {0, 1}) {
+        const double forge = ForgeCurves::SpawnSeconds(maxSpawnTime, level);
+        if (std::abs(row.ValueAt(level) - forge) > 1e-4)
+            file.Refuse("rows[1]", "says " + Seconds(row.ValueAt(level)) + " seconds at level " +
+                                       std::to_string(level + 1) + " where the forge spawns every " + Seconds(forge) +
+                                       " (the board's maxSpawnTime is " + Seconds(maxSpawnTime) + ")");
+    }
+}
 
 }  // namespace
 
-std::optional<std::array<UpgradeSlot, 5>> UpgradeSlot::ReadRows(TuningFile& file) {
+std::optional<std::array<UpgradeSlot, 5>> UpgradeSlot::ReadRows(TuningFile& file, float maxSpawnTime) {
     std::array<UpgradeSlot, 5> rows;
     const TuningFile::Json& list = file.Array(file.Root(), "rows", "rows");
     if (list.size() != rows.size())
@@ -47,6 +64,7 @@ std::optional<std::array<UpgradeSlot, 5>> UpgradeSlot::ReadRows(TuningFile& file
         rows[i].baseValue = file.Double(list[i], "baseValue", entry);
         rows[i].multiplier = file.Double(list[i], "multiplier", entry);
     }
+    if (list.size() > SpeedRow) CheckSpeedRow(file, rows[SpeedRow], maxSpawnTime);
     if (file.LogProblems()) return rows;
     engine::Log::Error("UpgradeController: " + file.Label() + " refused; the upgrade rows show no descriptions");
     return std::nullopt;

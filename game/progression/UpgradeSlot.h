@@ -36,5 +36,7 @@ struct UpgradeSlot {
     double ValueAt(int level) const { return baseValue + multiplier * level; }
 
     // The five rows' numbers (no scene parts); nullopt, with every problem logged, when refused.
-    static std::optional<std::array<UpgradeSlot, 5>> ReadRows(TuningFile& file);
+    // The speed row describes the board's forge, so its value at each level must be the spawn
+    // time that a forge of `maxSpawnTime` has at that level.
+    static std::optional<std::array<UpgradeSlot, 5>> ReadRows(TuningFile& file, float maxSpawnTime);
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/board/tuning/BoardTuning.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/core/TuningFile.h"
 #include "game/localisation/LocaliseText.h"
@@ -104,10 +105,10 @@ void BuildRow(UpgradeController& controller, const RowLook& look, const UpgradeS
     });
 }
 
-void BuildStandardPanel(UpgradeController& controller, engine::GameObject* screen) {
+void BuildStandardPanel(UpgradeController& controller, engine::GameObject* screen, float maxSpawnTime) {
     controller.standardPanel = engine::GameObject::Create("StandardPanel", screen);
     TuningFile file("Upgrades");
-    const std::optional<std::array<UpgradeSlot, 5>> rows = UpgradeSlot::ReadRows(file);
+    const std::optional<std::array<UpgradeSlot, 5>> rows = UpgradeSlot::ReadRows(file, maxSpawnTime);
     for (const RowLook& look : RowLooks) {
         const UpgradeSlot tuning = rows ? (*rows)[static_cast<std::size_t>(look.upgrade)] : UpgradeSlot{};
         BuildRow(controller, look, tuning, controller.standardPanel, rows.has_value());
@@ -211,7 +212,7 @@ void BuildUpgrades(GameSceneParts& parts) {
     controller->upgradeScreen = AddScreen("UpgradeScreen", canvas);
     engine::GameObject* screen = controller->upgradeScreen->GetGameObject();
     BuildTabs(*controller, screen);
-    BuildStandardPanel(*controller, screen);
+    BuildStandardPanel(*controller, screen, parts.tuning.maxSpawnTime);
     BuildEpicPanel(*controller, screen, canvas);
     engine::Button* close = AddButton("Close", screen, "store_close");
     close->onClick.Add(Call(controller->upgradeScreen, &UIScreen::Close));

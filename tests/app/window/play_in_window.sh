@@ -55,7 +55,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # item level, so that the run can unlock it.
 mkdir -p "$work/program"
 cp -r "$(dirname "$0")/../../../assets" "$work/program/assets"
-sed -i '443s/"unlockCost": 1000000.0,/"unlockCost": 1000.0,/; 445s/"minUnlockReq": 50,/"minUnlockReq": 0,/' \
+sed -i '/"id": "armourDravo"/,/"minUnlockReq"/{s/"unlockCost": [0-9.eE+]*,/"unlockCost": 1000.0,/; s/"minUnlockReq": [0-9]*,/"minUnlockReq": 0,/}' \
   "$work/program/assets/Tuning/Shops.json"
 grep -q '"unlockCost": 1000.0,' "$work/program/assets/Tuning/Shops.json" || fail "the test tuning was not written"
 export FORGE_DATA_DIR="$work/program"
