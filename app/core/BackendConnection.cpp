@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolders.h"
 #include "platform/backend/BackendAddress.h"
+#include "platform/backend/GameBackend.h"
+#include "platform/backend/HttpBackendClient.h"
 #include "services/backend/server/EmbeddedBackend.h"
 
 namespace app {
@@ -21,6 +23,7 @@ bool BackendConnection::Start(const std::optional<std::string>& givenUrl) {
             return false;
         }
         BackendAddress::SetBaseUrl(*givenUrl);
+        UseClient();
         return true;
     }
     try {
@@ -29,8 +32,16 @@ bool BackendConnection::Start(const std::optional<std::string>& givenUrl) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Player: the embedded backend did not start (") + e.what() +
                            "); playing on without sign-in and cloud copy");
+        return true;
     }
+    UseClient();
     return true;
+}
+
+void BackendConnection::UseClient() {
+    platform::backend::HttpBackendClientSettings settings;
+    settings.baseUrl = BackendAddress::BaseUrl();
+    platform::backend::GameBackend::SetClient(std::make_unique<platform::backend::HttpBackendClient>(settings));
 }
 
 }  // namespace app

@@ -3,7 +3,8 @@
 // file in the device's folder (DataFolders::Device, so a reinstall keeps the accounts and the
 // cloud copy), or the server given with --backend. Its base address is what the settings'
 // "{backend}" stands for (platform::backend::BackendAddress). The embedded server stops with
-// this object, once it has answered what it was asked.
+// this object, once it has answered what it was asked. The run's backend client
+// (platform::backend::GameBackend) talks to it; without a backend every call fails unreachable.
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ public:
     const std::string& Error() const { return error; }
 
 private:
+    static void UseClient();
+
     std::unique_ptr<services::backend::EmbeddedBackend> embedded;
     std::string error;
 };

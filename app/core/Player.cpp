@@ -11,6 +11,8 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/storage/SaveWriter.h"
 #include "engine/time/Clock.h"
+#include "framework/authentication/AuthenticationController.h"
+#include "framework/cloudsave/CloudSaveManager.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/privacy/ConsentDialog.h"
 #include "platform/adverts/AdsMediation.h"
@@ -49,6 +51,12 @@ bool Player::Boot() {
     Vorn::SceneLoader::LoadedFirstValidSceneAction().Add([] {
         engine::Log::Info("Player: first valid scene \"" + engine::SceneManager::GetActiveScene().Name() + "\" is up");
     });
+    Vorn::Authentication::AuthenticationController::PrimaryAuthenticationCompleteAction().Add([] {
+        engine::Log::Info("Player: signed in to the backend as player " +
+                          Vorn::Authentication::AuthenticationController::PlayerId());
+    });
+    Vorn::CloudSave::CloudSaveManager::UploadCompleteAction().Add(
+        [] { engine::Log::Info("Player: the backend acknowledged the cloud copy of the save"); });
     engine::SceneManager::SetBuildList(ProgramBuildList());
     engine::SceneManager::LoadScene(0);
     return true;

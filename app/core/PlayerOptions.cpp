@@ -46,6 +46,11 @@ std::string ApplyValue(PlayerOptions& options, std::string_view flag, std::strin
     } else if (flag == "--backend") {
         if (value.empty()) return "--backend needs an address";
         options.backendUrl = std::string(value);
+    } else if (flag == "--background-at" || flag == "--resume-after") {
+        double seconds = 0;
+        if (!ParseNumber(value, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7)
+            return std::string(flag) + " needs a number of seconds, not '" + std::string(value) + "'";
+        (flag == "--background-at" ? options.backgroundAtSeconds : options.resumeAfterSeconds) = seconds;
     } else if (flag == "--dialog-answer") {
         options.dialogAnswer = ParseDialogAnswer(value);
         if (!options.dialogAnswer)
@@ -79,7 +84,7 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             continue;
         }
         if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer" &&
-            flag != "--backend" && flag != "--clock-offset")
+            flag != "--backend" && flag != "--clock-offset" && flag != "--background-at" && flag != "--resume-after")
             return Fail("unknown option " + std::string(flag));
         if (i + 1 >= argc) return Fail("missing value after " + std::string(flag));
         if (std::string error = ApplyValue(options, flag, argv[++i]); !error.empty()) return Fail(error);
@@ -87,6 +92,7 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
         haveSeconds = haveSeconds || flag == "--seconds";
     }
     if (haveFrames && haveSeconds) return Fail("give --frames or --seconds, not both");
+    if (options.resumeAfterSeconds && !options.backgroundAtSeconds) return Fail("--resume-after needs --background-at");
     return {options, {}};
 }
 
@@ -94,7 +100,7 @@ std::string PlayerUsage(std::string_view program) {
     return "usage: " + std::string(program) +
            " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
            " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]"
-           " [--clock-offset S] [--skip-adverts]";
+           " [--clock-offset S] [--skip-adverts] [--background-at S [--resume-after S]]";
 }
 
 }  // namespace app

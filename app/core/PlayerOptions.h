@@ -12,6 +12,9 @@
 //   --clock-offset S           the device's clock set S seconds ahead, to try time away quickly
 //   --skip-adverts             a player without a window closes every advert at once, unwatched
 //                              (it watches them to the end otherwise)
+//   --background-at S          the headless player sends the app to the background after S
+//                              simulated seconds, as the player pressing home (focus lost, pause)
+//   --resume-after S           and brings it back S simulated seconds later (else it stays away)
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +36,8 @@ struct PlayerOptions {
     std::optional<std::string> backendUrl;
     double clockOffsetSeconds = 0;
     bool skipAdverts = false;
+    std::optional<double> backgroundAtSeconds;
+    std::optional<double> resumeAfterSeconds;
     // Set by a front end without a window: nobody is there to close an advert.
     bool noWindow = false;
     float frameStep = 1.0f / 60.0f;

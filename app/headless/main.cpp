@@ -1,10 +1,11 @@
 // The headless player: runs the game's frames without a window, at fixed 1/60 s steps.
 //   forge_headless [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
 //                  [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL] [--clock-offset S]
-//                  [--skip-adverts]
+//                  [--skip-adverts] [--background-at S [--resume-after S]]
 
 #include <cstdio>
 
+#include "app/core/BackgroundSchedule.h"
 #include "app/core/Player.h"
 #include "app/core/QuitSignal.h"
 #include "app/view/PlayerReports.h"
@@ -21,7 +22,11 @@ int main(int argc, char** argv) {
     options.noWindow = true;
     app::Player player(options);
     app::PlayerReports reports(options);
-    player.SetAfterFrame([&] { reports.AfterFrame(); });
+    app::BackgroundSchedule background(options);
+    player.SetAfterFrame([&] {
+        reports.AfterFrame();
+        background.AfterFrame();
+    });
     const int exitCode = player.Run();
     if (exitCode != 0) std::fprintf(stderr, "forge_headless: %s\n", player.BootError().c_str());
     reports.Finish();

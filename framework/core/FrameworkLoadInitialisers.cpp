@@ -4,6 +4,9 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/BatchManager.h"
 #include "framework/android/AndroidEvents.h"
+#include "framework/authentication/AuthFlowController.h"
+#include "framework/authentication/AuthenticationController.h"
+#include "framework/cloudsave/CloudSaveManager.h"
 #include "framework/core/FrameworkTemplates.h"
 #include "framework/core/SceneLoader.h"
 #include "framework/debugging/DebugLogger.h"
@@ -40,7 +43,10 @@ std::vector<engine::LoadInitialiser> FrameworkLoadInitialisers() {
         {"BatchManager", &Analytics::BatchManager::Initialize},
         {"PrivacyManager", &Privacy::PrivacyManager::Initialize},
         {"GDPRManager", &Privacy::GDPR::GDPRManager::Initialize},
+        {"AuthenticationController", &Authentication::AuthenticationController::Initialize},
+        {"AuthFlowController", &Authentication::AuthFlowController::Initialize},
         {"AdvertManager", &Adverts::AdvertManager::Initialize},
+        {"CloudSaveManager", &CloudSave::CloudSaveManager::Initialize},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "engine/reflection/EngineTypes.h"
 #include "framework/adverts/AdvertTypes.h"
 #include "framework/analytics/AnalyticsTypes.h"
+#include "framework/authentication/AuthenticationTypes.h"
+#include "framework/cloudsave/CloudSaveTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/debugging/DebuggingTypes.h"
 #include "framework/dialog/DialogTypes.h"
@@ -29,7 +31,9 @@ void RegisterFrameworkTypes(engine::TypeRegistry& registry) {
     PlayerStats::RegisterPlayerStatsTypes(registry);
     Analytics::RegisterAnalyticsTypes(registry);
     Privacy::RegisterPrivacyTypes(registry);
+    Authentication::RegisterAuthenticationTypes(registry);
     Adverts::RegisterAdvertTypes(registry);
+    CloudSave::RegisterCloudSaveTypes(registry);
 }
 
 void RegisterProgramTypes(engine::TypeRegistry& registry, TypeRegistration registerGameTypes) {

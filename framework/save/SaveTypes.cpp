@@ -9,6 +9,7 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "framework/save/ISaveValueVariant.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/SaveState.h"
 #include "framework/save/SaveTypeParts.h"
 
 namespace Vorn::Save {
@@ -51,6 +52,7 @@ void RegisterSaveTypes(engine::TypeRegistry& registry) {
         .Field("collection", &VariantIdCollection::collection);
     registry.Class<SaveManager::SaveValueEstablishedVariantIdsByType>(
         "Vorn.Save.SaveManager+SaveValueEstablishedVariantIdsByType");
+    registry.Class<SaveState>("Vorn.Save.SaveState").Field("saveStateEntries", &SaveState::saveStateEntries);
 }
 
 }  // namespace Vorn::Save

@@ -10,6 +10,8 @@ std::string_view BackendErrorCodeName(BackendErrorCode code) {
             return "InvalidReply";
         case BackendErrorCode::NotSignedIn:
             return "NotSignedIn";
+        case BackendErrorCode::Busy:
+            return "Busy";
         case BackendErrorCode::InvalidRequest:
             return "InvalidRequest";
         case BackendErrorCode::AccountNotFound:

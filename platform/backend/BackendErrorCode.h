@@ -11,6 +11,7 @@ enum class BackendErrorCode {
     ConnectionError = 2,  // no answer, a time-out, or an address the client will not use
     InvalidReply = 3,     // an answer that is not the backend's JSON
     NotSignedIn = 4,      // a call that needs a ticket before any sign-in
+    Busy = 5,             // refused by the game without a call: another sign-in or link is running
     InvalidRequest = 1000,
     AccountNotFound = 1001,
     TicketInvalid = 1002,

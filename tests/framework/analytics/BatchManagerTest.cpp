@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,7 +102,10 @@ TEST_F(BatchManagerTest, TheFirstRuleOfAClassWinsAndItsTimerSendsTheHeldEvents) 
     EXPECT_EQ(Delivered(), (Received{"test_coins|currency=gems,amount=12.0|x2", "test_coins|currency=gold,amount=1.0",
                                      "test_coins|currency=gems,amount=3.0|x2"}));
     Step();
-    EXPECT_TRUE(engine::FindObjectsOfType<Vorn::General::SetTimer>().empty());
+    const auto timers = engine::FindObjectsOfType<Vorn::General::SetTimer>();
+    EXPECT_TRUE(std::none_of(timers.begin(), timers.end(), [](const Vorn::General::SetTimer* timer) {
+        return timer->GetGameObject()->Name() == "TestCoinsEvent_batch_timer";
+    }));
     EXPECT_TRUE(LogContains("Batch timer complete. Sending analytics event: test_coins"));
 }
 
