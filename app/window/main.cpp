@@ -11,6 +11,7 @@
 #include "app/core/QuitSignal.h"
 #include "app/view/FramePainter.h"
 #include "app/view/PlayerReports.h"
+#include "app/window/SdlAudio.h"
 #include "app/window/SdlWindow.h"
 #include "engine/loop/Application.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "forge_window: %s\n", window.Error().c_str());
         return 1;
     }
+    app::SdlAudio audio;
+    audio.Open();
     app::PlayerReports reports(*parsed.options);
     player.SetAfterFrame([&] { reports.AfterFrame(); });
     app::FramePacer pacer;
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
             engine::Application::Quit();
         window.SyncScreenSize();
         player.Step(pacer.WaitForNextFrame(engine::Application::TargetFrameRate()));
+        audio.Feed();
         window.Present(app::PaintFrame());
     }
     reports.Finish();

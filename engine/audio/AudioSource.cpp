@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioBus.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 
@@ -22,6 +23,7 @@ void AudioSource::Play() {
     }
     playing = true;
     time = 0.0f;
+    ++plays;
     played.Add({clip->name, volume, false, mute});
 }
 
@@ -37,9 +39,11 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     }
     const float scale = std::isfinite(volumeScale) ? std::fmax(volumeScale, 0.0f) : 0.0f;
     played.Add({oneShot->name, volume * scale, true, mute});
+    AudioBus::QueueOneShot(*this, oneShot, scale);
 }
 
 void AudioSource::Awake() {
+    busId = AudioBus::Join(*this);
     if (playOnAwake && clip) Play();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A sound source as a record of what it would play. Play runs `clip` (to its end, or until
-// stopped when looping or of unknown length); PlayOneShot overlays a clip without touching the
-// playing one. The latest starts are kept in Played() so tests can assert on it.
+// A sound source: Play runs `clip` (to its end, or until stopped when looping or of unknown
+// length); PlayOneShot overlays a clip without touching the playing one. What it plays reaches a
+// front end through the AudioBus; the latest starts are also kept in Played() so tests can
+// assert on it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     float Time() const { return time; }
 
     const std::vector<PlayedSound>& Played() const { return played.Items(); }
+    int BusId() const { return busId; }
+    std::uint32_t Plays() const { return plays; }
 
 protected:
     void Awake() override;
@@ -52,6 +56,8 @@ private:
     float pitch = 1.0f;
     bool playing = false;
     float time = 0.0f;
+    int busId = 0;
+    std::uint32_t plays = 0;
     RecentRecord<PlayedSound> played;
 };
 
