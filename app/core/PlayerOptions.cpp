@@ -78,6 +78,10 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             options.skipAdverts = true;
             continue;
         }
+        if (flag == "--until-stopped") {
+            options.untilStopped = true;
+            continue;
+        }
         if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer" &&
             flag != "--backend" && flag != "--clock-offset")
             return Fail("unknown option " + std::string(flag));
@@ -87,6 +91,8 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
         haveSeconds = haveSeconds || flag == "--seconds";
     }
     if (haveFrames && haveSeconds) return Fail("give --frames or --seconds, not both");
+    if (options.untilStopped && (haveFrames || haveSeconds))
+        return Fail("--until-stopped runs until interrupted: give it no --frames or --seconds");
     return {options, {}};
 }
 
@@ -94,7 +100,7 @@ std::string PlayerUsage(std::string_view program) {
     return "usage: " + std::string(program) +
            " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
            " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]"
-           " [--clock-offset S] [--skip-adverts]";
+           " [--clock-offset S] [--skip-adverts] [--until-stopped]";
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 //   --clock-offset S           the device's clock set S seconds ahead, to try time away quickly
 //   --skip-adverts             a player without a window closes every advert at once, unwatched
 //                              (it watches them to the end otherwise)
+//   --until-stopped            a player without a window runs at the target frame rate until it
+//                              is interrupted (Ctrl+C) or sent SIGTERM
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,7 @@ struct PlayerOptions {
     std::optional<std::string> backendUrl;
     double clockOffsetSeconds = 0;
     bool skipAdverts = false;
+    bool untilStopped = false;
     // Set by a front end without a window: nobody is there to close an advert.
     bool noWindow = false;
     float frameStep = 1.0f / 60.0f;
