@@ -1,5 +1,6 @@
 #include "app/core/Player.h"
 
+#include "app/core/FramePacer.h"
 #include "app/core/ProgramLists.h"
 #include "app/core/QuitSignal.h"
 #include "engine/core/Log.h"
@@ -91,9 +92,20 @@ void Player::RunFrames(int count) {
     }
 }
 
+void Player::RunUntilStopped() {
+    FramePacer pacer;
+    while (!engine::Application::ShouldExit() && !QuitSignalled()) {
+        Step(pacer.WaitForNextFrame(engine::Application::TargetFrameRate()));
+        platform::android::AndroidPlayer::WaitForUiThread();
+    }
+}
+
 int Player::Run() {
     if (!Boot()) return 1;
-    RunFrames(options.frames.value_or(DefaultFrames));
+    if (options.untilStopped)
+        RunUntilStopped();
+    else
+        RunFrames(options.frames.value_or(DefaultFrames));
     engine::Application::Quit();
     return 0;
 }

@@ -33,7 +33,10 @@ public:
     // the platform's UI thread (play faster than real time must not outrun the disk, and an alert
     // appears at the same frame in every run); stops early once the application should exit.
     void RunFrames(int count);
-    // Boots, runs the asked-for frames, then quits cleanly (focus loss and pause, their saves on
+    // Frames paced to the engine's target frame rate, each as long as it really took, until the
+    // application should exit or a quit signal comes.
+    void RunUntilStopped();
+    // Boots, runs the asked-for frames (or until stopped), then quits cleanly (focus loss and pause, their saves on
     // disk). A quit signal ends the run early the same way. Returns the process exit code.
     int Run();
 

@@ -83,6 +83,10 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
             options.skipAdverts = true;
             continue;
         }
+        if (flag == "--until-stopped") {
+            options.untilStopped = true;
+            continue;
+        }
         if (flag != "--frames" && flag != "--seconds" && flag != "--data-dir" && flag != "--dialog-answer" &&
             flag != "--backend" && flag != "--clock-offset" && flag != "--background-at" && flag != "--resume-after")
             return Fail("unknown option " + std::string(flag));
@@ -93,6 +97,8 @@ ParsedOptions ParsePlayerOptions(int argc, const char* const* argv) {
     }
     if (haveFrames && haveSeconds) return Fail("give --frames or --seconds, not both");
     if (options.resumeAfterSeconds && !options.backgroundAtSeconds) return Fail("--resume-after needs --background-at");
+    if (options.untilStopped && (haveFrames || haveSeconds))
+        return Fail("--until-stopped runs until interrupted: give it no --frames or --seconds");
     return {options, {}};
 }
 
@@ -100,7 +106,7 @@ std::string PlayerUsage(std::string_view program) {
     return "usage: " + std::string(program) +
            " [--frames N | --seconds S] [--data-dir D] [--status] [--layout]"
            " [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL]"
-           " [--clock-offset S] [--skip-adverts] [--background-at S [--resume-after S]]";
+           " [--clock-offset S] [--skip-adverts] [--background-at S [--resume-after S]] [--until-stopped]";
 }
 
 }  // namespace app

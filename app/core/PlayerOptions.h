@@ -15,6 +15,8 @@
 //   --background-at S          the headless player sends the app to the background after S
 //                              simulated seconds, as the player pressing home (focus lost, pause)
 //   --resume-after S           and brings it back S simulated seconds later (else it stays away)
+//   --until-stopped            a player without a window runs at the target frame rate until it
+//                              is interrupted (Ctrl+C) or sent SIGTERM
 
 #include <filesystem>
 #include <optional>
@@ -38,6 +40,7 @@ struct PlayerOptions {
     bool skipAdverts = false;
     std::optional<double> backgroundAtSeconds;
     std::optional<double> resumeAfterSeconds;
+    bool untilStopped = false;
     // Set by a front end without a window: nobody is there to close an advert.
     bool noWindow = false;
     float frameStep = 1.0f / 60.0f;

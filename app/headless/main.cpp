@@ -1,5 +1,6 @@
-// The headless player: runs the game's frames without a window, at fixed 1/60 s steps.
-//   forge_headless [--frames N | --seconds S] [--data-dir D] [--status] [--layout]
+// The headless player: runs the game's frames without a window, at fixed 1/60 s steps, or at
+// the target frame rate until interrupted with --until-stopped.
+//   forge_headless [--frames N | --seconds S | --until-stopped] [--data-dir D] [--status] [--layout]
 //                  [--dialog-answer positive|negative|neutral] [--accept-terms] [--backend URL] [--clock-offset S]
 //                  [--skip-adverts] [--background-at S [--resume-after S]]
 

@@ -23,8 +23,10 @@ constexpr Color HighlightColour{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr Color LockShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color LabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color ShadowColour{0.0f, 0.0f, 0.0f, 0.8f};
-// Label heights as shares of the tile's height.
-constexpr float NameSize = 0.15f;
+// The tile's square is a dark shade of the item's main colour, so the item stands out on it.
+constexpr float SquareShare = 0.3f;
+constexpr Color SquareBase{0.07f, 0.07f, 0.09f, 1.0f};
+// The level's height as a share of the tile's height.
 constexpr float LevelSize = 0.17f;
 
 bool Shows(const engine::GameObject* marker) { return marker && marker->ActiveInHierarchy(); }
@@ -34,7 +36,7 @@ Color Opaque(Color colour) { return {colour.r, colour.g, colour.b, 1.0f}; }
 void PaintBackground(DrawList& list, const TileView& view) {
     const engine::Image* background = view.tile->backgroundSprite;
     if (!background || !background->IsActiveAndEnabled() || !view.background) return;
-    Color colour = background->color;
+    Color colour = TileSquareColour(view);
     if (view.state == TileState::Empty) colour.a *= EmptyTileAlpha;
     view.background->Paint(list, colour);
 }
@@ -54,16 +56,21 @@ void PaintLabel(DrawList& list, engine::Rect box, std::string text, float size, 
     list.Add(TextLabel{box, std::move(text), size, LabelColour, anchor});
 }
 
+MeshPaints PaintsOf(const ColourProfile& profile) {
+    return {profile.bandingColour, profile.detailColour, profile.mainColour, profile.glowColour};
+}
+
 void PaintItem(DrawList& list, const TileView& view, const WindowProjection& window, MeshProjector& projector) {
     const CenterToObject& tile = *view.tile;
     if (tile.State() == TileState::Gift || !tile.mainObj) return;
     const bool ghost = tile.State() == TileState::Empty;
-    Color colour = Opaque(ghost ? view.profile.mainColour : view.profile.detailColour);
-    if (ghost) colour.a = GhostAlpha;
     if (tile.meshFilter)
-        if (const auto projected = projector.Project(*tile.meshFilter, window)) projected->Paint(list, colour);
-    if (ghost) return;
-    // The labels travel with the item when it is dragged.
+        if (const auto projected = projector.Project(*tile.meshFilter, window))
+            projected->PaintLit(list, PaintsOf(view.profile), ghost ? GhostAlpha : 1.0f);
+    // Items in a merge fly over each other: their levels would be drawn one over another, and the
+    // tile that takes the merge shows its new level when they land.
+    if (ghost || tile.State() == TileState::Merging) return;
+    // The level travels with the item when it is dragged.
     engine::Rect box = view.box;
     if (const auto moved = window.WorldToWindow(tile.mainObj->Position())) {
         box.x += moved->x - view.centre.x;
@@ -71,9 +78,8 @@ void PaintItem(DrawList& list, const TileView& view, const WindowProjection& win
     }
     const float inset = box.height * 0.04f;
     const engine::Rect inner{box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset};
-    PaintLabel(list, inner, view.itemName, box.height * NameSize, engine::TextAnchor::UpperCenter);
     PaintLabel(list, inner, "Lv " + std::to_string(view.itemIndex + 1), box.height * LevelSize,
-               engine::TextAnchor::LowerCenter);
+               engine::TextAnchor::LowerRight);
 }
 
 void PaintTile(DrawList& list, const TileView& view, const WindowProjection& window, MeshProjector& projector) {
@@ -83,6 +89,18 @@ void PaintTile(DrawList& list, const TileView& view, const WindowProjection& win
 }
 
 }  // namespace
+
+engine::Color TileSquareColour(const TileView& view) {
+    const engine::Image* background = view.tile->backgroundSprite;
+    const Color own = background ? background->color : Color{};
+    Color colour = own * SquareShare + SquareBase * (1 - SquareShare);
+    colour.a = own.a;
+    return colour;
+}
+
+void PaintTileItem(DrawList& list, const TileView& view, const WindowProjection& window) {
+    PaintItem(list, view, window, MeshProjector::Current());
+}
 
 void PaintBoard(DrawList& list) {
     if (const engine::Camera* camera = engine::Camera::Main()) PaintBoard(list, WindowProjection(*camera));

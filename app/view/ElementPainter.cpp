@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/view/CanvasGroupChain.h"
+#include "app/view/CanvasMeshPainter.h"
 #include "app/view/ComponentKinds.h"
+#include "app/view/IconPainter.h"
 #include "app/view/WindowSpace.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,6 +130,8 @@ void ElementPainter::Paint(const ObjectComponents& components, const engine::Rec
 
     bool drawn = false;
     for (const KindedComponent& component : components.All()) {
+        if (const auto* filter = component.As<engine::MeshFilter>(); filter && screenSpace)
+            PaintCanvasMesh(list, *filter, placement, screenHeight, faded.a);
         const auto* graphic = component.As<engine::Graphic>();
         if (!graphic || !graphic->Enabled()) continue;
         drawn = true;
@@ -149,6 +154,10 @@ void ElementPainter::Paint(const ObjectComponents& components, const engine::Rec
 }
 
 void ElementPainter::PaintImage(const engine::Image& image, const Corners& corners, Color tint) {
+    // An empty fill shows nothing; a shape of no width would still leave the window's edge
+    // smoothing as a sliver.
+    if (image.FillAmount() <= 0.0f) return;
+    if (!image.spriteName.empty() && IconPainter::Paint(list, image.spriteName, corners, image.color * tint)) return;
     list.Add(
         FilledQuad{FilledPart(corners, engine::SliderDirection::LeftToRight, image.FillAmount()), image.color * tint});
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Paints one UI object of a root canvas: its images and texts in component order, then what its
-// controls show of their state (a toggle's mark, a slider's value, an input field's frame). A
-// graphic that shows a control's state is greyed while the control cannot be used. Objects
-// without a rect transform have no place on the canvas and are left out.
+// Paints one UI object of a root canvas: its images, texts and (on a screen-space canvas) meshes
+// in component order, then what its controls show of their state (a toggle's mark, a slider's
+// value, an input field's frame). A graphic that shows a control's state is greyed while the
+// control cannot be used. Objects without a rect transform have no place on the canvas and are
+// left out.
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/view/BoardPainter.h"
 #include "app/view/BoardView.h"
 #include "app/view/DrawList.h"
 #include "app/view/WindowSpace.h"
@@ -44,6 +45,12 @@ const char* StateName(TileState state) {
     return "Unknown";
 }
 
+// The square as the board paints it.
+std::string SquareHex(const TileView& view) {
+    const engine::Color square = TileSquareColour(view);
+    return HexColour(square.r, square.g, square.b);
+}
+
 std::string TileLine(const TileView& view) {
     engine::Rect box = view.box;
     // The tile's own position is its centre, whatever its square's size.
@@ -52,7 +59,9 @@ std::string TileLine(const TileView& view) {
     const ColourProfile& p = view.profile;
     return Box(box) + " state=" + StateName(view.state) + " item=" + std::to_string(view.itemIndex) +
            " main=" + HexColour(p.mainColour.r, p.mainColour.g, p.mainColour.b) +
-           " detail=" + HexColour(p.detailColour.r, p.detailColour.g, p.detailColour.b) + " name=" + view.itemName;
+           " detail=" + HexColour(p.detailColour.r, p.detailColour.g, p.detailColour.b) +
+           " banding=" + HexColour(p.bandingColour.r, p.bandingColour.g, p.bandingColour.b) +
+           " square=" + SquareHex(view) + " name=" + view.itemName;
 }
 
 std::string WindowBox(const engine::RectTransform& rect) {

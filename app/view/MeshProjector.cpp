@@ -24,14 +24,16 @@ SharedProjection MeshProjector::Project(const engine::MeshFilter& filter, const 
     }
     std::optional<ProjectedMesh> projected = ProjectMesh(*mesh, placement, window);
     SharedProjection shared = projected ? std::make_shared<const ProjectedMesh>(std::move(*projected)) : nullptr;
-    kept.insert_or_assign(&filter, Kept{mesh->vertices, mesh->triangles, placement, window, shared, frame});
+    kept.insert_or_assign(&filter,
+                          Kept{mesh->vertices, mesh->triangles, mesh->colors, placement, window, shared, frame});
     return shared;
 }
 
 bool MeshProjector::MadeFrom(const Kept& kept, const engine::Mesh& mesh,
                              const engine::Transform::WorldPlacement& placement, const WindowProjection& window) {
     return SameBits(kept.placement, placement) && kept.window.SameView(window) &&
-           SameBits(kept.vertices, mesh.vertices) && SameBits(kept.triangles, mesh.triangles);
+           SameBits(kept.vertices, mesh.vertices) && SameBits(kept.triangles, mesh.triangles) &&
+           SameBits(kept.colors, mesh.colors);
 }
 
 void MeshProjector::StartFrame(int now) {

@@ -1,6 +1,6 @@
 #pragma once
 // Projects meshes and keeps each filter's last projection with what it was made from: the
-// mesh's vertices and triangles, where its transform places it and the camera's view. A board at
+// mesh's vertices, triangles and vertex colours, where its transform places it and the camera's view. A board at
 // rest is projected as it was the frame before, so most frames do none of that work again. What
 // no frame asked for since the one before is let go.
 
@@ -31,6 +31,7 @@ private:
     struct Kept {
         std::vector<engine::Vector3> vertices;
         std::vector<int> triangles;
+        std::vector<engine::Color> colors;
         engine::Transform::WorldPlacement placement;
         WindowProjection window;
         SharedProjection projection;

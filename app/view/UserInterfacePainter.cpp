@@ -48,6 +48,15 @@ public:
     }
 
 private:
+    // Below the root every object's parent has been read: one without a rect transform needs no
+    // look-up for it, unless the object is a screen-space root canvas itself.
+    Placement Place(const engine::RectTransform& rect, const Placement* parent) const {
+        if (parent) return rect.PlaceIn(*parent);
+        const auto* canvas = components.First<engine::Canvas>();
+        if (atRoot || (canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas())) return rect.Place();
+        return rect.PlaceUnderPlainParent();
+    }
+
     // `parent`: where the parent's rect transform lies; null when it has none.
     void Visit(const engine::GameObject& object, const Placement* parent) {
         if (!object.ActiveSelf()) return;
@@ -55,9 +64,9 @@ private:
         if (const auto* nested = components.First<engine::Canvas>(); nested && !nested->Enabled()) return;
         const std::size_t entered = groups.Enter(components);
         std::optional<Placement> placement;
-        if (const auto* rect = components.First<engine::RectTransform>())
-            placement = parent ? rect->PlaceIn(*parent) : rect->Place();
+        if (const auto* rect = components.First<engine::RectTransform>()) placement = Place(*rect, parent);
         if (placement) painter.Paint(components, *placement, groups.Groups());
+        atRoot = false;
         for (std::size_t i = 0; i < object.ChildCount(); ++i)
             Visit(*object.GetChild(i), placement ? &*placement : nullptr);
         groups.Leave(entered);
@@ -67,6 +76,7 @@ private:
     ComponentKinds& kinds;
     ObjectComponents components;
     CanvasGroupChain groups;
+    bool atRoot = true;  // the walk's first object, whose parent it has not read
 };
 
 }  // namespace

@@ -27,6 +27,13 @@ std::optional<engine::Vector2> WindowProjection::WorldToWindow(engine::Vector3 w
     return ScreenToWindow(screen.ToVector2(), screenHeight);
 }
 
+std::optional<engine::Vector3> WindowProjection::WorldToWindowWithDepth(engine::Vector3 world) const {
+    const engine::Vector3 screen = projection.WorldToScreenPoint(world);
+    if (screen.z < 0.0f) return std::nullopt;
+    const engine::Vector2 window = ScreenToWindow(screen.ToVector2(), screenHeight);
+    return engine::Vector3(window.x, window.y, screen.z);
+}
+
 bool WindowProjection::SameView(const WindowProjection& other) const {
     // A field added to the projection must be compared here too.
     static_assert(sizeof(engine::CameraProjection) == 56);

@@ -27,6 +27,10 @@ public:
 
     // Through the camera onto the window; nothing for a point behind the camera.
     std::optional<engine::Vector2> WorldToWindow(engine::Vector3 world) const;
+    // The same, with the point's depth in front of the camera as z.
+    std::optional<engine::Vector3> WorldToWindowWithDepth(engine::Vector3 world) const;
+    // The direction the camera looks along, in the world.
+    engine::Vector3 Forward() const { return projection.Forward(); }
     // The same camera placement, lens and screen, down to the bit.
     bool SameView(const WindowProjection& other) const;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
+    // Vertex colours: one per vertex, or none.
+    std::vector<Color> colors;
 
     // The box around the vertices; empty (zero size at the origin) without vertices.
     Bounds LocalBounds() const;

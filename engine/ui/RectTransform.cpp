@@ -131,6 +131,10 @@ RectTransform::Placement RectTransform::Place() const {
     if (const Canvas* canvas = ScreenRootCanvas())
         return {PivotedRect(canvas->CanvasSize()), ScreenRootMatrix(*canvas)};
     if (const RectTransform* parent = ParentRect()) return PlaceIn(parent->Place());
+    return PlaceUnderPlainParent();
+}
+
+RectTransform::Placement RectTransform::PlaceUnderPlainParent() const {
     return {PivotedRect(SizeIn(Vector2::Zero())), TransformMatrix()};
 }
 

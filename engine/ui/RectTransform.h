@@ -61,6 +61,9 @@ public:
     // For an element whose parent's rect transform lies at `parent` and which is not the root
     // of a screen-space canvas: the same as Place(), from the parent's placement alone.
     Placement PlaceIn(const Placement& parent) const;
+    // For an element whose parent has no rect transform and which is not the root of a
+    // screen-space canvas: the same as Place(), without looking either up.
+    Placement PlaceUnderPlainParent() const;
     // World position of the pivot; setting it moves anchoredPosition (and the Transform's
     // placement for an element without a rect parent).
     Vector3 Position() const;

@@ -79,7 +79,9 @@ bool TileView::Show(const TileParts& parts, const engine::MeshPtr& mesh, const C
     return true;
 }
 
-// Measures the mesh with the tile upright and at scale 1, then puts the tile back.
+// Measures the mesh with the tile upright and at scale 1, then puts the tile back. The mesh is
+// measured in the space the tile's moving part stands in, so that an item takes the same share of
+// its tile whatever the tile's own size; at a scale of 1 that space is the world's.
 ItemFit TileView::Measure(const TileParts& parts, const engine::MeshPtr& mesh, ItemType type,
                           engine::Vector3 euler) const {
     engine::Transform& tile = *parts.mainObj;
@@ -91,10 +93,13 @@ ItemFit TileView::Measure(const TileParts& parts, const engine::MeshPtr& mesh, I
     tile.SetLocalPosition({});
     item.SetLocalPosition({});
     item.SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    const engine::Transform* holder = tile.GetParent();
+    const auto held = [holder](engine::Vector3 world) { return holder ? holder->InverseTransformPoint(world) : world; };
     std::vector<engine::Vector3> points;
     if (mesh) {
-        const engine::Vector3 origin = item.Position();
-        for (const engine::Vector3& vertex : mesh->vertices) points.push_back(item.TransformPoint(vertex) - origin);
+        const engine::Vector3 origin = held(item.Position());
+        for (const engine::Vector3& vertex : mesh->vertices)
+            points.push_back(held(item.TransformPoint(vertex)) - origin);
     }
     tile.SetLocalRotation(rotation);
     tile.SetLocalPosition(position);

@@ -102,8 +102,10 @@ void TimeSinceAwayHandler::ShowOpened() {
         adWait = StartCoroutine(WaitForAdReady());
     }
     if (tripleButton) {
+        const bool affordable = GemManager::CurrentGems() >= TripleCost;
         tripleButton->GetGameObject()->SetActive(true);
-        tripleButton->interactable = GemManager::CurrentGems() >= TripleCost;
+        tripleButton->interactable = affordable;
+        if (tripleText) tripleText->text = Localised::Text(affordable ? "away_triple" : "away_tripleShort");
     }
 }
 

@@ -35,6 +35,7 @@ public:
     engine::GameObject* orText = nullptr;
     engine::Button* doubleButton = nullptr;
     engine::Button* tripleButton = nullptr;
+    engine::Text* tripleText = nullptr;  // the triple button's price, or why it cannot be pressed
     BasicSplashScreen* basicSplash = nullptr;
     engine::GameObject* adButtonDoubleText = nullptr;
     engine::GameObject* adButtonWatchText = nullptr;

@@ -126,6 +126,9 @@ public:
     engine::GameObject* epicPanel = nullptr;
     engine::Button* standardButton = nullptr;
     engine::Button* epicButton = nullptr;
+    // Under each tab, shown while it is the selected one.
+    engine::GameObject* standardMark = nullptr;
+    engine::GameObject* epicMark = nullptr;
     engine::GameObject* gemsDisplay = nullptr;
 
     // Filled by the save registry; their keys stand in UpgradeController.cpp.

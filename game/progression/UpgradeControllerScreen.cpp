@@ -40,6 +40,8 @@ void UpgradeController::SelectStandard() {
     Show(gemsDisplay, false);
     SetInteractable(standardButton, false);
     SetInteractable(epicButton, true);
+    Show(standardMark, true);
+    Show(epicMark, false);
 }
 
 void UpgradeController::SelectEpic() {
@@ -50,4 +52,6 @@ void UpgradeController::SelectEpic() {
     Show(standardPanel, false);
     SetInteractable(standardButton, true);
     SetInteractable(epicButton, false);
+    Show(standardMark, false);
+    Show(epicMark, true);
 }

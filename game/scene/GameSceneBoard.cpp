@@ -24,6 +24,9 @@
 
 namespace {
 
+// The share of a tile's side that an item of fitting factor 1 takes; the widest (1.2) take 0.96.
+constexpr float ItemShareOfTile = 0.8f;
+
 engine::GameObject* Marker(const char* name, engine::GameObject* parent) {
     engine::GameObject* marker = engine::GameObject::Create(name, parent);
     marker->SetActive(false);
@@ -55,7 +58,10 @@ CenterToObject* MakeTile(const std::string& name, engine::GameObject* parent, en
                          const engine::MeshPtr& square) {
     engine::GameObject* tile = engine::GameObject::Create(name, parent);
     tile->GetTransform()->SetLocalPosition(position);
-    engine::GameObject* main = engine::GameObject::Create("Main", tile);
+    // The item's stand: fitted by its type, an item fills the stand, which leaves a margin of the tile.
+    engine::GameObject* stand = engine::GameObject::Create("Stand", tile);
+    stand->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1) * ItemShareOfTile);
+    engine::GameObject* main = engine::GameObject::Create("Main", stand);
     engine::GameObject* item = engine::GameObject::Create("Item", main);
     main->AddComponent<engine::OutlineEffect>()->SetEnabled(false);  // on while a drag highlights the item
     auto* slot = tile->AddComponent<CenterToObject>();
@@ -83,11 +89,17 @@ engine::MaterialPtr NamedMaterial(const char* name) {
     return material;
 }
 
-// A floating text of a tile's payment.
+// A floating text of a tile's payment, large and bright enough to read over the board. It floats
+// over the tiles, so it must not catch the drops meant for them.
 template <class T>
-engine::Template PopoffTemplate(const char* name) {
-    return {name, [](engine::GameObject& root) {
-                root.AddComponent<T>()->popoffText = root.AddComponent<engine::Text>();
+engine::Template PopoffTemplate(const char* name, engine::Color colour) {
+    return {name, [colour](engine::GameObject& root) {
+                auto* text = root.AddComponent<engine::Text>();
+                text->raycastTarget = false;
+                text->color = colour;
+                text->fontSize = 30;
+                text->alignment = engine::TextAnchor::MiddleCenter;
+                root.AddComponent<T>()->popoffText = text;
                 root.AddComponent<engine::RectTransform>()->sizeDelta = {240, 60};
                 root.SetActive(false);
             }};
@@ -100,9 +112,12 @@ T* CanvasPart(const char* name, engine::GameObject* canvas) {
 
 void BuildTiles(MergeManager& board, engine::GameObject& boardObject, int slotCount) {
     const engine::MeshPtr square = TileSquare();
-    for (int i = 0; i < slotCount; ++i)
-        board.allSlots.push_back(
-            MakeTile("Slot " + std::to_string(i), &boardObject, GameSceneLayout::TilePosition(i), square));
+    for (int i = 0; i < slotCount; ++i) {
+        CenterToObject* slot =
+            MakeTile("Slot " + std::to_string(i), &boardObject, GameSceneLayout::TilePosition(i, slotCount), square);
+        slot->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1) * GameSceneLayout::TileScale(slotCount));
+        board.allSlots.push_back(slot);
+    }
     board.displayObj = MakeTile("ForgeDisplay", &boardObject, GameSceneLayout::ForgePosition(), square);
     board.masterMaterial = NamedMaterial("Item");
     board.oldMaterial = NamedMaterial("ItemOld");
@@ -119,8 +134,8 @@ void BuildBoardHud(MergeManager& board, engine::GameObject* canvas) {
     board.incomeDisplay = CanvasPart<Pulsar>("IncomeDisplay", canvas);
     board.incomeDisplay->displayText = board.incomeDisplay->GetGameObject()->AddComponent<engine::Text>();
     board.popoffParent = engine::GameObject::Create("Popoffs", canvas);
-    board.popoffTemplate = PopoffTemplate<Popoff>("Popoff");
-    board.multPopoffTemplate = PopoffTemplate<MultPopoff>("MultPopoff");
+    board.popoffTemplate = PopoffTemplate<Popoff>("Popoff", {1.0f, 0.84f, 0.3f, 1.0f});
+    board.multPopoffTemplate = PopoffTemplate<MultPopoff>("MultPopoff", {1.0f, 0.55f, 0.25f, 1.0f});
     board.overlay = CanvasPart<engine::Image>("ShopFade", canvas);
     board.overlay->color = engine::Color::Black();
     board.overlay->GetGameObject()->SetActive(false);
@@ -141,5 +156,6 @@ void BuildBoard(GameSceneParts& parts) {
     BuildBoardHud(board, parts.canvas);
     // Among the tiles, not on the HUD: it is placed in the board's space.
     board.countdownSlider = CanvasPart<engine::Slider>("ForgeCountdown", parts.boardObject);
+    LocalisedLabel("ForgeCaption", parts.boardObject, "hud_forge");
     BuildTiles(board, *parts.boardObject, parts.tuning.slotCount);
 }

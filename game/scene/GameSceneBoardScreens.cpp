@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/WeakRef.h"
@@ -20,6 +22,7 @@
 #include "game/board/NewItemDisplay.h"
 #include "game/board/ShopsScreen.h"
 #include "game/board/SlotMenu.h"
+#include "game/board/visuals/DragRotate.h"
 #include "game/progression/RuneSelectionMenu.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/UiLayout.h"
@@ -232,9 +235,28 @@ UIScreen* BuildFeedbackPopup(engine::GameObject& canvas) {
     return popup;
 }
 
+// The new item turning on its stand, between the title and its name.
+void BuildRevealStand(NewItemDisplay& reveal, engine::GameObject* screen) {
+    engine::GameObject* stand = Part("ItemStand", screen);  // a band of the panel
+    engine::GameObject* turntable = Part("Turntable", stand);
+    turntable->AddComponent<engine::RectTransform>();
+    uilayout::Place(*turntable, {0, 0}, {1, 1});
+    engine::GameObject* item = Part("Item", turntable);
+    item->AddComponent<engine::RectTransform>();
+    uilayout::Place(*item, {0, 0}, {1, 1});
+    reveal.itemFilter = item->AddComponent<engine::MeshFilter>();
+    reveal.itemRenderer = item->AddComponent<engine::MeshRenderer>();
+    reveal.itemRenderer->raycastTarget = false;
+    reveal.objTransform = item->GetTransform();
+    reveal.itemObject = stand;
+    reveal.turntable = stand->AddComponent<DragRotate>();
+    reveal.turntable->target = turntable->GetTransform();
+}
+
 void BuildRevealParts(NewItemDisplay& reveal, engine::GameObject& canvas) {
     engine::GameObject* object = reveal.GetGameObject();
     LocalisedLabel("Title", object, "newItem_title");
+    BuildRevealStand(reveal, object);
     reveal.itemNameText = Label("ItemName", object);
     ButtonTo<NewItemDisplay>("Close", object, "store_close", &reveal, [](NewItemDisplay& r) { r.Close(); });
     reveal.feedbackPopup = BuildFeedbackPopup(canvas);

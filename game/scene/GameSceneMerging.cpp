@@ -72,14 +72,15 @@ TimeSinceAwayHandler* BuildAwayScreen(engine::GameObject& canvas, BasicSplashScr
     handler->loadingText = LocalisedLabel("LoadingText", doubleObject, "away_loading");
     handler->spinner = Part("Spinner", doubleObject);
     handler->tripleButton = ButtonTo("Triple", screenObject, [handler] { handler->TripleEarnings(); });
-    LocalisedLabel("Label", handler->tripleButton->GetGameObject(), "away_triple");
+    // The handler writes it: the price, or why tripling is refused.
+    handler->tripleText = Label("Label", handler->tripleButton->GetGameObject());
     return handler;
 }
 
 void BuildQuickMerge(MergeManager& board, engine::GameObject& canvas) {
     engine::GameObject* button =
         ButtonTo("QuickMerge", &canvas, [&board] { board.QuickMergeItems(); })->GetGameObject();
-    LocalisedLabel("Label", button, "qm_title");
+    LocalisedLabel("Label", button, "qm_button");
     board.quickMergeText = Label("QuickMergeText", &canvas);
     engine::GameObject* cooldown = Part("QuickMergeCooldown", button);
     // Over the whole button, a shade that empties as the cooldown runs out.

@@ -27,6 +27,13 @@ using engine::Vector2;
 constexpr float HudMargin = 40.0f;
 constexpr float UiGap = 6.0f;
 constexpr Vector2 AmountSize{480.0f, 100.0f};
+// An amount's icon stands at the screen's edge and its text beside it.
+constexpr float IconSide = 100.0f;
+constexpr float IconGap = 12.0f;
+// The forge's caption, over the forge tile in the board's space: canvas units scaled down to
+// world units, so its text size stays a whole number.
+constexpr Vector2 CaptionSize{300.0f, 40.0f};
+constexpr float CaptionScale = GameSceneLayout::TileSize / 250.0f;
 constexpr int AmountFontSize = 64;
 constexpr int IncomeFontSize = 40;
 // The HUD's buttons in a bar along the bottom edge, below the board; a button's text stands
@@ -34,6 +41,12 @@ constexpr int IncomeFontSize = 40;
 constexpr const char* BarButtons[] = {"ForgeUpgradesButton", "PrestigeButton", "AchievementsButton", "QuickMerge",
                                       "IncomeStyle"};
 constexpr float BarHeight = 150.0f;
+// The screens' buttons in a row under the amounts and the income, left of the column of bonus
+// buttons down the right edge.
+constexpr const char* TopButtons[] = {"ShopsButton", "VaultButton", "RunesButton"};
+constexpr float TopRowTop = 250.0f;
+constexpr float TopRowHeight = 100.0f;
+constexpr float TopRowWidth = 780.0f;
 constexpr float BarTextHeight = 60.0f;
 
 // Pins an element by its `corner` (0..1 per axis) to the same corner of the screen.
@@ -69,6 +82,24 @@ void BuildForgeButton(MergeManager& board) {
     board.forgeButton = forge->AddComponent<engine::Animator>();
 }
 
+// What the forge tile is, just above it.
+void PlaceForgeCaption(engine::GameObject& boardObject) {
+    engine::GameObject* caption = boardObject.Find("ForgeCaption");
+    if (!caption) return;
+    auto* rect = caption->GetComponent<engine::RectTransform>();
+    if (!rect) rect = caption->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = CaptionSize;
+    const float above = (GameSceneLayout::TileSize + CaptionSize.y * CaptionScale) * 0.5f + UiGap * CaptionScale;
+    caption->GetTransform()->SetPosition(GameSceneLayout::ForgePosition() + engine::Vector3(0, above, 0));
+    caption->GetTransform()->SetLocalScale(engine::Vector3(1, 1, 1) * CaptionScale);
+    caption->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    if (auto* text = caption->GetComponent<engine::Text>()) {
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->fontSize = static_cast<int>(CaptionSize.y * 0.8f);
+        text->raycastTarget = false;  // a caption: the forge's button takes the taps
+    }
+}
+
 // The countdown stands in the board's own space, so the game camera keeps it between the forge
 // and the first row whatever the window's shape.
 void PlaceCountdown(engine::Slider& countdown) {
@@ -97,6 +128,18 @@ void LayOutButtonBar(engine::GameObject& canvas) {
     }
 }
 
+void LayOutTopRow(engine::GameObject& canvas) {
+    constexpr float count = static_cast<float>(std::size(TopButtons));
+    constexpr float cell = (TopRowWidth - HudMargin) / count;
+    for (std::size_t i = 0; i < std::size(TopButtons); ++i) {
+        engine::GameObject* button = canvas.Find(TopButtons[i]);
+        if (!button) continue;
+        const float left = HudMargin + static_cast<float>(i) * cell;
+        uilayout::Place(*button, {0, 1}, {0, 1}, {left + UiGap, -TopRowTop - TopRowHeight},
+                        {left + cell - UiGap, -TopRowTop});
+    }
+}
+
 void PlaceQuickMergeText(engine::GameObject& canvas) {
     engine::GameObject* text = canvas.Find("QuickMergeText");
     if (!text) return;
@@ -122,11 +165,15 @@ void PutBackingOverHud(engine::GameObject& canvas) {
 void LayOutScreen(GameSceneParts& parts) {
     engine::GameObject* canvas = parts.canvas;
     if (!canvas->GetComponent<engine::RectTransform>()) canvas->AddComponent<engine::RectTransform>();
-    PlaceText(canvas->Find("GoldText"), {0, 1}, {HudMargin, -HudMargin}, AmountFontSize,
+    constexpr float besideIcon = HudMargin + IconSide + IconGap;
+    Pin(canvas->Find("GoldIcon"), {0, 1}, {IconSide, IconSide}, {HudMargin, -HudMargin});
+    Pin(canvas->Find("GemsIcon"), {1, 1}, {IconSide, IconSide}, {-HudMargin, -HudMargin});
+    PlaceText(canvas->Find("GoldText"), {0, 1}, {besideIcon, -HudMargin}, AmountFontSize,
               engine::TextAnchor::MiddleLeft);
-    PlaceText(canvas->Find("GemsText"), {1, 1}, {-HudMargin, -HudMargin}, AmountFontSize,
+    PlaceText(canvas->Find("GemsText"), {1, 1}, {-besideIcon, -HudMargin}, AmountFontSize,
               engine::TextAnchor::MiddleRight);
     LayOutButtonBar(*canvas);
+    LayOutTopRow(*canvas);
     PlaceQuickMergeText(*canvas);
     LayOutModalScreens();
     PutBackingOverHud(*canvas);
@@ -136,5 +183,6 @@ void LayOutScreen(GameSceneParts& parts) {
         PlaceText(board.incomeDisplay->GetGameObject(), {0, 1}, {HudMargin, -HudMargin - AmountSize.y}, IncomeFontSize,
                   engine::TextAnchor::MiddleLeft);
     if (board.countdownSlider) PlaceCountdown(*board.countdownSlider);
+    PlaceForgeCaption(*board.GetGameObject());
     BuildForgeButton(board);
 }

@@ -7,7 +7,6 @@
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LocaliseText.h"
@@ -39,8 +38,8 @@ void BuildRow(engine::GameObject& row) {
     for (int i = 0; i < StarsPerRow; ++i)
         slot->stars.push_back(engine::GameObject::Create("Star " + std::to_string(i), &row));
     engine::GameObject* claim = engine::GameObject::Create("Claim", &row);
+    // Its face comes from the row's layout, in the colour of every button.
     slot->claimButton = claim->AddComponent<engine::Button>();
-    slot->claimButton->targetGraphic = claim->AddComponent<engine::Image>();
     engine::GameObject* label = engine::GameObject::Create("Label", claim);
     label->AddComponent<engine::Text>();
     label->AddComponent<LocaliseText>()->id = "ach_claim";

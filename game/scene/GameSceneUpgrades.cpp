@@ -32,6 +32,8 @@ constexpr float ItemHeight = 120;
 constexpr float ListViewHeight = 480;
 constexpr float BarHeight = 110;
 constexpr float IconSize = 72;
+constexpr float TabMarkHeight = 12;
+constexpr engine::Color TabMarkColour{1.0f, 0.80f, 0.25f, 1.0f};
 // Title, level, cost, description, buy, notify: the words get the room.
 const std::vector<float> RowWeights{2.2f, 0.6f, 1.2f, 3.0f, 1.6f, 0.8f};
 constexpr float Gap = 10;
@@ -119,6 +121,17 @@ void BuildStandardPanel(UpgradeController& controller, engine::GameObject* scree
     controller.quickPurchaseCost = AddText("Cost", controller.quickPurchaseButton);
 }
 
+// A gem at the right end of a price, which says what the number counts.
+void GemIcon(engine::Text& price) {
+    engine::GameObject* object = engine::GameObject::Create("GemIcon", price.GetGameObject());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {1, 0.5f};
+    rect->sizeDelta = {IconSize, IconSize};
+    auto* icon = object->AddComponent<engine::Image>();
+    icon->spriteName = "gem";
+    icon->raycastTarget = false;
+}
+
 void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
     store.popup = AddScreen("GemStorePopup", canvas);
     engine::GameObject* popup = store.popup->GetGameObject();
@@ -133,6 +146,7 @@ void BuildPopup(EpicUpgradeController& store, engine::GameObject& canvas) {
     store.goldIcon = "gold";
     store.gemIcon = "gem";
     store.costText = AddText("Cost", popup);
+    GemIcon(*store.costText);
     store.purchaseButton = AddButton("Buy", popup, "store_buy");
     store.purchaseButton->onClick.Add(
         Call(&store, static_cast<void (EpicUpgradeController::*)()>(&EpicUpgradeController::Purchase)));
@@ -162,7 +176,9 @@ void BuildList(EpicUpgradeController& store, engine::GameObject* panel, const st
         EpicUpgrade& item = store.epicUpgrades.emplace_back(row.item);
         item.OnPurchase.Add([grant = row.grant] { grant.Apply(); });
         engine::Button* button = AddButton(item.id.c_str(), scroll->content->GetGameObject(), row.title);
-        AddText("Price", button->GetGameObject())->text = CurrencyController::FormatToString(item.gemCost);
+        engine::Text* price = AddText("Price", button->GetGameObject());
+        price->text = CurrencyController::FormatToString(item.gemCost);
+        GemIcon(*price);
         uilayout::PlaceListRow(*button->GetGameObject(), static_cast<int>(store.epicUpgrades.size()) - 1, ItemHeight);
         button->onClick.Add([target = engine::WeakRef<EpicUpgradeController>(&store), id = item.id] {
             if (target) target->Select(id);
@@ -182,12 +198,30 @@ void BuildEpicPanel(UpgradeController& controller, engine::GameObject* screen, e
     BuildPopup(*store, canvas);
 }
 
+// A bright strip along the tab's lower edge: the selected tab cannot be pressed, so its face is
+// greyed, and the strip tells it from a button that is merely unavailable.
+engine::GameObject* TabMark(engine::Button& tab, bool shown) {
+    engine::GameObject* mark = engine::GameObject::Create("Selected", tab.GetGameObject());
+    auto* rect = mark->AddComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    rect->pivot = {0.5f, 0};
+    rect->sizeDelta = {0, TabMarkHeight};
+    auto* image = mark->AddComponent<engine::Image>();
+    image->color = TabMarkColour;
+    image->raycastTarget = false;
+    mark->SetActive(shown);
+    return mark;
+}
+
 void BuildTabs(UpgradeController& controller, engine::GameObject* screen) {
     controller.standardButton = AddButton("UpgradesTab", screen, "upgrade_title");
     controller.standardButton->onClick.Add(Call(&controller, &UpgradeController::SelectStandard));
     controller.standardButton->interactable = false;
+    controller.standardMark = TabMark(*controller.standardButton, true);
     controller.epicButton = AddButton("GemStoreTab", screen, "upgrade_tabStore");
     controller.epicButton->onClick.Add(Call(&controller, &UpgradeController::SelectEpic));
+    controller.epicMark = TabMark(*controller.epicButton, false);
 }
 
 // The tabs along the top, the close button along the bottom, either panel between them.

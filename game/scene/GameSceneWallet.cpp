@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/DamagedSaveScreen.h"
@@ -11,6 +12,13 @@ engine::Text* HudText(const char* name, engine::GameObject* canvas) {
     auto* text = engine::GameObject::Create(name, canvas)->AddComponent<engine::Text>();
     text->text = "0";
     return text;
+}
+
+// The picture beside an amount, which says what it counts.
+void HudIcon(const char* name, engine::GameObject* canvas, const char* sprite) {
+    auto* icon = engine::GameObject::Create(name, canvas)->AddComponent<engine::Image>();
+    icon->spriteName = sprite;
+    icon->raycastTarget = false;
 }
 
 // What the wallet opens when stored amounts are not numbers; the game's pop-ups wait until its
@@ -32,5 +40,7 @@ void BuildWallet(GameSceneParts& parts) {
     auto* wallet = engine::GameObject::Create("CurrencyController")->AddComponent<CurrencyController>();
     wallet->goldText = HudText("GoldText", parts.canvas);
     wallet->gemsText = HudText("GemsText", parts.canvas);
+    HudIcon("GoldIcon", parts.canvas, "gold");
+    HudIcon("GemsIcon", parts.canvas, "gem");
     wallet->bugScreen = BuildDamagedSaveScreen(parts.canvas);
 }

@@ -48,6 +48,13 @@ engine::MeshPtr ReadMesh(TuningFile& file, const Json& json, const std::string& 
     const Json& triangles = file.Array(json, "triangles", entry);
     for (std::size_t i = 0; i < triangles.size(); ++i)
         mesh->triangles.push_back(file.IntAt(triangles, i, entry + " triangles"));
+    // Optional: which paint each vertex takes.
+    if (!json.contains("colours")) return mesh;
+    const Json& colours = file.Array(json, "colours", entry);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const engine::Vector3 colour = file.VectorAt(colours, i, entry + " colours");
+        mesh->colors.push_back({colour.x, colour.y, colour.z, 1.0f});
+    }
     return mesh;
 }
 

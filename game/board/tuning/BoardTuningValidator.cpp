@@ -106,6 +106,8 @@ void CheckMeshes(const BoardTuning& tuning, TuningFile& meshes) {
             if (mesh.triangles.empty() || mesh.triangles.size() % 3 != 0 || !indexesFit)
                 meshes.Refuse(name + " mesh " + std::to_string(m),
                               "triangles must be whole triangles over existing vertices");
+            if (!mesh.colors.empty() && mesh.colors.size() != mesh.vertices.size())
+                meshes.Refuse(name + " mesh " + std::to_string(m), "colours must be one per vertex");
         }
     }
 }

@@ -18,11 +18,12 @@ TEST(PlayerOptionsTest, NothingAskedLeavesThePlayersDefaults) {
     EXPECT_FALSE(parsed.options->status);
     EXPECT_FALSE(parsed.options->layout);
     EXPECT_FALSE(parsed.options->acceptTerms);
+    EXPECT_FALSE(parsed.options->untilStopped);
 }
 
 TEST(PlayerOptionsTest, SwitchesAndValuesMix) {
     const auto parsed = Parse({"--status", "--seconds", "1.5", "--layout", "--data-dir", "/tmp/x", "--accept-terms",
-                               "--backend", "https://b.example", "--clock-offset", "-3600"});
+                               "--backend", "https://b.example", "--clock-offset", "-3600", "--skip-adverts"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->acceptTerms);
     EXPECT_EQ(parsed.options->backendUrl, "https://b.example");
@@ -31,6 +32,8 @@ TEST(PlayerOptionsTest, SwitchesAndValuesMix) {
     EXPECT_TRUE(parsed.options->status);
     EXPECT_TRUE(parsed.options->layout);
     EXPECT_EQ(parsed.options->dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_TRUE(parsed.options->skipAdverts);
+    EXPECT_TRUE(Parse({"--until-stopped", "--status"}).options->untilStopped);
 }
 
 TEST(PlayerOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
@@ -48,6 +51,8 @@ TEST(PlayerOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--clock-offset", "soon"}, "--clock-offset needs a number"},
         {{"--clock-offset", "1e300"}, "at most a hundred years"},
         {{"--fast"}, "unknown option --fast"},
+        {{"--until-stopped", "--seconds", "1"}, "--until-stopped runs until interrupted"},
+        {{"--frames", "5", "--until-stopped"}, "--until-stopped runs until interrupted"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);

@@ -47,6 +47,8 @@ protected:
 void ExpectSame(const app::ProjectedMesh& a, const app::ProjectedMesh& b) {
     EXPECT_EQ(a.points, b.points);
     EXPECT_EQ(a.triangles, b.triangles);
+    ASSERT_EQ(a.lit.size(), b.lit.size());
+    for (std::size_t i = 0; i < a.lit.size(); ++i) EXPECT_EQ(a.lit[i].paint, b.lit[i].paint);
 }
 
 TEST_F(MeshProjectorTest, AMeshAtRestIsProjectedOnce) {
@@ -63,6 +65,10 @@ TEST_F(MeshProjectorTest, AnyChangeToWhatItIsMadeFromProjectsItAgain) {
         {"triangle edited in place",
          [&] {
              filter->sharedMesh->triangles = {2, 1, 0};
+         }},
+        {"vertex colours given",
+         [&] {
+             filter->sharedMesh->colors.assign(3, engine::Color{1, 0, 0, 1});
          }},
         {"parent moved",
          [&] {

@@ -171,6 +171,41 @@ TEST_F(UserInterfacePainterTest, ImageFillCoversItsShareFromTheLeft) {
     EXPECT_FLOAT_EQ(app::BoundingBox(quads[0].corners).width, 50);
 }
 
+// A cooldown run out leaves nothing, not a shape of no width whose smoothed edge would show.
+TEST_F(UserInterfacePainterTest, AnEmptyFillPaintsNothing) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    ImageOf(MakeBox("Shade", canvas, 0, 0, 200, 10))->SetFillAmount(0);
+    EXPECT_TRUE(Paint().commands.empty());
+}
+
+// The sprites the game names are drawn as pictures inside the image, in the image's tint; other
+// sprites keep the plain square.
+TEST_F(UserInterfacePainterTest, NamedSpritesArePicturesInsideTheirImage) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    engine::Image* image = ImageOf(MakeBox("Icon", canvas, 10, 20, 40, 40));
+    image->color = {1, 1, 1, 0.5f};
+    const float height = static_cast<float>(engine::Screen::Height());
+    const engine::Rect box = engine::Rect::MinMaxRect(10, height - 60, 50, height - 20);
+    const char* sprites[] = {"gem",         "gold",       "boost_income",      "boost_level",          "boost_merge",
+                             "boost_speed", "Boxes/Rare", "Runes/HasteSymbol", "Runes/HasteBackground"};
+    for (const char* sprite : sprites) {
+        SCOPED_TRACE(sprite);
+        image->spriteName = sprite;
+        const DrawList list = Paint();
+        const auto triangles = All<app::FilledTriangle>(list);
+        EXPECT_GE(triangles.size(), 2u);
+        EXPECT_EQ(triangles.size(), list.commands.size());
+        for (const app::FilledTriangle& triangle : triangles) {
+            EXPECT_FLOAT_EQ(triangle.colour.a, 0.5f);
+            EXPECT_NE(triangle.colour, (Color{1, 1, 1, 0.5f}));  // a colour of its own, not the blank square
+            for (const engine::Vector2 corner : triangle.corners)
+                EXPECT_TRUE(box.Contains(corner) || corner.x == box.XMax() || corner.y == box.YMax()) << corner.x;
+        }
+    }
+    image->spriteName = "Backgrounds/weaponDravo";
+    EXPECT_EQ(All<FilledQuad>(Paint()).size(), 1u);
+}
+
 TEST_F(UserInterfacePainterTest, GraphicOfAControlThatCannotBeUsedIsGreyed) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* object = MakeBox("Button", canvas, 0, 0, 10, 10);

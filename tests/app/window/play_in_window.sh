@@ -2,8 +2,9 @@
 # A person's game in a real window under Xvfb: on a fresh data folder, accept the terms of
 # service with a click on the consent alert's "Accept", wait until the forge has put two equal
 # items on the board, ask the player where their tiles are, check the picture, drag one onto
-# the other with real mouse events, end the player with SIGTERM, and read from a headless run
-# on the same folder that the merge was kept; then, three hours later, double the away offer by
+# the other with real mouse events, close the new item's reveal and check that the merged item
+# looks unlike the level it was made from, end the player with SIGTERM, and read from a
+# headless run on the same folder that the merge was kept; then, three hours later, double the away offer by
 # watching the stand-in advert to the end, turn on double income from the bonus screen with
 # another one, and unlock and switch to the second shop (cheap in this run's tuning).
 #   play_in_window.sh WINDOW_PLAYER HEADLESS_PLAYER   (WINDOW_PLAYER "none": not built, skipped)
@@ -105,11 +106,11 @@ import -window "$window" "$work/shot.png"
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
 checked=0
 while read -r line; do
-  x=$(field x <<<"$line"); y=$(field y <<<"$line")
-  main=$(field main <<<"$line"); detail=$(field detail <<<"$line")
-  got=$(pixel "$x" "$y")
-  [[ "$got" == "$main" || "$got" == "$detail" ]] ||
-    fail "tile at ($x,$y) shows $got, not its colour $main or $detail: $line"
+  x=$(field x <<<"$line"); y=$(field y <<<"$line"); w=$(field w <<<"$line")
+  square=$(field square <<<"$line")
+  # The middle of the square's left edge, which no item reaches.
+  got=$(pixel $((x - w / 2 + 2)) "$y")
+  [[ "$got" == "$square" ]] || fail "tile at ($x,$y) shows $got, not its colour $square: $line"
   checked=$((checked + 1))
 done < <(last_layout | grep -E '^tile .* state=Active ')
 ((checked > 0)) || fail "no active tile to check in the picture"
@@ -137,6 +138,31 @@ xdotool mouseup 1
 merged=$((item + 1))
 merged_on_screen() { tile_line "$slot_b" | grep -q " state=Active item=$merged "; }
 wait_for 10 merged_on_screen || fail "tile $slot_b did not show item $merged after the drag"
+
+# ---- The new item's reveal, closed; then the picture shows the two levels in different colours:
+# the merged item on its tile, the level it was made from on the forge's display.
+reveal_close() { last_layout | grep -E '^button NewItemScreen/Close '; }
+wait_for 10 reveal_close >/dev/null || fail "the merge opened no reveal of the new item"
+close=$(reveal_close)
+xdotool mousemove --window "$window" "$(field x <<<"$close")" "$(field y <<<"$close")"
+sleep 0.2
+xdotool click 1
+wait_for 10 eval '! reveal_close >/dev/null' || fail "the reveal stayed up after a click on Close"
+sleep 1  # the spin-in of the merged item ends
+import -window "$window" "$work/merged.png"
+# The most common colour of a tile's picture other than its square's: its item's largest face.
+item_colour() {
+  local line=$1 x y w h square
+  x=$(field x <<<"$line"); y=$(field y <<<"$line"); w=$(field w <<<"$line"); h=$(field h <<<"$line")
+  square=$(field square <<<"$line")
+  convert "$work/merged.png" -crop "${w}x${h}+$((x - w / 2))+$((y - h / 2))" +repage -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2/p' | grep -v " $square\$" | sort -rn | head -n 1 | cut -d' ' -f2
+}
+made=$(last_layout | grep -E "^forge .* item=$item ") || fail "the forge's display does not show item $item"
+was=$(item_colour "$made"); now=$(item_colour "$(tile_line "$slot_b")")
+[[ -n "$was" && -n "$now" && "$was" != "$now" ]] ||
+  fail "item $merged ($now) does not look unlike item $item ($was) after the merge"
+echo "after the merge: item $item in #$was, item $merged in #$now"
 
 # ---- SIGTERM is the app going away: it saves and exits cleanly.
 kill -TERM "$player_pid"

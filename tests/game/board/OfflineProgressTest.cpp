@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/adverts/AdvertManager.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
@@ -43,6 +45,7 @@ protected:
         AdvanceSeconds(0.6);  // the away screen's wait before it opens
     }
     TimeSinceAwayHandler& Away() const { return *TimeSinceAwayHandler::Instance(); }
+    static std::string TripleCostText() { return std::to_string(static_cast<int>(TimeSinceAwayHandler::TripleCost)); }
     bool AwayScreenOpen() const { return Away().screen->IsOpen(); }
     void SetGems(double gems) { Wallet().AddCurrency(Currency::Gems, gems - Wallet().currentGems); }
     // Opens the screen for `amount` on the running game and lets it open.
@@ -149,6 +152,8 @@ TEST_F(OfflineProgressTest, TriplingWithExactlyFifteenGemsLeavesNone) {
     SetGems(15);
     Offer(100);
     EXPECT_TRUE(Away().tripleButton->interactable);
+    // The button says what tripling costs.
+    EXPECT_EQ(Away().tripleText->text, "Triple it for " + TripleCostText() + " gems");
     int effects = 0;
     auto counted = Wallet().onAddGoldSpecial.Subscribe([&effects] { ++effects; });
     Away().TripleEarnings();
@@ -185,6 +190,8 @@ TEST_F(OfflineProgressTest, FewerThanFifteenGemsCannotTriple) {
     SetGems(14);
     Offer(100);
     EXPECT_FALSE(Away().tripleButton->interactable);
+    // A button that cannot be pressed says why.
+    EXPECT_EQ(Away().tripleText->text, "Tripling needs " + TripleCostText() + " gems");
     Away().TripleEarnings();
     EXPECT_DOUBLE_EQ(Away().Amount(), 100);
     EXPECT_EQ(Wallet().currentGems, 14);

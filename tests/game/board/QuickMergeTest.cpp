@@ -2,11 +2,15 @@
 // the cooldown, and a shop switch in the middle of the waves.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/haptic/HapticManager.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/MergeManager.h"
+#include "game/board/QuickMergeState.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "support/game/board/BoardPlayTest.h"
 
@@ -101,6 +105,17 @@ TEST_F(QuickMergeTest, FewerThanFiveGemsIsRefusedWithAMessage) {
     AdvanceSeconds(3);
     EXPECT_TRUE(Message().empty());
     EXPECT_EQ(Wallet().currentGems, 4);
+}
+
+// The price stands on the button, and the refusal names the same price.
+TEST_F(QuickMergeTest, TheButtonAndItsRefusalNameThePrice) {
+    const std::string cost = std::to_string(static_cast<int>(QuickMergeState::Cost));
+    const engine::GameObject* button = Board().quickMergeCooldown->GetGameObject()->GetParent();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Find("Label")->GetComponent<engine::Text>()->text, "Quick Merge for " + cost + " gems");
+    SetGems(QuickMergeState::Cost - 1);
+    Board().QuickMergeItems();
+    EXPECT_EQ(Message().substr(0, cost.size() + 1), cost + " ");
 }
 
 // The waves stop when a shop switch cancels their merges, and the cooldown still ends.

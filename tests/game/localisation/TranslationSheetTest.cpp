@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,24 @@ TEST_F(ShippedSheetTest, ValidatesInEveryImportedLanguage) {
     manager.SetupLanguages(*sheet);
     EXPECT_TRUE(manager.ValidateTranslations());
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// The sheet has no plural forms: a count stands where any number reads well ("Merge items: 1",
+// not "Merge 1 items").
+TEST_F(ShippedSheetTest, NoEnglishCountIsFollowedByAPluralNoun) {
+    std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath());
+    ASSERT_TRUE(sheet);
+    // The word after each "{n} ", when it ends in "s".
+    auto countThenPlural = [](const std::string& text) {
+        for (std::size_t at = text.find("} "); at != std::string::npos; at = text.find("} ", at + 1)) {
+            std::size_t end = at + 2;
+            while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+            if (end > at + 3 && text[end - 1] == 's') return true;  // a word, not the unit "s"
+        }
+        return false;
+    };
+    for (const LocalisationItem& row : sheet->Translations)
+        EXPECT_FALSE(countThenPlural(row.English)) << row.Key << ": " << row.English;
 }
 
 // The sheet stays in the form the tool writes, so that the tool's rewrite changes nothing.

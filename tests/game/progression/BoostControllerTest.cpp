@@ -201,12 +201,12 @@ TEST_F(BoostControllerTest, OfferTextsUseTheSingularForOneLevel) {
         const char* text;
     };
     const Case cases[] = {
-        {BoostType::Level, 1, 30, "Forge items 1 level higher for 30 seconds!"},
-        {BoostType::Level, 2, 20, "Forge items 2 levels higher for 20 seconds!"},
-        {BoostType::Speed, 1.5f, 30, "Forge 1.5x faster for 30 seconds!"},
-        {BoostType::Income, 4, 12.5f, "Earn 4x gold for 12.5 seconds!"},
-        {BoostType::Merge, 1, 20, "Merges give items 1 extra level for 20 seconds!"},
-        {BoostType::Merge, 3, 45, "Merges give items 3 extra levels for 45 seconds!"},
+        {BoostType::Level, 1, 30, "Forge items 1 level higher for 30 s!"},
+        {BoostType::Level, 2, 20, "Forge items with a +2 level bonus for 20 s!"},
+        {BoostType::Speed, 1.5f, 30, "Forge 1.5x faster for 30 s!"},
+        {BoostType::Income, 4, 12.5f, "Earn 4x gold for 12.5 s!"},
+        {BoostType::Merge, 1, 20, "Merges give items 1 extra level for 20 s!"},
+        {BoostType::Merge, 3, 45, "Merges give a +3 level bonus for 45 s!"},
         {static_cast<BoostType>(7), 2, 20, "Activate a boost!"},
     };
     for (const Case& c : cases)

@@ -54,7 +54,7 @@ TEST_F(SoulGemMenuTest, OpeningShowsTheSoulGemsHeldAndToGain) {
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_EQ(menu->currentSoulGems->text, "1.23k");
     EXPECT_EQ(menu->resetSoulGems->text, "+33");
-    EXPECT_EQ(menu->areYouSureText->text, "Are you sure? Your progress will be reset and you will gain 33 soul gems.");
+    EXPECT_EQ(menu->areYouSureText->text, "Are you sure? Your progress will be reset. Soul gems you will gain: 33.");
 }
 
 TEST_F(SoulGemMenuTest, TheResetIsOfferedFromTwentyFiveSoulGemsToGain) {

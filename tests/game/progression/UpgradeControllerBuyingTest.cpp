@@ -55,7 +55,7 @@ TEST_F(UpgradeControllerBuyingTest, ARowButtonBuysOneLevelAndTheBoardTakesIt) {
     EXPECT_EQ(*upgrades->saveUpgradeLevels->Value()->Find("weaponDravoUpgrade1"), 1);
     EXPECT_EQ(upgrades->speedUpgradeSlot.currentLevelText->text, "2");
     EXPECT_EQ(upgrades->speedUpgradeSlot.costText->text, CurrencyController::FormatToString(upgrades->GetSpeedCost(1)));
-    EXPECT_EQ(upgrades->speedUpgradeSlot.descriptionText->text, "Forges an item every 4.9 seconds");
+    EXPECT_EQ(upgrades->speedUpgradeSlot.descriptionText->text, "Forges an item every 4.9 s");
 }
 
 TEST_F(UpgradeControllerBuyingTest, TheForgeRowRaisesTheBoardsForgeLevel) {
