@@ -51,6 +51,9 @@ Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 export DISPLAY=":$(head -n 1 "$work/display")"
+# Sound goes nowhere: a sound server's client would keep its files in the home folder, which the
+# test run holds empty.
+export SDL_AUDIODRIVER=dummy
 
 # ---- The program's data with this run's tuning: the second shop costs 1,000 gold and asks for no
 # item level, so that the run can unlock it.

@@ -31,7 +31,7 @@ TEST_F(GameSceneUpgradesTest, TheSpeedRowDescribesTheBoardsForge) {
     UpgradeController& upgrades = BuildWithForgeOf(5);
     upgrades.SetupScreen();
     ASSERT_NE(upgrades.speedUpgradeSlot.descriptionText, nullptr);
-    EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText->text, "Forges an item every 5 seconds");
+    EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText->text, "Forges an item every 5 s");
     EXPECT_FLOAT_EQ(MergeManager::Instance()->SpawnTime(), 5);
     EXPECT_EQ(ErrorCount(), 0u);
 }
