@@ -36,7 +36,7 @@ TEST_F(GameSceneUpgradesTest, TheSpeedRowDescribesTheBoardsForge) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
-TEST_F(GameSceneUpgradesTest, ASlowerForgeThanTheSpeedRowSaysLeavesTheRowsWithoutDescriptions) {
+TEST_F(GameSceneUpgradesTest, ASlowerForgeThanTheSpeedRowLeavesNoDescriptions) {
     UpgradeController& upgrades = BuildWithForgeOf(8);
     EXPECT_TRUE(LogContains("Tuning/Upgrades.json: rows[1]: says 5 seconds at level 1 where the forge spawns every 8"));
     EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText, nullptr);

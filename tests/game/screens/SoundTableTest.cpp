@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(SoundTableTest, NotesCountBeatsAndSemitonesAndTakeTheSoundsWaveUnlessTheyHaveTheirOwn) {
+TEST_F(SoundTableTest, NotesCountBeatsAndSemitonesAndTakeTheSoundsWave) {
     TuningFile file("Sounds", Table(Json::parse(R"([
         {"key": "coin", "wave": "square", "beat": 0.5, "length": 4, "notes": [
             {"at": 0, "length": 1, "note": 69, "gain": 0.2},
