@@ -59,6 +59,14 @@ void ReadOne(const char* name) {
     (void)read(file);
 }
 
+// The shipped Board.json's forge, whose spawn time the speed row must agree with.
+constexpr float ShippedMaxSpawnTime = 5.0f;
+
+void ReadUpgradeRows() {
+    TuningFile file("Upgrades");
+    (void)UpgradeSlot::ReadRows(file, ShippedMaxSpawnTime);
+}
+
 void LoadTierColours() {
     static ColourHelper* colours = new ColourHelper();  // kept for the run, as the world
     colours->LoadTierColours();
@@ -73,7 +81,7 @@ const std::array<Table, 11> Tables{{
     {"Achievements", LoadAchievements},
     {"SoulGemShop", LoadSoulGemShop},
     {"Runes", [] { ReadOne<RuneManager::ReadTemplates>("Runes"); }},
-    {"Upgrades", [] { ReadOne<UpgradeSlot::ReadRows>("Upgrades"); }},
+    {"Upgrades", [] { ReadUpgradeRows(); }},
     {"GemStore", [] { ReadOne<EpicUpgradeController::ReadItems>("GemStore"); }},
     {"TierColours", LoadTierColours},
 }};
