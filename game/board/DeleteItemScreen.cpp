@@ -1,8 +1,8 @@
 #include "game/board/DeleteItemScreen.h"
 
 #include "engine/ui/Text.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/SlotMenu.h"
 #include "game/localisation/Localised.h"
 
@@ -10,7 +10,7 @@ void DeleteItemScreen::Open(CenterToObject* targetRef, bool fromMenu) {
     UIScreen::Open();
     target = targetRef;
     fromSlotMenu = fromMenu;
-    const MergeManager* board = MergeManager::Instance();
+    const BoardSlots* board = BoardSlots::Find();
     const std::string name = board && target ? board->GetName(target->ItemIndex()) : std::string();
     if (displayText) displayText->text = Localised::Format("delete_confirm", {name});
 }
@@ -19,7 +19,7 @@ void DeleteItemScreen::Delete() {
     if (!target) return;
     target->SetupEmpty();
     target->AddOneSecondsIncome();
-    if (MergeManager* board = MergeManager::Instance()) {
+    if (BoardSlots* board = BoardSlots::Find()) {
         board->RefreshSpawnRate();
         board->CheckForAppendix();
     }

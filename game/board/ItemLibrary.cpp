@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/visuals/DragRotate.h"
 #include "game/localisation/Localised.h"
 #include "game/screens/AudioManager.h"
@@ -30,7 +30,7 @@ void SetInteractable(engine::Button* button, bool interactable) {
 }  // namespace
 
 void ItemLibrary::SelectIndex(int index) {
-    const MergeManager* board = MergeManager::Instance();
+    const BoardSlots* board = BoardSlots::Find();
     if (!board) return;
     const int last = board->GetMaxIndex();
     currentIndex = std::clamp(index, 0, last);
@@ -56,7 +56,7 @@ void ItemLibrary::ShowLocked(bool locked) {
 
 void ItemLibrary::Next() {
     AudioManager::Play("Click", 1);
-    const MergeManager* board = MergeManager::Instance();
+    const BoardSlots* board = BoardSlots::Find();
     if (board && currentIndex < board->GetMaxIndex()) SelectIndex(currentIndex + 1);
 }
 
@@ -67,7 +67,7 @@ void ItemLibrary::Previous() {
 
 void ItemLibrary::Open() {
     UIScreen::Open();
-    if (const MergeManager* board = MergeManager::Instance()) SelectIndex(board->HighestReached());
+    if (const BoardSlots* board = BoardSlots::Find()) SelectIndex(board->HighestReached());
     if (dragRotate) dragRotate->ResetRotation(true);
 }
 

@@ -17,7 +17,8 @@
 // classes above it what happened through BoardEvents and reaches them only through the
 // interfaces it declares (ForgeUpgrades, RuneInventory). Outside the board and its scene
 // builder, code reaches the board through its narrow faces: ForgeSettings, BoardEarnings,
-// OfflineSettings, BoardShops, BoardTiles, BoardMerges and TileBoard (BoardFinders.cpp).
+// OfflineSettings, BoardShops, BoardTiles, BoardMerges, TileBoard, BoardBoosts, BoardSlots and
+// ShopListing (BoardFinders.cpp).
 
 #include <functional>
 #include <optional>
@@ -31,11 +32,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 #include "engine/time/DateTime.h"
+#include "game/board/BoardBoosts.h"
 #include "game/board/BoardEarnings.h"
 #include "game/board/BoardIncome.h"
 #include "game/board/BoardMerges.h"
 #include "game/board/BoardOptions.h"
 #include "game/board/BoardShops.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/BoardTiles.h"
 #include "game/board/ForgeSettings.h"
 #include "game/board/ForgeSpawner.h"
@@ -44,6 +47,7 @@
 #include "game/board/PopoffStyle.h"
 #include "game/board/QuickMergeState.h"
 #include "game/board/Rune.h"
+#include "game/board/ShopListing.h"
 #include "game/board/ShopRecords.h"
 #include "game/board/StoredOptions.h"
 #include "game/board/TileBoard.h"
@@ -91,7 +95,10 @@ class MergeManager final : public engine::Behaviour,
                            public BoardShops,
                            public BoardTiles,
                            public BoardMerges,
-                           public TileBoard {
+                           public TileBoard,
+                           public BoardBoosts,
+                           public BoardSlots,
+                           public ShopListing {
     VORN_CLASS(MergeManager, engine::Behaviour)
 
 public:
@@ -175,8 +182,8 @@ public:
     void Init();
     void SelectShop(int index, bool resetting);
     // Fades the board out, selects the shop, fades back in.
-    void Transition(int to);
-    void UnlockShop(int index);
+    void Transition(int to) override;
+    void UnlockShop(int index) override;
     void ResetShop(bool leaveRunes) override;
     void SaveLevel(bool forceSave);
     bool LoadLevel();
@@ -184,32 +191,32 @@ public:
     void ClearOldHighData();
     int GetHighestExisting() const;
     bool GetShopUnlocked(int index) const override;
-    bool GetShopUnlockable(int index) const;
-    double GetCostToUnlock(int index) const;
+    bool GetShopUnlockable(int index) const override;
+    double GetCostToUnlock(int index) const override;
     // The gold per second a shop earned when it was last left; 0 outside the shops.
-    double GetShopIncome(int index) const;
+    double GetShopIncome(int index) const override;
     const std::vector<CenterToObject*>& Tiles() const override { return allSlots; }
     const CenterToObject* ForgeTile() const override { return displayObj; }
     engine::GameObject* BoardObject() const override { return GetGameObject(); }
     const std::vector<ForgeShop>& GetForgeShops() const override { return allForgeShops; }
     const std::string& SelectedShop() const override { return selectedShop; }
-    int CurrentShop() const { return currentShop; }
+    int CurrentShop() const override { return currentShop; }
     bool GameStarted() const { return gameStarted; }
 
     void LoadSlotLevels();
-    void SaveSlotLevels();
+    void SaveSlotLevels() override;
     void LoadRunes();
-    void SaveRunes();
+    void SaveRunes() override;
     void SetupRunes();
     void LoadLockedSlots();
     void SaveLockedSlots();
-    void LockSlot(int index, bool locked);
-    bool GetSlotLocked(int index) const;
+    void LockSlot(int index, bool locked) override;
+    bool GetSlotLocked(int index) const override;
     // The filled rune texts ("effect|tier") of a runes text.
     static std::vector<Rune> GetRunesFromData(std::string_view data);
-    bool HasRunes(int index) const;
+    bool HasRunes(int index) const override;
     // The shop's stored runes go back to the inventory; the board shown keeps its runes.
-    void RemoveRunesFromShop(int index);
+    void RemoveRunesFromShop(int index) override;
     // The cheapest forge upgrade of the current shop is affordable.
     bool CanAffordNextUpgrade() const;
 
@@ -219,7 +226,7 @@ public:
     std::string GetName(int level) const override;
     ItemType GetItemType(int level) const override;
     int GetMaxIndex() const override;
-    int HighestReached() const { return highestReached; }
+    int HighestReached() const override { return highestReached; }
     int HighestThisRound() const { return highestThisRound; }
     // The mesh and colours of an item level; false (logged) for a level beyond the ladder.
     bool GetData(int level, engine::MeshPtr& mesh, ColourProfile& profile) const override;
@@ -230,7 +237,7 @@ public:
     engine::Vector3 GetRotation(int level) const override;
 
     // ---- Slots
-    CenterToObject* GetSlot(int index) const;
+    CenterToObject* GetSlot(int index) const override;
     std::vector<int> GetAllEmptySlots() const;
     int GetEmptySlots() const override;
 
@@ -248,16 +255,16 @@ public:
     bool IncreaseForgeLevel() override;
     void ResetDisplayObject() override;
     void SetDisplayIndex(int itemIndex) override;
-    void SetLevelBoost(int boost);
-    void ResetLevelBoost();
-    void SetSpeedMultiplier(float value);
+    void SetLevelBoost(int boost) override;
+    void ResetLevelBoost() override;
+    void SetSpeedMultiplier(float value) override;
     void PauseSpawn(bool paused);
     bool TryAddItem();
     void FillSlots(int count);
-    void FillSelectedSlots(int count);
+    void FillSelectedSlots(int count) override;
     void FillShop();
     float GetNextSpawnRate();
-    void RefreshSpawnRate() { spawner.RefreshSpawnRate(); }
+    void RefreshSpawnRate() override { spawner.RefreshSpawnRate(); }
     void UpdateAllEmptySlots();
     void AccelerateForge();
     float SpawnTime() const { return spawner.Timer().SpawnTime(); }
@@ -272,15 +279,15 @@ public:
     double GetGoldPerSecond() const;
     double GetTotalGPS() const override;
     double GetTotalEarnings(double seconds) const override;
-    void SetIncomeMultiplier(float value);
-    void ActivateX2Boost() { income.SetBoost(2); }
-    void DeactivateX2Boost() { income.SetBoost(1); }
+    void SetIncomeMultiplier(float value) override;
+    void ActivateX2Boost() override { income.SetBoost(2); }
+    void DeactivateX2Boost() override { income.SetBoost(1); }
     float EventMultiplier = 1;
     void IncreaseGlobalMult(int by) override;
     void AddHoursOfIncome(int hours) override;
     void AddMinutesOfIncome(int minutes);
     void ConsolidateIncome(double amount) override { income.Consolidate(amount); }
-    double GetLastConsolidatedIncome() const { return income.LastConsolidated(); }
+    double GetLastConsolidatedIncome() const override { return income.LastConsolidated(); }
     // The mean of the last (up to ten) seconds of the board's income.
     double AverageIncome() const;
     void ClearIncomeHistory() { income.ClearHistory(); }
@@ -305,8 +312,8 @@ public:
     engine::Routine MergeItems(CenterToObject* from, CenterToObject* to, float speed, std::function<void()> onComplete);
     // Every animated merge running now ends without merging; later ones are not affected.
     void CancelMerges() { merging.CancelMerges(); }
-    void CheckForAppendix();
-    bool GetIsAppendix(int index) const;
+    void CheckForAppendix() override;
+    bool GetIsAppendix(int index) const override;
     void ResolveMerge();
     // The values in descending (SortList) or ascending order, equal values in their given order;
     // `indices` is emptied.
@@ -315,7 +322,7 @@ public:
     void MergeAddGem(CenterToObject* slot);
     void PlayMergeEffect(engine::Vector3 position);
     int mergeBoost = 0;
-    void SetMergeBoost(int boost) { mergeBoost = boost; }
+    void SetMergeBoost(int boost) override { mergeBoost = boost; }
     // Opens the slot menu of a tile; refused while spawning is paused (MergeManagerScreens.cpp).
     void SelectSlot(int index) override;
     void DeleteItem(CenterToObject* slot);
@@ -350,7 +357,7 @@ public:
     void SetPowerSaver(bool value);
     void SetMergeOffline(bool value);
     void SetUseOldShader(bool value);
-    bool LowQuality() const;
+    bool LowQuality() const override;
     // For good: on a device too slow for the effects.
     void LockToLowQuality();
     void RefreshAllSlots();

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ShopListing.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/Localised.h"
 #include "game/save/SaveManager.h"
@@ -44,8 +44,8 @@ void ShopsScreen::Update() {
 }
 
 void ShopsScreen::Setup(int newSelection) {
-    const MergeManager* board = MergeManager::Instance();
-    if (!board || newSelection < 0 || newSelection >= static_cast<int>(board->allForgeShops.size())) {
+    const ShopListing* board = ShopListing::Find();
+    if (!board || newSelection < 0 || newSelection >= static_cast<int>(board->GetForgeShops().size())) {
         engine::Log::Warning("ShopsScreen: no shop " + std::to_string(newSelection) + " to show");
         return;
     }
@@ -55,7 +55,7 @@ void ShopsScreen::Setup(int newSelection) {
     }
     Highlight(selectedShop, true);
     SetupRows(*board);
-    SetText(shopTitle, Localised::Text(board->allForgeShops[static_cast<std::size_t>(selectedShop)].displayName));
+    SetText(shopTitle, Localised::Text(board->GetForgeShops()[static_cast<std::size_t>(selectedShop)].displayName));
     Show(enterShop, true);
     Show(inShopText, false);
     if (board->GetShopUnlocked(selectedShop))
@@ -69,19 +69,19 @@ void ShopsScreen::Highlight(int index, bool on) {
         Show(shopSelections[static_cast<std::size_t>(index)].highlight, on);
 }
 
-void ShopsScreen::SetupRows(const MergeManager& board) {
-    for (std::size_t i = 0; i < shopSelections.size() && i < board.allForgeShops.size(); ++i) {
+void ShopsScreen::SetupRows(const ShopListing& board) {
+    for (std::size_t i = 0; i < shopSelections.size() && i < board.GetForgeShops().size(); ++i) {
         const int index = static_cast<int>(i);
         const bool open = board.GetShopUnlocked(index) || board.GetShopUnlockable(index);
         const ShopSelection& row = shopSelections[i];
         Show(row.lockedOverlay, !open);
         SetInteractable(row.selection, open);
         Show(row.runeRecover, board.HasRunes(index));
-        SetText(row.name, Localised::Text(board.allForgeShops[i].displayName));
+        SetText(row.name, Localised::Text(board.GetForgeShops()[i].displayName));
     }
 }
 
-void ShopsScreen::ShowUnlocked(const MergeManager& board) {
+void ShopsScreen::ShowUnlocked(const ShopListing& board) {
     const bool current = selectedShop == board.CurrentShop();
     Show(earningText, true);
     const double income = current ? board.GetLastConsolidatedIncome()
@@ -94,7 +94,7 @@ void ShopsScreen::ShowUnlocked(const MergeManager& board) {
     Show(inShopText, current);
 }
 
-void ShopsScreen::ShowLocked(const MergeManager& board) {
+void ShopsScreen::ShowLocked(const ShopListing& board) {
     const double cost = board.GetCostToUnlock(selectedShop);
     Show(earningText, false);
     SetText(costEarnings, CurrencyController::FormatToString(cost));
@@ -106,16 +106,16 @@ void ShopsScreen::ShowLocked(const MergeManager& board) {
 
 void ShopsScreen::OpenOnCurrent() {
     Open();
-    if (const MergeManager* board = MergeManager::Instance()) Setup(board->CurrentShop());
+    if (const ShopListing* board = ShopListing::Find()) Setup(board->CurrentShop());
 }
 
-bool ShopsScreen::CanUnlock(const MergeManager& board) const {
+bool ShopsScreen::CanUnlock(const ShopListing& board) const {
     return board.GetShopUnlockable(selectedShop) && !board.GetShopUnlocked(selectedShop) &&
            board.GetCostToUnlock(selectedShop) <= Gold();
 }
 
 void ShopsScreen::Unlock() {
-    MergeManager* board = MergeManager::Instance();
+    ShopListing* board = ShopListing::Find();
     CurrencyController* wallet = CurrencyController::Instance();
     if (!board || !wallet || !CanUnlock(*board)) return;
     wallet->AddCurrency(Currency::Gold, -board->GetCostToUnlock(selectedShop));
@@ -128,7 +128,7 @@ void ShopsScreen::Unlock() {
 }
 
 void ShopsScreen::EnterShop() {
-    if (MergeManager* board = MergeManager::Instance()) board->Transition(selectedShop);
+    if (ShopListing* board = ShopListing::Find()) board->Transition(selectedShop);
     Close();
 }
 
@@ -139,6 +139,6 @@ void ShopsScreen::RecoverRunes(int index) {
 
 void ShopsScreen::ConfirmRecover() {
     if (recoverRuneScreen) recoverRuneScreen->Close();
-    if (MergeManager* board = MergeManager::Instance()) board->RemoveRunesFromShop(selectedRuneShop);
+    if (ShopListing* board = ShopListing::Find()) board->RemoveRunesFromShop(selectedRuneShop);
     Setup(selectedShop);
 }

@@ -11,7 +11,7 @@
 namespace engine {
 class Text;
 }
-class MergeManager;
+class ShopListing;
 
 class ShopsScreen : public UIScreen {
     VORN_CLASS(ShopsScreen, UIScreen)
@@ -43,11 +43,11 @@ protected:
     void Update() override;
 
 private:
-    void SetupRows(const MergeManager& board);
-    void ShowUnlocked(const MergeManager& board);
-    void ShowLocked(const MergeManager& board);
+    void SetupRows(const ShopListing& board);
+    void ShowUnlocked(const ShopListing& board);
+    void ShowLocked(const ShopListing& board);
     void Highlight(int index, bool on);
-    bool CanUnlock(const MergeManager& board) const;
+    bool CanUnlock(const ShopListing& board) const;
 
     int selectedShop = 0;
     int selectedRuneShop = 0;

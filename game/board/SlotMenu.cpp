@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/DeleteItemScreen.h"
 #include "game/board/ItemLibrary.h"
-#include "game/board/MergeManager.h"
 #include "game/board/RuneInventory.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
@@ -39,7 +39,7 @@ constexpr RuneEffect DescribedEffects[] = {RuneEffect::Earnings, RuneEffect::For
 void SlotMenu::Open(int slotIndex) {
     selectedSlotIndex = slotIndex;
     ShowAppendixMarkers();
-    MergeManager* board = MergeManager::Instance();
+    BoardSlots* board = BoardSlots::Find();
     Open(board ? board->GetSlot(slotIndex) : nullptr);
     if (slotLocked && board) slotLocked->SetIsOnWithoutNotify(board->GetSlotLocked(slotIndex));
 }
@@ -53,7 +53,7 @@ void SlotMenu::Open(CenterToObject* slot) {
 }
 
 void SlotMenu::ShowAppendixMarkers() {
-    const MergeManager* board = MergeManager::Instance();
+    const BoardSlots* board = BoardSlots::Find();
     const bool appendix = board && board->GetIsAppendix(selectedSlotIndex);
     Show(deleteNotification, appendix);
     Show(deleteNotice, appendix);
@@ -93,7 +93,7 @@ void SlotMenu::ShowItem() {
         SetText(itemNumberText, "");
         return;
     }
-    MergeManager* board = MergeManager::Instance();
+    BoardSlots* board = BoardSlots::Find();
     if (!board) return;
     const int item = selectedSlot->ItemIndex();
     SetText(nameText, board->GetName(item));
@@ -131,7 +131,7 @@ std::string SlotMenu::GetFullDescription(std::span<const Rune> runes) {
 }
 
 void SlotMenu::SetLocked(bool locked) {
-    if (MergeManager* board = MergeManager::Instance()) board->LockSlot(selectedSlotIndex, locked);
+    if (BoardSlots* board = BoardSlots::Find()) board->LockSlot(selectedSlotIndex, locked);
 }
 
 void SlotMenu::OpenLibrary() {
@@ -157,7 +157,7 @@ void SlotMenu::UpgradeSlot() {
         return;
     }
     selectedSlot->UpgradeSlotLevel();
-    if (MergeManager* board = MergeManager::Instance()) board->SaveSlotLevels();
+    if (BoardSlots* board = BoardSlots::Find()) board->SaveSlotLevels();
     Refresh();
     SetInteractable(upgradeButton, false);
     if (upgradeScreen) upgradeScreen->Close();

@@ -15,8 +15,8 @@
 #include "framework/analytics/AnalyticsHelper.h"
 #include "framework/general/SetTimer.h"
 #include "game/board/AutoMerger.h"
+#include "game/board/BoardBoosts.h"
 #include "game/board/BoardRecords.h"
-#include "game/board/MergeManager.h"
 #include "game/board/wallet/GemManager.h"
 #include "game/core/SceneInstance.h"
 #include "game/progression/BonusTimes.h"
@@ -106,7 +106,7 @@ void BonusManager::RestoreDouble() {
     }
     isDoubleActive = true;
     SetInteractable(doubleButton, false);
-    if (MergeManager* board = MergeManager::Instance()) board->ActivateX2Boost();
+    if (BoardBoosts* board = BoardBoosts::Find()) board->ActivateX2Boost();
     ShowDoubleTime();
     PlayParticles();
     Show(doubleNotification, true);
@@ -169,7 +169,7 @@ void BonusManager::ShowDoubleEnded() {
 }
 
 void BonusManager::EndDouble() {
-    if (MergeManager* board = MergeManager::Instance()) board->DeactivateX2Boost();
+    if (BoardBoosts* board = BoardBoosts::Find()) board->DeactivateX2Boost();
     if (bonusParticles) bonusParticles->Stop();
     ShowDoubleEnded();
     UpdateNotification();
@@ -205,7 +205,7 @@ void BonusManager::ShowMergeTime() {
 
 // A board in low quality shows no particles, after a restart as well.
 void BonusManager::PlayParticles() {
-    const MergeManager* board = MergeManager::Instance();
+    const BoardBoosts* board = BoardBoosts::Find();
     if (bonusParticles && !(board && board->LowQuality())) bonusParticles->Play();
 }
 
@@ -270,7 +270,7 @@ void BonusManager::BuyAutoMerge() {
 // ---- The grants
 
 void BonusManager::ActivateFill() {
-    if (MergeManager* board = MergeManager::Instance()) board->FillSelectedSlots(FillCount);
+    if (BoardBoosts* board = BoardBoosts::Find()) board->FillSelectedSlots(FillCount);
     isFillCoolingDown = true;
     fillRefreshTime = Now() + engine::TimeSpan::FromMinutes(BonusTimes::FillCooldownMinutes);
     SetText(fillCooldown, BonusTimes::Remaining(engine::TimeSpan::FromMinutes(BonusTimes::FillCooldownMinutes)));
@@ -294,7 +294,7 @@ void BonusManager::ActivateAutoMerge(bool fromGems) {
 }
 
 void BonusManager::ActivateDoubleBoost(int minutes) {
-    MergeManager* board = MergeManager::Instance();
+    BoardBoosts* board = BoardBoosts::Find();
     if (board) board->ActivateX2Boost();
     isDoubleActive = true;
     doubleUpTime = BonusTimes::StackedDoubleEnd(Now(), doubleUpTime, minutes);

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/adverts/AdvertManager.h"
 #include "framework/analytics/AnalyticsHelper.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardBoosts.h"
 #include "game/core/EnumNames.h"
 #include "game/core/SceneInstance.h"
 #include "game/localisation/Localised.h"
@@ -222,7 +222,7 @@ void BoostController::ActivateBoost(BoostType type, float magnitude, float durat
     boostState = BoostState::Active;
     ShowButton(false);
     Close(boostScreen);
-    if (MergeManager* board = MergeManager::Instance()) BoostEffects::Apply(*board, type, magnitude);
+    if (BoardBoosts* board = BoardBoosts::Find()) BoostEffects::Apply(*board, type, magnitude);
     StartCoroutine(RunBoost(duration, type));
 }
 
@@ -249,7 +249,7 @@ engine::Routine BoostController::RunBoost(float duration, BoostType type) {
 void BoostController::EndBoost(BoostType type) {
     boostState = BoostState::Waiting;
     ScheduleNext();
-    if (MergeManager* board = MergeManager::Instance()) BoostEffects::Undo(*board, type);
+    if (BoardBoosts* board = BoardBoosts::Find()) BoostEffects::Undo(*board, type);
 }
 
 // ---- Texts

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/board/MergeManager.h"
+#include "game/board/BoardBoosts.h"
 
-void BoostEffects::Apply(MergeManager& board, BoostType type, float magnitude) {
+void BoostEffects::Apply(BoardBoosts& board, BoostType type, float magnitude) {
     switch (type) {
         case BoostType::Level:
             board.SetLevelBoost(static_cast<int>(magnitude));
@@ -21,7 +21,7 @@ void BoostEffects::Apply(MergeManager& board, BoostType type, float magnitude) {
     }
 }
 
-void BoostEffects::Undo(MergeManager& board, BoostType type) {
+void BoostEffects::Undo(BoardBoosts& board, BoostType type) {
     switch (type) {
         case BoostType::Level:
             board.ResetLevelBoost();

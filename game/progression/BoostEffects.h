@@ -3,12 +3,12 @@
 
 #include "game/progression/BoostType.h"
 
-class MergeManager;
+class BoardBoosts;
 
 class BoostEffects {
 public:
     BoostEffects() = delete;
 
-    static void Apply(MergeManager& board, BoostType type, float magnitude);
-    static void Undo(MergeManager& board, BoostType type);
+    static void Apply(BoardBoosts& board, BoostType type, float magnitude);
+    static void Undo(BoardBoosts& board, BoostType type);
 };

@@ -1,7 +1,7 @@
 #include "game/progression/BoostParticles.h"
 
 #include "engine/render/ParticleSystem.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardBoosts.h"
 #include "game/core/SceneInstance.h"
 
 BoostParticles* BoostParticles::Instance() { return SceneInstance<BoostParticles>::Get(); }
@@ -18,7 +18,7 @@ void BoostParticles::SetParticleColour(engine::Color colour) {
 
 void BoostParticles::SetRunning(bool running) {
     if (!particles) return;
-    const MergeManager* board = MergeManager::Instance();
+    const BoardBoosts* board = BoardBoosts::Find();
     if (running && !(board && board->LowQuality()))
         particles->Play();
     else

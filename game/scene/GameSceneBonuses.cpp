@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/MergeManager.h"
 #include "game/core/TuningFile.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BoostController.h"
@@ -87,7 +86,7 @@ void BuildBonusScreen(BonusManager& bonuses, engine::GameObject& canvas) {
     AddButton("Close", screen, "store_close", bonuses.bonusScreen, &UIScreen::Close);
 }
 
-void BuildBonuses(BonusManager& bonuses, engine::GameObject& canvas, MergeManager& board) {
+void BuildBonuses(BonusManager& bonuses, engine::GameObject& canvas, engine::GameObject& boardObject) {
     bonuses.autoMerger = AutoMerger::Instance();
     BuildBonusScreen(bonuses, canvas);
     engine::Button* open = AddButton("BonusButton", &canvas, "bonus_button", &bonuses, &BonusManager::OpenMenu);
@@ -100,7 +99,7 @@ void BuildBonuses(BonusManager& bonuses, engine::GameObject& canvas, MergeManage
     });
     bonuses.doubleNotification = Badge("DoubleNotification", canvas, bonuses.doubleNotText, 2);
     bonuses.mergeNotification = Badge("MergeNotification", canvas, bonuses.mergeNotText, 3);
-    bonuses.bonusParticles = Part("BonusParticles", board.GetGameObject())->AddComponent<engine::ParticleSystem>();
+    bonuses.bonusParticles = Part("BonusParticles", &boardObject)->AddComponent<engine::ParticleSystem>();
 }
 
 UIScreen* OfferScreen(const char* name, engine::GameObject& canvas, engine::Image*& image, engine::Text*& text) {
@@ -123,7 +122,7 @@ void BuildBoostScreens(BoostController& boosts, engine::GameObject& canvas) {
     AddButton("Skip", super, "boost_skip", &boosts, &BoostController::SkipSuper);
 }
 
-void BuildBoosts(BoostController& boosts, engine::GameObject& canvas, MergeManager& board) {
+void BuildBoosts(BoostController& boosts, engine::GameObject& canvas, engine::GameObject& boardObject) {
     TuningFile file("Boosts");
     boosts.boostTemplates = BoostTemplate::ReadTemplates(file);
     BuildBoostScreens(boosts, canvas);
@@ -140,14 +139,14 @@ void BuildBoosts(BoostController& boosts, engine::GameObject& canvas, MergeManag
     boosts.runningIcon->raycastTarget = false;
     PlaceOnHud(*timer, 1, {HudButtonSize.y, HudButtonSize.y});
     timer->SetActive(false);
-    Part("BoostParticles", board.GetGameObject())->AddComponent<BoostParticles>()->particles =
-        Part("Effect", board.GetGameObject())->AddComponent<engine::ParticleSystem>();
+    Part("BoostParticles", &boardObject)->AddComponent<BoostParticles>()->particles =
+        Part("Effect", &boardObject)->AddComponent<engine::ParticleSystem>();
 }
 
 }  // namespace
 
 void BuildBonusesAndBoosts(GameSceneParts& parts) {
     engine::GameObject& canvas = *parts.canvas;
-    BuildBonuses(*Part("Bonuses", nullptr)->AddComponent<BonusManager>(), canvas, *parts.board);
-    BuildBoosts(*Part("Boosts", nullptr)->AddComponent<BoostController>(), canvas, *parts.board);
+    BuildBonuses(*Part("Bonuses", nullptr)->AddComponent<BonusManager>(), canvas, *parts.boardObject);
+    BuildBoosts(*Part("Boosts", nullptr)->AddComponent<BoostController>(), canvas, *parts.boardObject);
 }

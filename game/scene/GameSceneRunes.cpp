@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/visuals/ColourHelper.h"
 #include "game/progression/EpicUpgradeController.h"
 #include "game/progression/LuckyBoxManager.h"
@@ -156,7 +156,7 @@ void BuildRuneScreen(engine::GameObject& canvas) {
     BuildCraftPopup(*menu, canvas);
     BuildOpenButton(*menu, canvas);
     menu->onSocketChanged.Add([] {
-        if (MergeManager* board = MergeManager::Instance()) board->SaveRunes();
+        if (BoardSlots* board = BoardSlots::Find()) board->SaveRunes();
     });
 }
 

@@ -5,10 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "app/view/FramePainter.h"
 #include "bench/game/board/GameSceneBench.h"
+#include "game/board/BoardShops.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/screens/UIScreen.h"
 
@@ -17,7 +20,7 @@ namespace {
 enum class Tab { Upgrades, GemStore };
 
 void OpenUpgradeScreen(Tab tab) {
-    auto& controller = *MergeManager::Instance()->GetComponent<UpgradeController>();
+    auto& controller = *BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>();
     controller.upgradeScreen->Open();
     controller.SetupScreen();
     if (tab == Tab::GemStore) controller.SelectEpic();
@@ -25,9 +28,8 @@ void OpenUpgradeScreen(Tab tab) {
 
 void BM_PaintFrame(benchmark::State& state) {
     gamescenebench::GameSceneRun run;
-    MergeManager& board = *MergeManager::Instance();
-    for (std::size_t i = 0; i < board.allSlots.size(); ++i)
-        board.allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+    const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetupAtIndex(static_cast<int>(i % 8), false);
     OpenUpgradeScreen(static_cast<Tab>(state.range(0)));
     gamescenebench::GameSceneRun::Frames(60);
 

@@ -5,10 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "bench/game/board/GameSceneBench.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ constexpr double FrameBudgetSeconds = 1.0 / 60.0;
 
 void BM_GameSceneFrameWithAFullBoard(benchmark::State& state) {
     gamescenebench::GameSceneRun run;
-    MergeManager& board = *MergeManager::Instance();
-    for (std::size_t i = 0; i < board.allSlots.size(); ++i)
-        board.allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+    const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetupAtIndex(static_cast<int>(i % 8), false);
     gamescenebench::GameSceneRun::Frames(60);
 
     double seconds = 0;
@@ -33,7 +33,7 @@ void BM_GameSceneFrameWithAFullBoard(benchmark::State& state) {
     const double perFrame = seconds / static_cast<double>(frames);
     state.counters["frame_us"] = perFrame * 1e6;
     state.counters["share_of_60fps_pct"] = perFrame / FrameBudgetSeconds * 100;
-    state.counters["slots"] = static_cast<double>(board.allSlots.size());
+    state.counters["slots"] = static_cast<double>(tiles.size());
 }
 
 BENCHMARK(BM_GameSceneFrameWithAFullBoard)->Unit(benchmark::kMicrosecond);

@@ -7,12 +7,13 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/game/board/GameSceneBench.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/time/FakeClock.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ void PlayHour(engine::FakeClock& clock) {
 void BM_SimulatedDayResidentMemory(benchmark::State& state) {
     for (auto _ : state) {
         gamescenebench::GameSceneRun run;
-        MergeManager& board = *MergeManager::Instance();
-        for (std::size_t i = 0; i < board.allSlots.size(); ++i)
-            board.allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+        const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetupAtIndex(static_cast<int>(i % 8), false);
         PlayHour(*run.clock);
         const double firstHour = ResidentMiB();
         for (int hour = 1; hour < 24; ++hour) PlayHour(*run.clock);

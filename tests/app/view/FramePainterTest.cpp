@@ -8,13 +8,15 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/core/Player.h"
 #include "app/view/BoardPainter.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ObjectSearch.h"
+#include "game/board/BoardShops.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
@@ -29,9 +31,8 @@ protected:
         engine::Log::SetSink([](const engine::LogLine&) {});
         player.Boot();
         player.Step(kFrame);
-        MergeManager& board = *MergeManager::Instance();
-        for (std::size_t i = 0; i < board.allSlots.size(); ++i)
-            board.allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+        const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetupAtIndex(static_cast<int>(i % 8), false);
     }
 
     static app::PlayerOptions Options(const testing_support::TemporaryFolder& folder) {
@@ -40,7 +41,9 @@ protected:
         return options;
     }
 
-    static UpgradeController& Upgrades() { return *MergeManager::Instance()->GetComponent<UpgradeController>(); }
+    static UpgradeController& Upgrades() {
+        return *BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>();
+    }
 
     static constexpr float kFrame = 1.0f / 60.0f;
     testing_support::TemporaryFolder folder;

@@ -18,8 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardShops.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/progression/UpgradeController.h"
 #include "game/screens/UIScreen.h"
@@ -36,9 +37,8 @@ protected:
         engine::Log::SetSink([](const engine::LogLine&) {});
         player.Boot();
         player.Step(kFrame);
-        MergeManager& board = *MergeManager::Instance();
-        for (std::size_t i = 0; i < board.allSlots.size(); ++i)
-            board.allSlots[i]->SetupAtIndex(static_cast<int>(i % 8), false);
+        const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetupAtIndex(static_cast<int>(i % 8), false);
         // A reached achievement, so that its claim button can be pressed.
         StatTracker::Instance()->SetStat("merges", 1e6);
         player.RunFrames(2);
@@ -112,7 +112,7 @@ TEST_F(ReadableScreensTest, EveryButtonLabelIsReadableUnderEveryScreen) {
 
 // The strip under a tab shows in the tab selected, in no other.
 TEST_F(ReadableScreensTest, OnlyTheSelectedTabIsMarked) {
-    UpgradeController& upgrades = *MergeManager::Instance()->GetComponent<UpgradeController>();
+    UpgradeController& upgrades = *BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>();
     upgrades.upgradeScreen->Open();
     player.RunFrames(60);
     auto marked = [](const engine::Button& tab) {

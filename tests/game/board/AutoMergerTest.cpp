@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/MergeManager.h"
 #include "support/game/board/BoardPlayTest.h"
 
 namespace {
@@ -13,7 +12,7 @@ using testing_support::BoardPlayTest;
 
 class AutoMergerTest : public BoardPlayTest {
 protected:
-    AutoMergerTest() { Board().PauseSpawn(true); }
+    AutoMergerTest() { PauseForge(); }
 
     AutoMerger& Merger() const { return *AutoMerger::Instance(); }
     double Remaining() const { return Merger().GetMinutesRemaining(); }

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/adverts/AdvertManager.h"
+#include "game/board/BoardEarnings.h"
 #include "game/board/BoardEvents.h"
-#include "game/board/MergeManager.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/Vault.h"
 #include "game/progression/VaultBonus.h"
@@ -75,8 +75,9 @@ TEST_F(GiftManagerTest, AmountTextsAreMinutesOfIncomeNumbersOrThemselves) {
     EXPECT_EQ(GiftManager::ParseInput("abc"), "abc");
     EXPECT_EQ(GiftManager::ParseInput("xmins"), "xmins");
     EXPECT_EQ(GiftManager::ParseInput("0mins"), CurrencyController::FormatToString(0));
+    const BoardEarnings& earnings = *BoardEarnings::Find();
     const double perMinute =
-        60 * (Board().GetTotalGPS() + Board().GoldFromOtherShops()) * Board().GlobalIncomeMultiplier();
+        60 * (earnings.GetTotalGPS() + earnings.GoldFromOtherShops()) * earnings.GlobalIncomeMultiplier();
     EXPECT_EQ(GiftManager::ParseInput("30mins"), CurrencyController::FormatToString(30 * perMinute));
 }
 

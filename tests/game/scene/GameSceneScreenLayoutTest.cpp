@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardShops.h"
 #include "game/localisation/LocalisationManager.h"
 #include "game/localisation/LocaliseText.h"
 #include "game/progression/AchievementController.h"
@@ -57,7 +57,9 @@ protected:
         Step();
     }
 
-    UIScreen* UpgradeScreen() const { return Board().GetComponent<UpgradeController>()->upgradeScreen; }
+    static UIScreen* UpgradeScreen() {
+        return BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>()->upgradeScreen;
+    }
     static UIScreen* PrestigeScreen() { return engine::FindObjectOfType<SoulGemMenu>(true); }
     static UIScreen* AchievementsScreen() { return AchievementController::Instance()->achievementScreen.Get(); }
 };

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/general/ObjectFinder.h"
+#include "game/board/BoardMerges.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/localisation/TranslationSheet.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/screens/AudioManager.h"
@@ -135,9 +135,9 @@ TEST_F(GameSceneServicesTest, OpeningAndClosingAScreenClicksThroughTheEffectsSou
 }
 
 TEST_F(GameSceneServicesTest, AMergeByHandSoundsOnceAtHalfVolume) {
-    Board().PauseSpawn(true);
+    PauseForge();
     SetBoard({2, 2});
-    ASSERT_TRUE(Board().Merge(&Slot(0), &Slot(1), false, false));
+    ASSERT_TRUE(BoardMerges::Find()->Merge(&Slot(0), &Slot(1), false, false));
     ASSERT_EQ(Played("merge").size(), 1u);
     EXPECT_FLOAT_EQ(Played("merge")[0].volume, 0.5f);
 }

@@ -10,7 +10,7 @@
 #include "engine/time/FakeClock.h"
 #include "framework/general/ObjectFinder.h"
 #include "game/board/AutoMerger.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardShops.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/scene/GameScene.h"
 #include "support/TemporaryFolder.h"
@@ -51,7 +51,7 @@ TEST_P(GameSceneTuningTest, TheTableIsRefusedByNameAndTheRestIsBuilt) {
     const std::string line = "Tuning/" + std::string(spoiled.table) + ".json: " + spoiled.entry + ": cannot be read";
     EXPECT_TRUE(LogContains(line)) << "expected a line starting: " << line;
     EXPECT_NE(CurrencyController::Instance(), nullptr);
-    EXPECT_NE(MergeManager::Instance(), nullptr);
+    EXPECT_NE(BoardShops::Find(), nullptr);
     EXPECT_NE(ObjectFinder::FindObjectOfType<AutoMerger>(), nullptr);  // made by the last builder
 }
 

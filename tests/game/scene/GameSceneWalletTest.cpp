@@ -6,8 +6,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardShops.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ShopListing.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/UpgradeController.h"
@@ -58,9 +59,10 @@ TEST_F(GameSceneWalletTest, TheDamagedSaveScreenResetsTheDamagedAmountsAndFreesT
     EXPECT_TRUE(screen->IsOpen());
     EXPECT_TRUE(SoulGemMenu::resetting());
 
-    Board().UnlockShop(1);
+    ShopListing& shops = *ShopListing::Find();
+    shops.UnlockShop(1);
     SetBoard({3, 2});
-    UpgradeController& upgrades = *Board().GetComponent<UpgradeController>();
+    UpgradeController& upgrades = *BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>();
     upgrades.currentSpeedLevel = 4;
     upgrades.SaveUpgrades();
     engine::GameObject* reset = screen->GetGameObject()->Find("ResetSaveButton");
@@ -71,7 +73,7 @@ TEST_F(GameSceneWalletTest, TheDamagedSaveScreenResetsTheDamagedAmountsAndFreesT
     EXPECT_FALSE(SoulGemMenu::resetting());
     EXPECT_EQ(Wallet().GetSaveData(), "50;25;50;5000;0;2");
     EXPECT_DOUBLE_EQ(Wallet().soulMultiplier, 1);
-    EXPECT_FALSE(Board().GetShopUnlocked(1));
+    EXPECT_FALSE(shops.GetShopUnlocked(1));
     EXPECT_FALSE(Slot(0).IsActive());
     EXPECT_FALSE(Slot(1).IsActive());
     EXPECT_EQ(upgrades.currentSpeedLevel, 0);

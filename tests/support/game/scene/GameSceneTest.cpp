@@ -81,6 +81,8 @@ void GameSceneTest::StartAgain() {
 
 MergeManager& GameSceneTest::Board() const { return *MergeManager::Instance(); }
 
+void GameSceneTest::PauseForge() const { Board().PauseSpawn(true); }
+
 CurrencyController& GameSceneTest::Wallet() const { return *CurrencyController::Instance(); }
 
 CenterToObject& GameSceneTest::Slot(int index) const { return *Board().GetSlot(index); }

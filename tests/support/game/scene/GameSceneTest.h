@@ -34,6 +34,8 @@ protected:
     ~GameSceneTest() override;
 
     MergeManager& Board() const;
+    // The forge makes no items until the test starts it again.
+    void PauseForge() const;
     CurrencyController& Wallet() const;
     CenterToObject& Slot(int index) const;
     // The board text of the slots shown.
