@@ -5,9 +5,9 @@ namespace app {
 engine::Rect BoundingBox(const Corners& corners) {
     engine::Vector2 min = corners[0];
     engine::Vector2 max = corners[0];
-    for (const engine::Vector2& corner : corners) {
-        min = engine::Vector2::Min(min, corner);
-        max = engine::Vector2::Max(max, corner);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        min = engine::Vector2::Min(min, corners[i]);
+        max = engine::Vector2::Max(max, corners[i]);
     }
     return engine::Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }

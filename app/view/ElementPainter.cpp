@@ -46,6 +46,16 @@ bool ShowsDisabledControl(const ObjectComponents& components, const engine::Grap
     return false;
 }
 
+// Whether any of its components paints something; a mere layout box leaves its corners unplaced.
+bool ShowsAnything(const ObjectComponents& components, bool screenSpace) {
+    for (const KindedComponent& component : components.All()) {
+        if (screenSpace && component.kinds.Is<engine::MeshFilter>()) return true;
+        if (const auto* graphic = component.As<engine::Graphic>(); graphic && graphic->Enabled()) return true;
+        if (const auto* control = component.As<engine::Selectable>(); control && control->Enabled()) return true;
+    }
+    return false;
+}
+
 Color ControlTint(bool interactable, Color tint) { return interactable ? tint : tint * DisabledTint; }
 
 // What a world canvas without a camera of its own is seen through.
@@ -124,6 +134,7 @@ void ElementPainter::Paint(const engine::GameObject& object) {
 
 void ElementPainter::Paint(const ObjectComponents& components, const engine::RectTransform::Placement& placement,
                            engine::CanvasGroupsAbove groups) {
+    if (!ShowsAnything(components, screenSpace)) return;
     const std::optional<Corners> corners = WindowCorners(placement);
     if (!corners) return;
     const Color faded{1, 1, 1, engine::CanvasGroup::EffectiveAlpha(groups)};

@@ -1,7 +1,7 @@
 #pragma once
-// What a frame is painted with, found in one walk over the active objects of the loaded scenes
-// and then the persistent one, in the order of engine::FindObjectsOfType: the view through the
-// main camera (as engine::Camera::Main) and the enabled root canvases in the order found.
+// What a frame is painted with: the view through the main camera (engine::Camera::Main) and the
+// enabled root canvases of the active objects of the loaded scenes and then the persistent one,
+// in the order of engine::FindObjectsOfType.
 
 #include <optional>
 #include <vector>

@@ -1,14 +1,40 @@
 #include "engine/render/Camera.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/ObjectSearch.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
+namespace {
+
+// Every camera of the scenes in search order, inactive objects' too, found again only when the
+// tree changes: whether one is active or enabled is asked at each use, so Main() costs no walk
+// of the scenes while they keep their objects. A freed camera changes the tree, so none of
+// these pointers outlives its camera.
+struct CamerasInSceneOrder {
+    std::uint64_t treeVersion = std::numeric_limits<std::uint64_t>::max();
+    std::vector<Camera*> cameras;
+
+    const std::vector<Camera*>& Current() {
+        if (treeVersion != SceneManager::TreeVersion()) {
+            cameras = FindObjectsOfType<Camera>(true);
+            treeVersion = SceneManager::TreeVersion();
+        }
+        return cameras;
+    }
+};
+
+}  // namespace
+
 Camera* Camera::Main() {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->CanBeMain()) return camera;
+    for (Camera* camera : Runtime::Current().State<CamerasInSceneOrder>().Current())
+        if (camera->CanBeMain() && camera->GetGameObject()->ActiveInHierarchy()) return camera;
     return nullptr;
 }
 

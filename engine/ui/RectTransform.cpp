@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/device/Screen.h"
 #include "engine/math/Plane.h"
@@ -18,7 +20,20 @@ constexpr float kScreenRayStart = -1.0e5f;
 
 Matrix4x4 TransformToWorld(const Transform* transform) {
     if (!transform) return Matrix4x4::Identity();
-    return Matrix4x4::TRS(transform->Position(), transform->Rotation(), transform->LossyScale());
+    // One walk up the parents for all three.
+    const Transform::WorldPlacement world = transform->World();
+    return Matrix4x4::TRS(world.position, world.rotation, world.scale);
+}
+
+// The object's component of a final class, told by its exact class: the same answer as
+// GetComponent, without a dynamic_cast on every other component of every object placed.
+template <class T>
+T* ComponentOfFinalClass(const GameObject& object) {
+    static_assert(std::is_final_v<T>);
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (Component* component = object.GetComponentAt(i); typeid(*component) == typeid(T))
+            return static_cast<T*>(component);
+    return nullptr;
 }
 
 std::array<Vector3, 4> LocalCorners(const Rect& r) {
@@ -55,7 +70,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = GetGameObject()->GetParent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? ComponentOfFinalClass<RectTransform>(*parent) : nullptr;
 }
 
 Canvas* RectTransform::GetCanvas() const { return GetComponentInParent<Canvas>(); }
@@ -66,7 +81,7 @@ Canvas* RectTransform::GetRootCanvas() const {
 }
 
 const Canvas* RectTransform::ScreenRootCanvas() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = ComponentOfFinalClass<Canvas>(*GetGameObject());
     return canvas && canvas->IsScreenSpace() && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
@@ -87,8 +102,6 @@ engine::Rect RectTransform::Rect() const {
     if (const Canvas* canvas = ScreenRootCanvas()) return PivotedRect(canvas->CanvasSize());
     return PivotedRect(SizeIn(ParentSize()));
 }
-
-Vector2 RectTransform::LocalPivotPosition() const { return PivotIn(ParentRect()->Rect()); }
 
 Vector2 RectTransform::PivotIn(const engine::Rect& parentRect) const {
     const Vector2 anchorAtPivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
@@ -170,8 +183,10 @@ void RectTransform::SetPosition(Vector3 world) {
         GetTransform()->SetPosition(world);
         return;
     }
-    const Vector3 local = parent->LocalToWorldMatrix().Inverse().MultiplyPoint3x4(world);
-    anchoredPosition += local.ToVector2() - LocalPivotPosition();
+    // The parent's rectangle and matrix resolved in one walk.
+    const Placement placed = parent->Place();
+    const Vector3 local = placed.localToWorld.Inverse().MultiplyPoint3x4(world);
+    anchoredPosition += local.ToVector2() - PivotIn(placed.rect);
     Transform* transform = GetTransform();
     transform->SetLocalPosition({transform->LocalPosition().x, transform->LocalPosition().y, local.z});
 }

@@ -87,8 +87,7 @@ private:
     engine::Rect PivotedRect(Vector2 size) const;
     // The size inside a parent rectangle of `parentSize`.
     Vector2 SizeIn(Vector2 parentSize) const;
-    // Pivot position in the parent's rectangle space.
-    Vector2 LocalPivotPosition() const;
+    // Pivot position in the space of a parent rectangle.
     Vector2 PivotIn(const engine::Rect& parentRect) const;
     // The matrix to world space inside a rect parent placed at these.
     Matrix4x4 MatrixIn(const engine::Rect& parentRect, const Matrix4x4& parentToWorld) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -68,6 +70,37 @@ TEST_F(FrameSceneTest, ItsCameraAndCanvasesAreTheOnesTheEngineWouldFind) {
 
     for (Camera* camera : engine::FindObjectsOfType<Camera>()) camera->isMainCamera = false;
     EXPECT_FALSE(app::ReadFrameScene().mainView);
+}
+
+// Each frame reads the scene again: what changed since the last read, in the tree or only in
+// what is active or enabled, shows at once.
+TEST_F(FrameSceneTest, ItsCanvasesFollowEveryChangeBetweenReads) {
+    GameObject* first = testing_support::MakeCanvas("First");
+    GameObject* nested = testing_support::MakeBox("Nested", first, 0, 0, 10, 10);
+    nested->AddComponent<Canvas>();
+    GameObject* second = testing_support::MakeCanvas("Second");
+    GameObject* hidden = GameObject::Create("Hidden");
+    GameObject::Create("UnderHidden", hidden)->AddComponent<Canvas>();
+    hidden->SetActive(false);
+    ASSERT_EQ(app::ReadFrameScene().rootCanvases, RootCanvases());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"an inactive one shown", [&] { hidden->SetActive(true); }},
+        {"a root disabled", [&] { first->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"roots reordered", [&] { hidden->SetSiblingIndex(0); }},
+        {"a nested one taken out", [&] { nested->SetParent(nullptr); }},
+        {"one added", [&] { testing_support::MakeCanvas("Added"); }},
+        {"a root deactivated", [&] { second->SetActive(false); }},
+        {"one destroyed", [&] { engine::Destroy(nested); }},
+        {"one kept across loads", [&] { first->KeepAcrossSceneLoads(); }},
+        {"a disabled one enabled", [&] { first->GetComponent<Canvas>()->SetEnabled(true); }},
+    };
+    for (const auto& [what, apply] : changes) {
+        apply();
+        Step();
+        EXPECT_EQ(app::ReadFrameScene().rootCanvases, RootCanvases()) << what;
+    }
+    EXPECT_EQ(RootCanvases().size(), 3u);  // UnderHidden, Added, First
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -59,6 +62,67 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneMarkedMain) {
     EXPECT_EQ(Camera::Main(), other);
     other->GetGameObject()->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// Main() is the first main camera of the active objects in scene order, whatever the order the
+// cameras were made in, and follows every change to that order or to what counts.
+TEST_F(CameraTest, TheMainCameraFollowsSceneOrderThroughEveryChange) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* inner = GameObject::Create("Inner", holder);
+    Camera* later = GameObject::Create("Later")->AddComponent<Camera>();
+    later->isMainCamera = true;
+    Camera* nested = inner->AddComponent<Camera>();
+    nested->isMainCamera = true;
+    Camera* added = nullptr;
+    Camera* const none = nullptr;
+    ASSERT_EQ(Camera::Main(), camera);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Camera* const* expected;
+    };
+    const std::vector<Change> changes{
+        {"a later root moved first", [&] { later->GetGameObject()->SetSiblingIndex(0); }, &later},
+        {"its object deactivated", [&] { later->GetGameObject()->SetActive(false); }, &camera},
+        {"the first one unmarked", [&] { camera->isMainCamera = false; }, &nested},
+        {"the nested one's parent deactivated", [&] { holder->SetActive(false); }, &none},
+        {"the later root active again", [&] { later->GetGameObject()->SetActive(true); }, &later},
+        {"the later root put under the first", [&] { later->GetGameObject()->SetParent(camera->GetGameObject()); },
+         &later},
+        {"the nested one's parent active again", [&] { holder->SetActive(true); }, &later},
+        {"the later one disabled", [&] { later->SetEnabled(false); }, &nested},
+        {"a camera added on the first object",
+         [&] {
+             added = camera->GetGameObject()->AddComponent<Camera>();
+             added->isMainCamera = true;
+         },
+         &added},
+        {"that camera destroyed", [&] { engine::Destroy(added); }, &nested},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Step();
+        EXPECT_EQ(Camera::Main(), *change.expected) << change.what;
+    }
+}
+
+TEST_F(CameraTest, ASceneCameraComesBeforeOneKeptAcrossLoads) {
+    GameObject* kept = GameObject::Create("Kept");
+    kept->KeepAcrossSceneLoads();
+    Camera* keptCamera = kept->AddComponent<Camera>();
+    keptCamera->isMainCamera = true;
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), keptCamera);
+    camera->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), camera);
+
+    AddScene("Next");
+    LoadNow("Next");
+    EXPECT_EQ(Camera::Main(), keptCamera);
+    Camera* sceneCamera = GameObject::Create("Scene camera")->AddComponent<Camera>();
+    sceneCamera->isMainCamera = true;
+    EXPECT_EQ(Camera::Main(), sceneCamera);
 }
 
 TEST_F(CameraTest, RendererBoundsFollowTheMeshAndTheTransform) {
