@@ -1,8 +1,10 @@
 #include "framework/serialization/JsonReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,7 +20,10 @@ namespace Vorn::Serialization {
 
 namespace {
 
-bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Stored texts hold no whitespace, so the first test settles almost every call.
+bool IsWhitespace(char c) {
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -38,10 +43,15 @@ struct SharedNode {
 constexpr std::size_t kShortRun = 32;
 // Any integer of this many digits fits a signed 64-bit integer.
 constexpr std::size_t kDigitsThatFit = 18;
+// Room on the parser's stacks from the start, so that a document of common size never grows them.
+constexpr std::size_t kStackStart = 256;
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    explicit Parser(std::string_view text) : text_(text) {
+        values_.reserve(kStackStart);
+        names_.reserve(kStackStart);
+    }
 
     JsonResult<JsonValue> ReadDocument() {
         SkipWhitespace();
@@ -116,15 +126,14 @@ private:
     bool ReadObject(JsonValue& out, std::size_t depth) {
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
-        JsonValue value;
-        JsonObject& object = value.EmplaceObject();
+        // Built in place: out never lies on the value stack, which the members grow.
+        JsonObject& object = out.EmplaceObject();
         std::string ownId;
         const std::size_t base = values_.size();
         const std::size_t nameBase = names_.size();
         SkipWhitespace();
         if (Peek() == '}') {
             ++position_;
-            out = std::move(value);
             return true;
         }
         for (bool first = true;; first = false) {
@@ -137,14 +146,15 @@ private:
             if (Peek() != ':') return SetError("Expected ':' after a member name");
             ++position_;
             SkipWhitespace();
-            if (name == "$ref") {
+            const bool reserved = !name.empty() && name.front() == '$';
+            if (reserved && name == "$ref") {
                 if (!first) return SetError("\"$ref\" must be the only member of its object", nameStart);
                 names_.pop_back();
                 return ReadReference(out);
             }
-            if (name == "$id") {
+            if (reserved && name == "$id") {
                 names_.pop_back();
-                if (!ReadId(value, ownId, nameStart)) return false;
+                if (!ReadId(out, ownId, nameStart)) return false;
             } else if (!ReadStackedValue(depth)) {
                 return false;
             }
@@ -161,7 +171,6 @@ private:
         names_.resize(nameBase);
         values_.resize(base);
         if (!ownId.empty()) sharedNodes_[ownId].open = false;
-        out = std::move(value);
         return true;
     }
 
@@ -221,11 +230,17 @@ private:
     }
 
     // Where the run of characters from the position that need no decoding ends: at the next
-    // double quote or backslash, or at the end of the text. Most strings are short, and a plain
-    // loop finds their end before memchr, which scans many bytes at a time, would start.
+    // double quote or backslash, or at the end of the text. Most strings are short: their end
+    // is found eight bytes at a time before memchr, which scans many more at once, would start.
     std::size_t PlainRunEnd() const {
         const std::size_t shortEnd = std::min(text_.size(), position_ + kShortRun);
-        for (std::size_t i = position_; i < shortEnd; ++i) {
+        std::size_t i = position_;
+        for (; i + sizeof(std::uint64_t) <= shortEnd; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, text_.data() + i, sizeof word);
+            if (const std::uint64_t stops = StopBytes(word)) return i + std::countr_zero(stops) / 8;
+        }
+        for (; i < shortEnd; ++i) {
             if (text_[i] == '"' || text_[i] == '\\') return i;
         }
         const char* const start = text_.data() + shortEnd;
@@ -235,6 +250,17 @@ private:
         const void* backslash = std::memchr(start, '\\', quoteAt);
         const std::size_t end = backslash ? static_cast<const char*>(backslash) - start : quoteAt;
         return shortEnd + end;
+    }
+
+    // The high bit of each byte of a little-endian word that is a double quote or a backslash;
+    // bytes above the first such byte may be marked wrongly, so only the lowest mark counts.
+    static std::uint64_t StopBytes(std::uint64_t word) {
+        static_assert(std::endian::native == std::endian::little, "the first byte must be the lowest");
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        const std::uint64_t quotes = word ^ (kOnes * '"');
+        const std::uint64_t backslashes = word ^ (kOnes * '\\');
+        return (((quotes - kOnes) & ~quotes) | ((backslashes - kOnes) & ~backslashes)) & kHighs;
     }
 
     bool ReadEscape(std::string& out) {

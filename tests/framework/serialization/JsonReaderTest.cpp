@@ -69,6 +69,25 @@ TEST(JsonReaderTest, StringsAndEscapes) {
     EXPECT_EQ(*ReadOk("\"\x01\x0b\x1f\n\t\"").AsString(), "\x01\x0b\x1f\n\t");
 }
 
+// The end of a string's plain run is searched several bytes at a time: an escape or the closing
+// quote must be found at every offset, beside bytes that differ from '"' and '\\' by one bit or
+// one unit, in values and in member names, and a text that ends inside the run is refused.
+TEST(JsonReaderTest, StringsEndWhereverTheQuoteOrEscapeStands) {
+    const std::string filler = "!#[]\xc3\xa9\x01~ ";
+    for (std::size_t before = 0; before < 72; ++before) {
+        std::string plain;
+        for (std::size_t i = 0; i < before; ++i) plain += filler[i % filler.size()];
+        for (const auto& [escape, decoded] : {std::pair{"\\\"", "\""}, std::pair{"\\\\", "\\"}, std::pair{"", ""}}) {
+            const std::string expected = plain + decoded + plain;
+            const std::string quoted = "\"" + plain + escape + plain + "\"";
+            EXPECT_EQ(*ReadOk(quoted).AsString(), expected) << before;
+            const JsonValue object = ReadOk("{" + quoted + ":1}");
+            ASSERT_TRUE(object.AsObject() && object.AsObject()->Find(expected)) << before;
+            EXPECT_FALSE(JsonReader::Read("\"" + plain + escape + plain)) << before;
+        }
+    }
+}
+
 // Stored texts read and write back byte for byte.
 TEST(JsonReaderTest, StoredTextsRoundTrip) {
     const char* texts[] = {
