@@ -1,6 +1,5 @@
 #include "framework/cloudsave/CloudSaveManager.h"
 
-#include <charconv>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "framework/playerstats/PlayerStatTotalSessions.h"
 #include "framework/playerstats/PlayerStatsManager.h"
 #include "framework/save/SaveStateManager.h"
+#include "framework/serialization/JsonNumberFormat.h"
 #include "framework/serialization/Serializer.h"
 
 namespace Vorn::CloudSave {
@@ -68,9 +68,9 @@ void LogError(const std::string& message) { DebugLogger::LogError<CloudSaveLogs>
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 std::string NumberText(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    std::string text;
+    Serialization::AppendShortestDouble(text, value);
+    return text;
 }
 
 // A fresh persistent retry timer; the one of an earlier sign-in goes, unless a retry still

@@ -1,20 +1,20 @@
 #include "framework/cloudsave/CloudSaveState.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/device/Device.h"
 #include "engine/loop/Application.h"
 #include "engine/time/Clock.h"
+#include "framework/serialization/JsonNumberFormat.h"
 
 namespace Vorn::CloudSave {
 
 namespace {
 
 std::string NumberText(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    std::string text;
+    Serialization::AppendShortestDouble(text, value);
+    return text;
 }
 
 // SerializableDateTime raises out-of-range parts as it reads, so read a copy.
