@@ -1,7 +1,11 @@
+#include "game/scene/GameSceneAudio.h"
+
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneSynth.h"
@@ -24,31 +28,37 @@ engine::AudioClipPtr ClipFor(const std::string& key, const SoundTable::Sound* so
     return std::make_shared<const engine::AudioClip>(engine::AudioClip{key});
 }
 
-void AddEffects(AudioManager& audio, const std::optional<SoundTable>& table) {
+std::vector<KeySoundPair> EffectClips(const std::optional<SoundTable>& table) {
+    std::vector<KeySoundPair> effects;
     for (const char* key : SoundKeys) {
         const SoundTable::Sound* sound = table ? table->Find(key) : nullptr;
         if (table && !sound)
             engine::Log::Warning(std::string("Sound: Tuning/Sounds.json has no sound for \"") + key +
                                  "\"; it plays silent");
-        audio.keySoundPairs.push_back({key, {ClipFor(key, sound)}});
+        effects.push_back({key, {ClipFor(key, sound)}});
     }
+    return effects;
 }
 
 }  // namespace
 
 void BuildAudio(GameSceneParts& /*parts*/) {
     const std::optional<SoundTable> table = SoundTable::Load();
+    BuildAudio(EffectClips(table), table ? ClipFor("music", &table->music) : nullptr);
+}
+
+void BuildAudio(std::vector<KeySoundPair> effects, engine::AudioClipPtr music) {
     engine::GameObject* object = engine::GameObject::Create("AudioManager");
-    auto* effects = object->AddComponent<engine::AudioSource>();
-    auto* music = engine::GameObject::Create("Music", object)->AddComponent<engine::AudioSource>();
-    music->loop = true;
-    if (table) {
-        music->clip = ClipFor("music", &table->music);
-        music->playOnAwake = true;
-        music->SetVolume(MusicVolume);
+    auto* effectsSource = object->AddComponent<engine::AudioSource>();
+    auto* musicSource = engine::GameObject::Create("Music", object)->AddComponent<engine::AudioSource>();
+    musicSource->loop = true;
+    if (music) {
+        musicSource->clip = std::move(music);
+        musicSource->playOnAwake = true;
+        musicSource->SetVolume(MusicVolume);
     }
     auto* audio = object->AddComponent<AudioManager>();
-    audio->audioSource = effects;
-    audio->musicSource = music;
-    AddEffects(*audio, table);
+    audio->audioSource = effectsSource;
+    audio->musicSource = musicSource;
+    audio->keySoundPairs = std::move(effects);
 }

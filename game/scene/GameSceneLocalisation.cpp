@@ -1,3 +1,5 @@
+#include "game/scene/GameSceneLocalisation.h"
+
 #include <optional>
 #include <string>
 
@@ -7,9 +9,17 @@
 #include "game/localisation/TranslationSheet.h"
 #include "game/scene/GameSceneParts.h"
 
+namespace {
+
+LocalisationManager* TextsObject() {
+    return engine::GameObject::Create("LocalisationManager")->AddComponent<LocalisationManager>();
+}
+
+}  // namespace
+
 // The sheet's tables are given before the manager wakes, which keeps only the device's language.
 void BuildLocalisation(GameSceneParts& /*parts*/) {
-    auto* texts = engine::GameObject::Create("LocalisationManager")->AddComponent<LocalisationManager>();
+    LocalisationManager* texts = TextsObject();
     std::string error;
     std::optional<LocCollection> sheet = TranslationSheet::Read(TranslationSheet::ShippedPath(), &error);
     if (!sheet) {
@@ -18,3 +28,5 @@ void BuildLocalisation(GameSceneParts& /*parts*/) {
     }
     texts->SetupLanguages(*sheet);
 }
+
+void BuildLocalisation(const LocCollection& sheet) { TextsObject()->SetupLanguages(sheet); }

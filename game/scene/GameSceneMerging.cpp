@@ -2,7 +2,7 @@
 // splash and tutorial, the vault and gift services, the automatic merger, the away screen, the
 // new-item reveal, the quick-merge button, the option toggles and the board's effects. Built
 // after the board, so they start after it.
-#include "game/scene/GameSceneParts.h"
+#include "game/scene/GameSceneMerging.h"
 
 #include <functional>
 #include <string>
@@ -23,6 +23,7 @@
 #include "game/board/TimeSinceAwayHandler.h"
 #include "game/progression/GiftManager.h"
 #include "game/progression/Vault.h"
+#include "game/scene/GameSceneParts.h"
 #include "game/screens/BasicSplashScreen.h"
 #include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
@@ -125,11 +126,13 @@ void BuildBoardEffects(MergeManager& board) {
 
 }  // namespace
 
+void BuildTutorial() { Part("Tutorial", nullptr)->AddComponent<SimpleTutorial>(); }
+
 void BuildMerging(GameSceneParts& parts) {
     MergeManager& board = *parts.board;
     engine::GameObject& canvas = *parts.canvas;
     auto* splash = Part("Splash", &canvas)->AddComponent<BasicSplashScreen>();
-    Part("Tutorial", nullptr)->AddComponent<SimpleTutorial>();
+    BuildTutorial();
     Part("Vault", nullptr)->AddComponent<Vault>();
     Part("Gifts", nullptr)->AddComponent<GiftManager>();
     Part("AutoMerger", nullptr)->AddComponent<AutoMerger>();

@@ -1,7 +1,10 @@
 #pragma once
 // The pieces of the game scene and the builder of each feature. GameScene::Build calls the
 // builders in the order the objects must start (objects start in creation order); a feature
-// adds its own builder file and one call there.
+// adds its own builder file and one call there. A builder whose data comes from a file also
+// takes that data directly (GameSceneStatistics.h, GameSceneAudio.h, GameSceneLocalisation.h),
+// and BuildMerging's tutorial has a builder of its own (GameSceneMerging.h), so that a part of
+// the scene can be built as the game builds it.
 
 namespace engine {
 class GameObject;

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/engine/audio/AudioClips.h"
 
 namespace {
 
-engine::AudioClipPtr Clip(const char* name, float length) {
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
-}
+using testing_support::Clip;
 
 class AudioSourceTest : public testing_support::EngineTest {
 protected:

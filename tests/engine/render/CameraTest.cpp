@@ -9,18 +9,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::Camera;
 using engine::GameObject;
 using engine::Vector3;
+using testing_support::ExpectNear;
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+// Each coordinate is compared within this.
+constexpr float kTolerance = 1e-3f;
 
 class CameraTest : public testing_support::EngineTest {
 protected:
@@ -36,21 +35,21 @@ protected:
 };
 
 TEST_F(CameraTest, ConvertsBetweenWorldScreenAndViewportWithTheScreensSize) {
-    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {540, 960, 10});
-    ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {540, 960, 10}, kTolerance);
+    ExpectNear(camera->WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10}, kTolerance);
     const Vector3 world{1.5f, -2.0f, 3.0f};
-    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
+    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world, kTolerance);
     const engine::Ray ray = camera->ScreenPointToRay({540, 960, 0});
-    ExpectNear(ray.direction, {0, 0, 1});
+    ExpectNear(ray.direction, {0, 0, 1}, kTolerance);
 
     engine::Screen::SetResolution(1920, 1080);
     EXPECT_EQ(camera->PixelWidth(), 1920);
-    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {960, 540, 10});
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {960, 540, 10}, kTolerance);
 
     camera->orthographic = true;
     camera->orthographicSize = 5;
-    ExpectNear(camera->WorldToScreenPoint({0, 5, 0}), {960, 1080, 10});
-    ExpectNear(camera->ViewportToScreenPoint({1, 1, 0}), {1920, 1080, 0});
+    ExpectNear(camera->WorldToScreenPoint({0, 5, 0}), {960, 1080, 10}, kTolerance);
+    ExpectNear(camera->ViewportToScreenPoint({1, 1, 0}), {1920, 1080, 0}, kTolerance);
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneMarkedMain) {
@@ -134,15 +133,15 @@ TEST_F(CameraTest, RendererBoundsFollowTheMeshAndTheTransform) {
     object->GetTransform()->SetPosition({10, 0, 0});
     object->GetTransform()->SetLocalScale({2, 2, 2});
     const engine::Bounds bounds = renderer->WorldBounds();
-    ExpectNear(bounds.Min(), {8, 0, -2});
-    ExpectNear(bounds.Max(), {12, 4, 2});
+    ExpectNear(bounds.Min(), {8, 0, -2}, kTolerance);
+    ExpectNear(bounds.Max(), {12, 4, 2}, kTolerance);
     // Turned a quarter about y, the box stays axis-aligned around the turned corners.
     object->GetTransform()->SetLocalScale({1, 1, 1});
     object->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
-    ExpectNear(renderer->WorldBounds().Size(), {2, 2, 2});
+    ExpectNear(renderer->WorldBounds().Size(), {2, 2, 2}, kTolerance);
     // Without a mesh: an empty box at the object.
     object->GetComponent<engine::MeshFilter>()->sharedMesh.reset();
-    ExpectNear(renderer->WorldBounds().center, {10, 0, 0});
+    ExpectNear(renderer->WorldBounds().center, {10, 0, 0}, kTolerance);
 }
 
 TEST_F(CameraTest, ARenderersOwnMaterialIsACopyOfTheSharedOne) {

@@ -8,12 +8,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/WeakRef.h"
 #include "support/EngineTest.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Scene;
 using engine::SceneManager;
+using testing_support::ExpectNear;
 
 struct Base : engine::Behaviour {};
 struct Derived : Base {};
@@ -27,12 +29,6 @@ protected:
         LoadNow("Main");
     }
 };
-
-void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST_F(GameObjectTest, ComponentsAreFoundByBaseTypeInDepthFirstSiblingOrder) {
     GameObject* root = GameObject::Create("Root");

@@ -8,11 +8,13 @@
 #include "framework/helper/SceneObjectExtensions.h"
 #include "framework/helper/TransformExtensions.h"
 #include "support/EngineTest.h"
+#include "support/engine/math/MathTestSupport.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using testing_support::ExpectNear;
 using Vorn::Helper::ComponentExtensions;
 using Vorn::Helper::SceneObjectExtensions;
 using Vorn::Helper::TransformExtensions;
@@ -24,12 +26,6 @@ protected:
         LoadNow("Main");
     }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(SceneExtensionsTest, SyncToTakesTheOthersWorldPlacementAndScaleButKeepsItsParent) {
     GameObject* ownParent = GameObject::Create("OwnParent");

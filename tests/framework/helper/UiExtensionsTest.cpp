@@ -9,6 +9,7 @@
 #include "framework/helper/RectTransformExtensions.h"
 #include "framework/helper/ScrollRectExtensions.h"
 #include "support/EngineTest.h"
+#include "support/engine/math/MathTestSupport.h"
 #include "support/engine/ui/UiBuilders.h"
 
 namespace {
@@ -17,8 +18,12 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
+using testing_support::ExpectNear;
 using Vorn::Helper::RectTransformExtensions;
 using Vorn::Helper::ScrollRectExtensions;
+
+// Each coordinate is compared within this.
+constexpr float kTolerance = 1e-3f;
 
 class UiExtensionsTest : public testing_support::EngineTest {
 protected:
@@ -46,12 +51,6 @@ protected:
     engine::Canvas* canvas = nullptr;
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 // ---- Screen bounds
 
 TEST_F(UiExtensionsTest, ScreenBoundsOfAScreenCanvasAreItsPixelCornersWithDepthOne) {
@@ -62,9 +61,9 @@ TEST_F(UiExtensionsTest, ScreenBoundsOfAScreenCanvasAreItsPixelCornersWithDepthO
     for (auto mode : {engine::RenderMode::ScreenSpaceOverlay, engine::RenderMode::ScreenSpaceCamera}) {
         canvas->renderMode = mode;
         const engine::Bounds kept = RectTransformExtensions::GetScreenBounds(*box, *canvas, false);
-        ExpectNear(kept.center, {250, 400, 5});
-        ExpectNear(kept.Size(), {300, 400, 1});
-        ExpectNear(RectTransformExtensions::GetScreenBounds(*box, *canvas, true).center, {250, 400, 0});
+        ExpectNear(kept.center, {250, 400, 5}, kTolerance);
+        ExpectNear(kept.Size(), {300, 400, 1}, kTolerance);
+        ExpectNear(RectTransformExtensions::GetScreenBounds(*box, *canvas, true).center, {250, 400, 0}, kTolerance);
     }
     EXPECT_EQ(ErrorCount(), 0u);
 }
@@ -80,8 +79,8 @@ TEST_F(UiExtensionsTest, ScreenBoundsOfAWorldCanvasGoThroughItsCamera) {
     const engine::Bounds bounds = RectTransformExtensions::GetScreenBounds(*box, *canvas, false);
     const Vector3 lowerLeft = camera->WorldToScreenPoint({-1, -1, 10});
     const Vector3 upperRight = camera->WorldToScreenPoint({1, 1, 10});
-    ExpectNear(bounds.center, {540, 960, lowerLeft.z});
-    ExpectNear(bounds.Size(), {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y, 1});
+    ExpectNear(bounds.center, {540, 960, lowerLeft.z}, kTolerance);
+    ExpectNear(bounds.Size(), {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y, 1}, kTolerance);
     EXPECT_GT(bounds.Size().x, 2.0f);  // pixels, not world units
 }
 
@@ -90,8 +89,8 @@ TEST_F(UiExtensionsTest, ScreenBoundsOfAWorldCanvasWithoutACameraLogAndKeepWorld
     canvasObject->GetComponent<RectTransform>()->sizeDelta = {4, 4};
     RectTransform* box = Centred("Panel", canvasObject, {2, 2});
     const engine::Bounds bounds = RectTransformExtensions::GetScreenBounds(*box, *canvas, true);
-    ExpectNear(bounds.center, {0, 0, 0});
-    ExpectNear(bounds.Size(), {2, 2, 1});
+    ExpectNear(bounds.center, {0, 0, 0}, kTolerance);
+    ExpectNear(bounds.Size(), {2, 2, 1}, kTolerance);
     EXPECT_TRUE(LogContains("has no camera"));
 }
 

@@ -15,9 +15,14 @@
 
 namespace {
 
-using namespace testing_support;
 using engine::GameObject;
 using engine::PlayerPrefs;
+using testing_support::BrokenOwner;
+using testing_support::GoldReader;
+using testing_support::KindsOwner;
+using testing_support::SaveFixture;
+using testing_support::StaticOwner;
+using testing_support::Unlisted;
 using namespace Vorn::Save;
 
 // The game's first scene holds one owner of every kind of value, a second class holding its

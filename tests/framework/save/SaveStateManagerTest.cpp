@@ -24,7 +24,13 @@
 
 namespace {
 
-using namespace testing_support;
+using testing_support::CallList;
+using testing_support::KindsOwner;
+using testing_support::Recorder;
+using testing_support::SaveFixture;
+using testing_support::SaveValueUnlisted;
+using testing_support::Story;
+using testing_support::Unlisted;
 using namespace Vorn::Save;
 using engine::GameObject;
 using engine::PlayerPrefs;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using namespace testing_support;
 using engine::PlayerPrefs;
+using testing_support::SaveFixture;
 using namespace Vorn::Save;
 
 class SaveValueTest : public SaveFixture {

@@ -12,9 +12,10 @@
 
 namespace {
 
-using namespace testing_support;
 using engine::GameObject;
 using engine::PlayerPrefs;
+using testing_support::SaveFixture;
+using testing_support::VariantOwner;
 using namespace Vorn::Save;
 
 class SaveVariantTest : public SaveFixture {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/ui/Button.h"
@@ -42,21 +41,6 @@ protected:
         return object.GetComponent<engine::RectTransform>()->CanvasRect();
     }
 
-    void Tap(const GameObject& object) {
-        const engine::Vector2 centre = ScreenRect(object).Center();
-        engine::Input::FeedPointer(engine::PointerPhase::Down, centre);
-        Step();
-        engine::Input::FeedPointer(engine::PointerPhase::Up, centre);
-        Step();
-    }
-
-    void Back() {
-        engine::Input::FeedKey(engine::KeyCode::Escape, true);
-        Step();
-        engine::Input::FeedKey(engine::KeyCode::Escape, false);
-        Step();
-    }
-
     static UIScreen* UpgradeScreen() {
         return BoardShops::Find()->BoardObject()->GetComponent<UpgradeController>()->upgradeScreen;
     }
@@ -84,7 +68,7 @@ TEST_F(GameSceneScreenLayoutTest, EachHudButtonOpensItsScreenAndCloseOrBackClose
 
         Tap(*button);
         ASSERT_TRUE(screens[i]->IsOpen());
-        Back();
+        PressBack();
         EXPECT_FALSE(screens[i]->IsOpen());
 
         Tap(*button);

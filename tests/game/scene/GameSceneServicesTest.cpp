@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,13 +39,6 @@ protected:
 
     void OpenPrestige() {
         Named<engine::Button>("PrestigeButton")->Press();
-        Step();
-    }
-
-    void PressBack() {
-        engine::Input::FeedKey(engine::KeyCode::Escape, true);
-        Step();
-        engine::Input::FeedKey(engine::KeyCode::Escape, false);
         Step();
     }
 

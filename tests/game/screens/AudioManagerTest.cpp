@@ -13,7 +13,7 @@
 #include "engine/storage/SaveWriter.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "support/game/screens/ScreenSceneTest.h"
+#include "support/engine/audio/AudioClips.h"
 
 namespace {
 

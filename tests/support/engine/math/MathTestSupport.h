@@ -28,6 +28,13 @@ inline testing::AssertionResult Near(const engine::Vector3& actual, const engine
                                        << testing::PrintToString(expected);
 }
 
+// Each coordinate on its own, so a failure names the coordinate that is off.
+inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
 // Same rotation: q and −q are equal rotations.
 inline testing::AssertionResult SameRotation(const engine::Quaternion& actual, const engine::Quaternion& expected,
                                              float tolerance = 1e-4f) {

@@ -1,8 +1,8 @@
 #pragma once
-// A game scene with the HUD canvas, the save bridge, the statistics and achievements and the
-// wallet as the game builds them, a one-language text table and a sound manager whose "Click"
-// its source records, over a scratch data folder; a restart over the same folder, and the save
-// file written before a start.
+// A game scene with the HUD canvas, the save bridge, the texts, the sound, the screen stack, the
+// statistics and achievements and the wallet as the game builds them, over a scratch data
+// folder; the texts are a one-language table and the sound one "Click" that its effects source
+// records. A restart over the same folder, and the save file written before a start.
 
 #include <memory>
 #include <stdexcept>
@@ -11,23 +11,26 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Application.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/DataFolders.h"
 #include "game/board/tuning/BoardTuning.h"
 #include "game/board/wallet/CurrencyController.h"
-#include "game/localisation/LocalisationManager.h"
+#include "game/localisation/LocCollection.h"
 #include "game/progression/AchievementController.h"
 #include "game/progression/AchievementSlot.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
+#include "game/scene/GameSceneAudio.h"
+#include "game/scene/GameSceneLocalisation.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/GameSceneStatistics.h"
 #include "game/screens/AudioManager.h"
-#include "platform/savefile/TaggedSaveFile.h"
+#include "platform/savefile/SaveTags.h"
 #include "support/TemporaryFolder.h"
+#include "support/engine/audio/AudioClips.h"
 #include "support/framework/core/FrameworkTest.h"
 #include "support/game/progression/AchievementSamples.h"
+#include "support/game/save/GameSaveFile.h"
 
 namespace testing_support {
 
@@ -52,9 +55,9 @@ protected:
     }
 
     void WriteSaveFile(const std::string& tag, const platform::SaveTagValue& value) const {
-        platform::TaggedSaveFile file(folder.Path() / "Dravo1" / "saveData.txt");
-        file.Write(tag, value);
-        ASSERT_TRUE(file.Commit().Ok());
+        platform::SaveTags tags;
+        tags.Set(tag, value);
+        WriteGameSaveFile(folder.Path(), tags);
     }
 
     static StatTracker& Stats() { return *StatTracker::Instance(); }
@@ -71,32 +74,25 @@ protected:
     engine::AudioSource* effects = nullptr;
 
 private:
-    // In the game's order, through its builders; the texts and the sound are the test's own, so
-    // that a row reads "Reach 10" and the click has a clip of its own name.
+    // In the game's order, through its builders; the texts and the clips are the test's, so that
+    // a row reads "Reach 10" and the click has a clip of its own name.
     void BuildScene() {
         GameSceneParts parts{noBoard};
         BuildHud(parts);
         BuildSaveBridge(parts);
-        BuildTexts();
-        BuildSound();
+        BuildLocalisation(Texts());
+        BuildAudio({{"Click", {Clip("click")}}}, nullptr);
+        effects = engine::FindObjectOfType<AudioManager>()->audioSource.Get();
+        BuildScreens(parts);
         BuildStatistics(tuning);
         BuildWallet(parts);
     }
 
-    static void BuildTexts() {
-        auto* texts = engine::GameObject::Create("Localisation")->AddComponent<LocalisationManager>();
+    static LocCollection Texts() {
         LocalisationItem reach;
         reach.Key = "reach";
         reach.English = "Reach {0}";
-        texts->SetupLanguages(LocCollection{{reach}});
-    }
-
-    void BuildSound() {
-        engine::GameObject* audioObject = engine::GameObject::Create("Audio");
-        effects = audioObject->AddComponent<engine::AudioSource>();
-        auto* audio = audioObject->AddComponent<AudioManager>();
-        audio->audioSource = effects;
-        audio->keySoundPairs = {{"Click", {std::make_shared<engine::AudioClip>(engine::AudioClip{"click", 0.1f})}}};
+        return LocCollection{{reach}};
     }
 
     const BoardTuning noBoard;

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/storage/DataFolders.h"
-#include "engine/storage/SaveWriter.h"
-#include "platform/savefile/TaggedSaveFile.h"
+#include "platform/savefile/SaveTags.h"
 #include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
+#include "support/game/save/GameSaveFile.h"
 
 namespace testing_support {
 
@@ -17,18 +17,11 @@ class BridgeTest : public FrameworkTest {
 protected:
     BridgeTest() { Boot(); }
 
-    std::filesystem::path SaveFilePath() const { return folder.Path() / "Dravo1" / "saveData.txt"; }
+    std::filesystem::path SaveFilePath() const { return GameSaveFile(folder.Path()); }
     bool SaveFileExists() const { return std::filesystem::exists(SaveFilePath()); }
     // The tags on disk; empty when there is no readable file.
-    platform::SaveTags FileTags() const {
-        engine::SaveWriter::Drain();
-        return platform::TaggedSaveFile(SaveFilePath()).Load().tags;
-    }
-    void WriteFile(const platform::SaveTags& tags) const {
-        platform::TaggedSaveFile file(SaveFilePath());
-        for (const auto& [tag, value] : tags.Entries()) file.Write(tag, value);
-        ASSERT_TRUE(file.Commit().Ok());
-    }
+    platform::SaveTags FileTags() const { return StoredFileTags(folder.Path()); }
+    void WriteFile(const platform::SaveTags& tags) const { WriteGameSaveFile(folder.Path(), tags); }
 
     // The player leaves (everything is written), and the game starts again over the same folder.
     // The returned runtime is current while it lives.

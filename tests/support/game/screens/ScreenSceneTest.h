@@ -1,31 +1,32 @@
 #pragma once
-// A game scene with the screen stack wired as the game scene wires it: the manager with its
-// backing, one hidden decoration, one hidden board canvas and one background effect, and an
-// audio manager whose "Click" is recorded by its effects source. Screens are added by tests.
+// A game scene with the screen stack as the game scene builds it: the HUD canvas, the sound
+// manager (whose "Click" is recorded by its effects source) and the manager with its backing,
+// through the game's builders. The game gives the stack nothing to hide, so one decoration, one
+// board canvas and one background effect are the test's own. Screens are added by tests.
 
-#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ObjectSearch.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/DataFolders.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/tuning/BoardTuning.h"
+#include "game/scene/GameSceneAudio.h"
+#include "game/scene/GameSceneParts.h"
 #include "game/screens/AudioManager.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIParticles.h"
 #include "game/screens/UIScreen.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/engine/audio/AudioClips.h"
 
 namespace testing_support {
-
-inline engine::AudioClipPtr Clip(const std::string& name) {
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, 0.1f});
-}
 
 class ScreenSceneTest : public EngineTest {
 protected:
@@ -72,16 +73,26 @@ protected:
     engine::GameObject* decoration = nullptr;
     engine::Canvas* boardCanvas = nullptr;
     engine::Transform* effect = nullptr;
+    // On the HUD canvas, so that a screen's place among the screens does not count the backing.
     engine::GameObject* screensRoot = nullptr;
 
 private:
+    // In the game's order: the canvas, the sound, then the stack on the canvas.
     void BuildScene() {
-        engine::GameObject* audioObject = engine::GameObject::Create("Audio");
-        effects = audioObject->AddComponent<engine::AudioSource>();
-        audio = audioObject->AddComponent<AudioManager>();
-        audio->audioSource = effects;
-        audio->keySoundPairs = {{"Click", {Clip("click")}}};
+        GameSceneParts parts{noBoard};
+        BuildHud(parts);
+        BuildAudio({{"Click", {Clip("click")}}}, nullptr);
+        audio = engine::FindObjectOfType<AudioManager>();
+        effects = audio->audioSource.Get();
+        BuildScreens(parts);
+        manager = parts.canvas->GetComponent<UIManager>();
+        backing = manager->panelBacking;
+        screensRoot = engine::GameObject::Create("Screens", parts.canvas);
+        BuildBoardParts();
+    }
 
+    // What the stack hides while a screen is open.
+    void BuildBoardParts() {
         decoration = engine::GameObject::Create("Decoration");
         boardCanvas = engine::GameObject::Create("BoardCanvas")->AddComponent<engine::Canvas>();
         engine::GameObject* effectObject = engine::GameObject::Create("Sparks");
@@ -89,19 +100,12 @@ private:
         auto* particles = engine::GameObject::Create("Particles")->AddComponent<UIParticles>();
         auto* target = engine::GameObject::Create("SparksTarget")->AddComponent<engine::RectTransform>();
         particles->particles = {{target, effect, nullptr}};
-
-        engine::GameObject* ui = engine::GameObject::Create("UI");
-        screensRoot = engine::GameObject::Create("Screens", ui);
-        engine::GameObject* backingObject = engine::GameObject::Create("Backing", ui);
-        backingObject->SetActive(false);
-        backing = backingObject->AddComponent<engine::Image>();
-        backing->color.a = 1.0f;
-        manager = ui->AddComponent<UIManager>();
-        manager->panelBacking = backing;
         manager->hideObjects = {decoration};
         manager->hideCanvases = {boardCanvas};
         manager->particles = particles;
     }
+
+    const BoardTuning noBoard;
 };
 
 }  // namespace testing_support

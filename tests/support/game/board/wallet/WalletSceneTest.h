@@ -1,9 +1,9 @@
 #pragma once
 // A game scene with the wallet as the game scene builds it: the save bridge, the wallet's two HUD
-// texts, the damaged-save screen, the statistics it writes to, the tutorial it starts and the
-// gem service. Tests put what a run found stored (older preferences, the save file) in place
-// before StartGame; Restart sends the game to the background and starts it again over the same
-// data folder.
+// texts, the damaged-save screen, the statistics it writes to and the tutorial it starts, and a
+// gem service with the test's custom sources. Tests put what a run found stored (older
+// preferences, the save file) in place before StartGame; Restart sends the game to the
+// background and starts it again over the same data folder.
 
 #include <filesystem>
 #include <memory>
@@ -13,20 +13,21 @@
 
 #include "engine/scene/ObjectSearch.h"
 #include "engine/storage/DataFolders.h"
-#include "engine/storage/SaveWriter.h"
 #include "engine/ui/Text.h"
 #include "game/board/tuning/BoardTuning.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/board/wallet/GemManager.h"
 #include "game/progression/AchievementTuning.h"
 #include "game/progression/StatTracker.h"
+#include "game/scene/GameSceneMerging.h"
 #include "game/scene/GameSceneParts.h"
 #include "game/scene/GameSceneStatistics.h"
 #include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
-#include "platform/savefile/TaggedSaveFile.h"
+#include "platform/savefile/SaveTags.h"
 #include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
+#include "support/game/save/GameSaveFile.h"
 
 namespace testing_support {
 
@@ -48,10 +49,7 @@ protected:
         return next;
     }
 
-    platform::SaveTags FileTags() const {
-        engine::SaveWriter::Drain();
-        return platform::TaggedSaveFile(folder.Path() / "Dravo1" / "saveData.txt").Load().tags;
-    }
+    platform::SaveTags FileTags() const { return StoredFileTags(folder.Path()); }
 
     // Scene data of the gem service, read when the scene is built.
     std::vector<CustomGemSource> gemSources;
@@ -66,24 +64,30 @@ protected:
     int tutorialsBegun = 0;
 
 private:
-    // The game's own builders for the HUD canvas, the bridge, the statistics and the wallet; the
-    // tutorial and the gem service, which no builder of those features makes, are the test's.
+    // In the game's order, through its builders: the HUD canvas, the bridge, the statistics, the
+    // wallet and the tutorial (which the game makes among what merging needs, after the board).
     void BuildScene() {
         GameSceneParts parts{noBoard};
         BuildHud(parts);
         BuildSaveBridge(parts);
         BuildStatistics(AchievementTuning{{"gold", "goldSpent", "gemsEarned", "gemsSpent"}, {}});
         stats = engine::FindObjectOfType<StatTracker>();
-        auto* tutorial = engine::GameObject::Create("Tutorial")->AddComponent<SimpleTutorial>();
-        tutorial->onBegin.Add([this] { ++tutorialsBegun; });
-        gems = engine::GameObject::Create("Gems")->AddComponent<GemManager>();
-        gems->customGemSources = gemSources;
+        BuildGemSources();
         BuildWallet(parts);
         // Found, not asked for: the wallet's instance loads what is stored, which waits for its start.
         wallet = engine::FindObjectOfType<CurrencyController>();
         goldText = wallet->goldText;
         gemsText = wallet->gemsText;
         bugScreen = wallet->bugScreen;
+        BuildTutorial();
+        engine::FindObjectOfType<SimpleTutorial>()->onBegin.Add([this] { ++tutorialsBegun; });
+    }
+
+    // The game scene holds no gem service object (its calls are static and need none), so the one
+    // whose scene data grants the custom sources is the test's own.
+    void BuildGemSources() {
+        gems = engine::GameObject::Create("Gems")->AddComponent<GemManager>();
+        gems->customGemSources = gemSources;
     }
 
     const BoardTuning noBoard;
