@@ -2,11 +2,14 @@
 
 #include "app/core/Player.h"
 #include "engine/core/Log.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
+
+using testing_support::SceneBoard;
 
 app::PlayerOptions Options(const testing_support::TemporaryFolder& folder, int seconds) {
     app::PlayerOptions options;
@@ -27,19 +30,19 @@ TEST(PlayerGameTest, TheForgeFillsTheBoardTheTilesPayGoldAndARestartRestoresTheB
         app::Player player(Options(folder, 100));
         QuietLog();
         ASSERT_EQ(player.Run(), 0);
-        const MergeManager& shown = *MergeManager::Instance();
+        const BoardTiles& shown = *BoardTiles::Find();
         EXPECT_EQ(shown.GetEmptySlots(), 0);
-        EXPECT_EQ(shown.allSlots.size(), 16u);
+        EXPECT_EQ(shown.Tiles().size(), 16u);
         // A new player's 50, and a level-0 item pays 5 a second from its spawn on.
         EXPECT_GT(CurrencyController::Instance()->GetCurrency(Currency::Gold), 50 + 5 * 50);
-        board = shown.GetSaveData();
+        board = SceneBoard::Text();
         EXPECT_EQ(engine::Log::CountContaining("", engine::LogLevel::Error), 0u);
     }
     app::Player player(Options(folder, 0));
     QuietLog();
     player.Boot();
     player.RunFrames(1);
-    EXPECT_EQ(MergeManager::Instance()->GetSaveData(), board);
+    EXPECT_EQ(SceneBoard::Text(), board);
     EXPECT_GT(CurrencyController::Instance()->GetCurrency(Currency::Gold), 50 + 5 * 50);
     EXPECT_EQ(engine::Log::CountContaining("", engine::LogLevel::Error), 0u);
 }

@@ -18,13 +18,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Slider.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardTiles.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
 using app::TileView;
+using testing_support::SceneBoard;
 
 class BoardOnScreenTest : public ::testing::Test {
 protected:
@@ -141,16 +142,15 @@ TEST_F(BoardOnScreenTest, DraggedItemIsPaintedLastWherePointerHolds) {
 
 TEST_F(BoardOnScreenTest, TappingTheForgeFillsItsTimerFaster) {
     engine::Screen::SetResolution(540, 960);
-    MergeManager* board = MergeManager::Instance();
-    ASSERT_NE(board, nullptr);
+    ASSERT_NE(BoardTiles::Find(), nullptr);
     const auto forge = app::ReadBoardView()->forge;
     ASSERT_TRUE(forge);
-    const float before = board->CurrentTime();
+    const float before = SceneBoard::TimerTime();
     // Press and release within one frame, as a quick click arrives.
     engine::Input::FeedPointer(engine::PointerPhase::Down, app::WindowToScreen(forge->centre));
     engine::Input::FeedPointer(engine::PointerPhase::Up, app::WindowToScreen(forge->centre));
     player.Step(kFrame);
-    EXPECT_GT(board->CurrentTime() - before, board->SpawnTime() / 15 * 0.9f);
+    EXPECT_GT(SceneBoard::TimerTime() - before, SceneBoard::SpawnTime() / 15 * 0.9f);
 }
 
 TEST_F(BoardOnScreenTest, LayoutNamesEveryTileWithItsCentreAndColours) {
@@ -172,7 +172,7 @@ TEST_F(BoardOnScreenTest, LayoutNamesEveryTileWithItsCentreAndColours) {
 // the first row of tiles in all of them.
 TEST_F(BoardOnScreenTest, TheForgeCountdownClearsEveryTileAtAnyWindowShape) {
     const app::WindowSize shapes[] = {{540, 960}, {1080, 1920}, {1920, 1080}, {1280, 720}, {900, 900}, {2400, 600}};
-    const engine::GameObject& countdown = *MergeManager::Instance()->countdownSlider->GetGameObject();
+    const engine::GameObject& countdown = SceneBoard::Countdown();
     for (const app::WindowSize& shape : shapes) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         engine::Screen::SetResolution(shape.width, shape.height);

@@ -14,9 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ShopListing.h"
+#include "game/board/TileBoard.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -28,7 +31,8 @@ protected:
         engine::Log::SetSink([](const engine::LogLine&) {});
         player.Boot();
         player.Step(kFrame);  // loads the game scene
-        board = MergeManager::Instance();
+        tiles = BoardTiles::Find();
+        shops = ShopListing::Find();
     }
 
     static app::PlayerOptions Options(const testing_support::TemporaryFolder& folder) {
@@ -62,18 +66,18 @@ protected:
     // Every level of the shop, a board's worth at a time: each item paints every face of its
     // mesh that the camera sees, and nothing of it leaves its tile.
     void ExpectEveryLevelInsideItsTile(int shop) {
-        board->SelectShop(shop, false);
+        testing_support::SceneBoard::SelectShop(shop);
         player.Step(kFrame);
-        const int levels = board->GetMaxIndex() + 1;
-        const int slots = static_cast<int>(board->allSlots.size());
+        const int levels = TileBoard::Find()->GetMaxIndex() + 1;
+        const int slots = static_cast<int>(tiles->Tiles().size());
         for (int first = 0; first < levels; first += slots) {
             for (int i = 0; i < slots; ++i)
-                board->allSlots[static_cast<std::size_t>(i)]->SetupAtIndex((first + i) % levels, false);
+                tiles->Tiles()[static_cast<std::size_t>(i)]->SetupAtIndex((first + i) % levels, false);
             player.Step(kFrame);
             const auto view = app::ReadBoardView();
             ASSERT_TRUE(view);
             for (const TileView& tile : view->slots) {
-                const std::string what = board->allForgeShops[static_cast<std::size_t>(shop)].id + " level " +
+                const std::string what = shops->GetForgeShops()[static_cast<std::size_t>(shop)].id + " level " +
                                          std::to_string(tile.itemIndex) + " " + tile.itemName;
                 const app::SharedProjection mesh =
                     app::MeshProjector::Current().Project(*tile.tile->meshFilter, Window());
@@ -88,23 +92,24 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     testing_support::TemporaryFolder folder;
     app::Player player;
-    MergeManager* board = nullptr;
+    const BoardTiles* tiles = nullptr;
+    const ShopListing* shops = nullptr;
 };
 
 TEST_F(BoardPainterTest, EveryItemOfEveryShopPaintsItsMeshFacesInsideItsTile) {
-    for (int shop = 0; shop < static_cast<int>(board->allForgeShops.size()); ++shop)
+    for (int shop = 0; shop < static_cast<int>(shops->GetForgeShops().size()); ++shop)
         ExpectEveryLevelInsideItsTile(shop);
 }
 
 // A board of many slots shrinks its tiles: the items shrink with them.
 TEST_F(BoardPainterTest, ItemsShrinkWithTheirTiles) {
-    for (CenterToObject* tile : board->allSlots) tile->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    for (CenterToObject* tile : tiles->Tiles()) tile->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
     ExpectEveryLevelInsideItsTile(1);
 }
 
 // A new item spins in from nothing: at every frame of its scale-in it stays inside its tile.
 TEST_F(BoardPainterTest, ASpawnedItemStaysInsideItsTileWhileItSpinsIn) {
-    CenterToObject& tile = *board->allSlots[5];
+    CenterToObject& tile = *tiles->Tiles()[5];
     for (const int level : {1, 4, 5}) {
         tile.SetupEmpty();
         tile.SetupAtIndex(level, true);

@@ -12,10 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/BoardMerges.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/NewItemDisplay.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -66,11 +68,11 @@ protected:
 // A merge to a new highest item opens the reveal: its stand shows the item's faces, the same
 // size whichever way the turntable has turned it.
 TEST_F(CanvasMeshPainterTest, TheRevealShowsTheNewItemTurningAtOneSize) {
-    MergeManager& board = *MergeManager::Instance();
-    board.allSlots[0]->SetupAtIndex(3, false);
-    board.allSlots[1]->SetupAtIndex(3, false);
-    ASSERT_TRUE(board.Merge(board.allSlots[0], board.allSlots[1], false, false));
-    const NewItemDisplay& reveal = *board.newItemScreen;
+    const std::vector<CenterToObject*>& tiles = BoardTiles::Find()->Tiles();
+    tiles[0]->SetupAtIndex(3, false);
+    tiles[1]->SetupAtIndex(3, false);
+    ASSERT_TRUE(BoardMerges::Find()->Merge(tiles[0], tiles[1], false, false));
+    const NewItemDisplay& reveal = testing_support::SceneBoard::Reveal();
     ASSERT_NE(reveal.itemObject, nullptr);
     player.RunFrames(30);  // the screen has faded in
     const engine::Rect stand = StandBox(reveal);

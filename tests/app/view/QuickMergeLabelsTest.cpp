@@ -9,17 +9,19 @@
 #include "app/view/DrawList.h"
 #include "engine/device/Screen.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
+
+using testing_support::SceneBoard;
 
 class QuickMergeLabelsTest : public testing_support::BoardPlayTest {
 protected:
     QuickMergeLabelsTest() {
         engine::Screen::SetResolution(540, 960);
-        Board().PauseSpawn(true);
+        PauseForge();
         Wallet().AddCurrency(Currency::Gems, 10);
     }
 
@@ -41,9 +43,9 @@ TEST_F(QuickMergeLabelsTest, NoLevelIsDrawnOverAnotherWhileTheItemsFly) {
     PutItems({3, 1, 2, 3, 1, 2, 4, 4});
     Step();
     ASSERT_EQ(LevelLabels().size(), 9u);  // with the forge's
-    Board().QuickMergeItems();
+    SceneBoard::QuickMerge();
     Step();
-    Board().QuickMergeItems();
+    SceneBoard::QuickMerge();
     for (int frame = 0; frame < 120; ++frame) {
         Step();
         const std::vector<app::TextLabel> labels = LevelLabels();

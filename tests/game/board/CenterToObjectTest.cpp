@@ -12,24 +12,29 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardOptions.h"
+#include "game/board/BoardTiles.h"
+#include "game/board/ForgeSettings.h"
 #include "game/board/MultPopoff.h"
 #include "game/board/Popoff.h"
+#include "game/board/TileBoard.h"
 #include "game/board/visuals/ColourHelper.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/RuneManager.h"
 #include "support/engine/random/LargestDraw.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/scene/GameSceneTest.h"
 
 namespace {
 
 using testing_support::GameSceneTest;
+using testing_support::SceneBoard;
 
 class CenterToObjectTest : public GameSceneTest {
 protected:
     CenterToObjectTest() {
         engine::Random::ClearQueued();
-        Board().PauseSpawn(true);
+        PauseForge();
         // Effect, symbol, background, magnitudes by tier.
         runes().allRunes = {{RuneEffect::Earnings, "EarnSymbol", "EarnBack", {50}, "", "", ""},
                             {RuneEffect::Haste, "HasteSymbol", "HasteBack", {20}, "", "", ""},
@@ -40,7 +45,7 @@ protected:
     static RuneManager& runes() { return *RuneManager::Instance(); }
     double Gold() const { return Wallet().GetCurrency(Currency::Gold); }
     void SetType(int level, ItemType type) const {
-        Board().allForgeShops[0].shopItems[static_cast<std::size_t>(level)].itemType = type;
+        SceneBoard::EditShop(0).shopItems[static_cast<std::size_t>(level)].itemType = type;
     }
 
     // Points on a sphere of the given diameter: the same extent whatever the item's turn.
@@ -132,10 +137,10 @@ TEST_F(CenterToObjectTest, RuneIconsArePackedAndFollowTheShowRunesOption) {
     EXPECT_EQ(slot.runeDisplays[1].runeFill->color, ColourHelper::Instance()->GetTierColour(Tier::Uncommon));
     EXPECT_FALSE(slot.runeDisplays[2].background->ActiveSelf());
 
-    MergeManager::Flags().showRunes = false;
-    Board().SetupRunes();
+    BoardOptions::Current().showRunes = false;
+    SceneBoard::RefreshRunes();
     EXPECT_FALSE(slot.runeDisplays[0].background->ActiveSelf());
-    MergeManager::Flags().showRunes = true;
+    BoardOptions::Current().showRunes = true;
 }
 
 TEST_F(CenterToObjectTest, HeadwearShowsAtItsOwnSizeAndOtherItemsFillTheTile) {
@@ -168,26 +173,26 @@ TEST_F(CenterToObjectTest, AMeshIsCentredOnItsTile) {
 TEST_F(CenterToObjectTest, TheOldShaderRepaintsAnItemThatCannotBeShownInItsLastColours) {
     CenterToObject& slot = Slot(0);
     slot.SetupAtIndex(2, false);
-    Board().SetUseOldShader(true);
+    SceneBoard::SetUseOldShader(true);
     ColourProfile last;
     last.mainColour = engine::Color::Black();
     slot.Setup(testing_support::Cube(1), last, 2, false);  // colours taken, not yet painted
-    slot.SetupAtIndex(Board().GetMaxIndex() + 1, false);
+    slot.SetupAtIndex(BoardAs<TileBoard>().GetMaxIndex() + 1, false);
     engine::Color painted;
     const auto* renderer = slot.meshFilter->GetComponent<engine::MeshRenderer>();
     EXPECT_TRUE(renderer->GetPropertyBlock().TryGetColor("_BlueFilter", painted));
     EXPECT_EQ(painted, engine::Color::Black());
     EXPECT_TRUE(LogContains("Failed to get data for index: "));
-    Board().SetUseOldShader(false);
+    SceneBoard::SetUseOldShader(false);
 }
 
 TEST_F(CenterToObjectTest, IncrementIndexRaisesTheItemOneLevelUntilTheLast) {
-    const int last = Board().GetMaxIndex();
+    const int last = BoardAs<TileBoard>().GetMaxIndex();
     for (const auto& [from, to] : {std::pair{3, 4}, std::pair{last - 1, last}, std::pair{last, last}}) {
         Slot(0).SetupAtIndex(from, false);
         Slot(0).IncrementIndex();
         EXPECT_EQ(Slot(0).ItemIndex(), to) << from;
-        EXPECT_DOUBLE_EQ(Slot(0).Income(), Board().GetMoneyEarnedAtLevel(to)) << from;
+        EXPECT_DOUBLE_EQ(Slot(0).Income(), BoardAs<TileBoard>().GetMoneyEarnedAtLevel(to)) << from;
         EXPECT_TRUE(Slot(0).IsActive());
     }
 }
@@ -219,7 +224,7 @@ namespace {
 class CenterToObjectDragTest : public CenterToObjectTest {
 protected:
     // Moves and swaps wait while spawning is paused; no frame runs here, so the forge stays idle.
-    CenterToObjectDragTest() { Board().PauseSpawn(false); }
+    CenterToObjectDragTest() { ResumeForge(); }
 
     // Drags slot `from` and lets go over `over` (-1: over nothing).
     void DragOnto(int from, int over) {
@@ -246,7 +251,7 @@ TEST_F(CenterToObjectDragTest, DraggingHighlightsTheItemsOfTheSameLevelUntilTheD
 
 TEST_F(CenterToObjectDragTest, DraggingOutlinesTheItemsOfTheSameLevelUntilTheDrop) {
     SetBoard({2, 2, 3});
-    Board().SetDisplayIndex(2);
+    BoardAs<ForgeSettings>().SetDisplayIndex(2);
     auto outlined = [](const CenterToObject& tile) {
         const auto* outline = tile.MainTransform()->GetGameObject()->GetComponent<engine::OutlineEffect>();
         return outline && outline->Enabled();
@@ -256,7 +261,7 @@ TEST_F(CenterToObjectDragTest, DraggingOutlinesTheItemsOfTheSameLevelUntilTheDro
     EXPECT_TRUE(outlined(Slot(0)));
     EXPECT_TRUE(outlined(Slot(1)));
     EXPECT_FALSE(outlined(Slot(2)));
-    EXPECT_FALSE(outlined(*Board().displayObj)) << "the forge display never highlights";
+    EXPECT_FALSE(outlined(*BoardAs<BoardTiles>().ForgeTile())) << "the forge display never highlights";
     Slot(0).OnEndDrag(pointer);
     EXPECT_FALSE(outlined(Slot(0)));
     EXPECT_FALSE(outlined(Slot(1)));
@@ -319,7 +324,7 @@ protected:
         Slot(0).SetupAtIndex(0, false);  // 5 gold a second
         Slot(0).SetRune(0, Rune(RuneEffect::Fortune, Tier::Common));
     }
-    ~CenterToObjectPopoffTest() override { MergeManager::Flags().showModifiedPopoff = true; }
+    ~CenterToObjectPopoffTest() override { BoardOptions::Current().showModifiedPopoff = true; }
 
     // The texts of slot 0's pop-offs, "" while hidden.
     static std::string Shown(const engine::Behaviour& popoff, const engine::Text* text) {
@@ -328,8 +333,8 @@ protected:
 };
 
 TEST_F(CenterToObjectPopoffTest, EachTilesPopoffsShowItsPaymentAndStreakAsTheOptionSays) {
-    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
-    const auto& mults = Board().popoffParent->GetComponentsInChildren<MultPopoff>(true);
+    const auto& popoffs = SceneBoard::PopoffParent().GetComponentsInChildren<Popoff>(true);
+    const auto& mults = SceneBoard::PopoffParent().GetComponentsInChildren<MultPopoff>(true);
     ASSERT_EQ(popoffs.size(), 12u);
     ASSERT_EQ(mults.size(), 12u);
     struct Case {
@@ -339,7 +344,7 @@ TEST_F(CenterToObjectPopoffTest, EachTilesPopoffsShowItsPaymentAndStreakAsTheOpt
         const char* mult;
     };
     for (const Case& c : {Case{true, 30, "20", "x4"}, Case{false, 70, "5", ""}}) {
-        MergeManager::Flags().showModifiedPopoff = c.modified;
+        BoardOptions::Current().showModifiedPopoff = c.modified;
         mults[0]->GetGameObject()->SetActive(false);
         engine::Random::QueueFloats({0, 0});
         const double before = Gold();
@@ -352,8 +357,8 @@ TEST_F(CenterToObjectPopoffTest, EachTilesPopoffsShowItsPaymentAndStreakAsTheOpt
 }
 
 TEST_F(CenterToObjectPopoffTest, SyncedPopoffsWaitForTheNextSecondAndOffShowsNone) {
-    const auto& popoffs = Board().popoffParent->GetComponentsInChildren<Popoff>(true);
-    Board().popoffStyle = PopoffStyle::Synced;
+    const auto& popoffs = SceneBoard::PopoffParent().GetComponentsInChildren<Popoff>(true);
+    SceneBoard::SetPopoffStyle(PopoffStyle::Synced);
     engine::Random::QueueFloats({0});
     Slot(0).AddOneSecondsIncome();
     EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");
@@ -361,7 +366,7 @@ TEST_F(CenterToObjectPopoffTest, SyncedPopoffsWaitForTheNextSecondAndOffShowsNon
     EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "10");
 
     popoffs[0]->GetGameObject()->SetActive(false);
-    Board().popoffStyle = PopoffStyle::Off;
+    SceneBoard::SetPopoffStyle(PopoffStyle::Off);
     Slot(0).AddOneSecondsIncome();
     AdvanceSeconds(1.0);
     EXPECT_EQ(Shown(*popoffs[0], popoffs[0]->popoffText), "");

@@ -6,11 +6,14 @@
 #include <functional>
 
 #include "engine/random/Random.h"
+#include "game/board/BoardMerges.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ForgeSettings.h"
+#include "game/board/TileBoard.h"
 #include "game/progression/Vault.h"
 #include "support/engine/random/LargestDraw.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -40,26 +43,29 @@ TEST_F(ChanceDrawsTest, AChanceOfOneComesUpOnTheLargestDraw) {
     const Case cases[] = {
         {"a hand merge's gem",
          [this] {
-             Board().SetupGemChance(400);
+             BoardAs<ForgeSettings>().SetupGemChance(400);
              PutItems({1, 1});
          },
-         [this] { Board().Merge(&Tile(1), &Tile(0), false, false); }, [this] { return LuckyGems() == gemsBefore + 1; }},
+         [this] { BoardAs<BoardMerges>().Merge(&Tile(1), &Tile(0), false, false); },
+         [this] { return LuckyGems() == gemsBefore + 1; }},
         {"an automatic merge's gem",
          [this] {
-             Board().SetupGemChance(400);
+             BoardAs<ForgeSettings>().SetupGemChance(400);
              PutItems({1, 1});
          },
-         [this] { Board().Merge(&Tile(1), &Tile(0), false, true); }, [this] { return LuckyGems() == gemsBefore + 1; }},
+         [this] { BoardAs<BoardMerges>().Merge(&Tile(1), &Tile(0), false, true); },
+         [this] { return LuckyGems() == gemsBefore + 1; }},
         {"a higher item",
          [this] {
-             Board().SetupLevelBoostChance(1000);
+             BoardAs<ForgeSettings>().SetupLevelBoostChance(1000);
              PutItems({});
          },
-         [this] { Board().TryAddItem(); }, [this] { return Levels()[0] == Board().EmptyForgeIndex() + 1; }},
+         [] { testing_support::SceneBoard::TryAddItem(); },
+         [this] { return Levels()[0] == BoardAs<TileBoard>().EmptyForgeIndex() + 1; }},
         {"a second item",
          [this] {
-             Board().SetupDoubleChance(400);
-             Board().SetupSpeed(49);
+             BoardAs<ForgeSettings>().SetupDoubleChance(400);
+             BoardAs<ForgeSettings>().SetupSpeed(49);
              PutItems({});
              Step(0.2f);                           // the timer fills
              engine::Random::QueueFloats({0.5f});  // the first item's higher roll

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "game/board/CurrencyTimeValue.h"
-#include "game/board/MergeManager.h"
 #include "game/board/wallet/CurrencyFormatEvent.h"
 #include "game/board/wallet/CurrencyUpdateEvent.h"
+#include "game/board/wallet/NumberStyle.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/board/wallet/WalletSceneTest.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using Game::Economy::CurrencyFormatEvent;
 using Game::Economy::CurrencyTimeValue;
 using Game::Economy::CurrencyUpdateEvent;
+using testing_support::SceneBoard;
 
 class CurrencyDisplayTest : public testing_support::WalletSceneTest {
 protected:
@@ -52,7 +54,7 @@ TEST_F(CurrencyDisplayTest, AFormatEventHandsOnTheWalletsText) {
     std::vector<std::string> texts;
     format->onValueSet.Add([&](const std::string& text) { texts.push_back(text); });
     format->SetValue(1234567);
-    MergeManager::useScientific() = true;
+    NumberStyle::Scientific() = true;
     format->SetValue(1234567);
     EXPECT_EQ(texts, (std::vector<std::string>{"1.23m", "1.23e6"}));
 }
@@ -60,8 +62,8 @@ TEST_F(CurrencyDisplayTest, AFormatEventHandsOnTheWalletsText) {
 class CurrencyTimeValueTest : public CurrencyDisplayTest {
 protected:
     CurrencyTimeValueTest() {
-        board = AddToScene<MergeManager>("Board");
-        board->goldFromOtherShops = 10;
+        board = &SceneBoard::AddBare("Board");
+        SceneBoard::SetGoldFromOtherShops(*board, 10);
         engine::GameObject* label = engine::GameObject::Create("Reward");
         text = label->AddComponent<engine::Text>();
         timeValue = label->AddComponent<CurrencyTimeValue>();
@@ -76,7 +78,7 @@ protected:
 TEST_F(CurrencyTimeValueTest, ShowsMinutesOfIncomeRefreshedOnEachWholeSecond) {
     Step();
     EXPECT_EQ(text->text, "+1.2k");
-    board->goldFromOtherShops = 20;
+    SceneBoard::SetGoldFromOtherShops(*board, 20);
     AdvanceSeconds(0.5);
     EXPECT_EQ(text->text, "+1.2k");
     AdvanceSeconds(0.6);

@@ -8,12 +8,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/TimeSinceAwayHandler.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/screens/SimpleTutorial.h"
 #include "game/screens/UIScreen.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(MergeAndReturnScenarioTest, MergeByDragEarnLeaveAndCollectTheOfflineGold)
     ASSERT_TRUE(away.screen->IsOpen());
     const double offered = away.Amount();
     // A tenth of two hours of the board's income (the stamps keep whole seconds).
-    const double twoHours = Board().GetGoldPerSecond() * 2 * 3600 * static_cast<double>(0.1f);
+    const double twoHours = testing_support::SceneBoard::ItemsGoldPerSecond() * 2 * 3600 * static_cast<double>(0.1f);
     EXPECT_NEAR(offered, twoHours, twoHours * 1e-4);
     EXPECT_TRUE(LogContains("Offline earnings offered: "));
 

@@ -5,12 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "framework/save/SaveValueKinds.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardMerges.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/core/PrestigeState.h"
 #include "game/screens/InGameNotifications.h"
 #include "game/screens/UIManager.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -22,15 +24,15 @@ protected:
         if (!InGameNotifications::Instance())
             engine::GameObject::Create("Notifications")->AddComponent<InGameNotifications>();
         Step();
-        Board().PauseSpawn(true);
+        PauseForge();
     }
 
-    static NewItemDisplay& Reveal() { return *MergeManager::Instance()->newItemScreen; }
+    static NewItemDisplay& Reveal() { return testing_support::SceneBoard::Reveal(); }
     // Two equal items merge by hand into a new highest level.
     void MergeToNewHighest() {
-        const int level = Board().HighestReached();
+        const int level = BoardAs<BoardSlots>().HighestReached();
         PutItems({level, level});
-        Board().Merge(&Tile(0), &Tile(1), false, false);
+        BoardAs<BoardMerges>().Merge(&Tile(0), &Tile(1), false, false);
     }
     void SetLifetimeGold(double gold) const { Wallet().totalGoldEver = gold; }
     static const std::vector<std::string>& Asked() { return InGameNotifications::Instance()->Asked(); }

@@ -7,13 +7,17 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardMerges.h"
+#include "game/board/ForgeSettings.h"
 #include "game/board/OfflineBoard.h"
+#include "game/board/OfflineSettings.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
 using testing_support::BoardPlayTest;
+using testing_support::SceneBoard;
 
 struct Outcome {
     std::vector<int> levels;
@@ -31,30 +35,30 @@ protected:
     static constexpr float SpawnShare = 0.05f;
 
     OfflineReturnSequenceTest() {
-        Board().SetOfflineRate(SpawnShare);
-        Board().SetAutoMergeTime(MinutesOfMerging);
+        BoardAs<OfflineSettings>().SetOfflineRate(SpawnShare);
+        BoardAs<OfflineSettings>().SetAutoMergeTime(MinutesOfMerging);
     }
 
     // The steps of the return, made by the board's own spawns and instant merges.
     void RunOnTheTiles() {
         const OfflineCounts counts =
-            OfflineBoard::Counts(Away, Board().SpawnTime(), SpawnShare, MinutesOfMerging, true);
+            OfflineBoard::Counts(Away, SceneBoard::SpawnTime(), SpawnShare, MinutesOfMerging, true);
         int spawns = counts.spawns, merges = counts.merges;
         for (int cycles = 0; spawns > 0 || merges > 0;) {
             bool acted = false;
-            while (Board().TryAddItem()) {
+            while (SceneBoard::TryAddItem()) {
                 acted = true;
                 if (--spawns <= 0) break;
             }
             if (merges <= 0) break;
-            while (Board().AutoMerge(true)) {
+            while (BoardAs<BoardMerges>().AutoMerge(true)) {
                 acted = true;
                 if (--merges <= 0) break;
             }
             if (!acted || ++cycles > OfflineBoard::MaxCycles) break;
         }
     }
-    void Return() { Board().HandleReturnToShop(engine::Clock::ResistantNow() - engine::TimeSpan::FromSeconds(Away)); }
+    void Return() { SceneBoard::ReturnToShop(engine::Clock::ResistantNow() - engine::TimeSpan::FromSeconds(Away)); }
 
     template <class Steps>
     Outcome Run(const std::vector<int>& board, Steps steps) {
@@ -83,8 +87,8 @@ TEST_F(OfflineReturnSequenceTest, TheReturnEndsAsItsStepsOnTheTilesDo) {
         {"a chance of higher items", {2, -1, 2}, 0, 300},
     };
     for (const Case& c : cases) {
-        Board().SetupGemChance(c.gemChanceLevel);
-        Board().SetupLevelBoostChance(c.higherChanceLevel);
+        BoardAs<ForgeSettings>().SetupGemChance(c.gemChanceLevel);
+        BoardAs<ForgeSettings>().SetupLevelBoostChance(c.higherChanceLevel);
         const Outcome onTheTiles = Run(c.board, [this] { RunOnTheTiles(); });
         EXPECT_EQ(Run(c.board, [this] { Return(); }), onTheTiles) << c.what << ": " << onTheTiles.draws;
         EXPECT_GT(onTheTiles.draws, 0) << c.what;

@@ -6,18 +6,20 @@
 #include "engine/scene/ObjectSearch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardTiles.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
+#include "game/board/ShopListing.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/localisation/Localised.h"
 #include "game/progression/RuneManager.h"
-#include "game/save/SaveManager.h"
 #include "game/screens/UIManager.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
 using testing_support::BoardPlayTest;
+using testing_support::SceneBoard;
 
 class ShopsScreenTest : public BoardPlayTest {
 protected:
@@ -25,14 +27,12 @@ protected:
 
     ShopsScreenTest() {
         Step();
-        Board().PauseSpawn(true);
+        PauseForge();
     }
 
     static ShopsScreen& Screen() { return *engine::FindObjectOfType<ShopsScreen>(true); }
     // The first shop has reached the level the second one asks for.
-    void MakeShop1Unlockable() const {
-        SaveManager::SetInt("weaponDravoHighestThisRound", 5, Board().saveHighestShopItemThisRound);
-    }
+    void MakeShop1Unlockable() const { SceneBoard::StoreHighestThisRound("weaponDravoHighestThisRound", 5); }
     void GiveGold(double gold) const {
         Wallet().AddCurrency(Currency::Gold, gold - Wallet().GetCurrency(Currency::Gold));
     }
@@ -45,11 +45,12 @@ TEST_F(ShopsScreenTest, TheShopsButtonOpensTheScreenOnTheCurrentShop) {
     Tap(*engine::FindObjectOfType<UIManager>()->GetGameObject()->Find("ShopsButton"));
     ASSERT_TRUE(Screen().IsOpen());
     EXPECT_EQ(Screen().SelectedShop(), 0);
-    EXPECT_EQ(Screen().shopTitle->text, Localised::Text(Board().allForgeShops[0].displayName));
+    EXPECT_EQ(Screen().shopTitle->text, Localised::Text(BoardAs<ShopListing>().GetForgeShops()[0].displayName));
     EXPECT_FALSE(Shown(Screen().enterShop)) << "the current shop cannot be entered";
     EXPECT_TRUE(Shown(Screen().inShopText));
     EXPECT_EQ(Screen().perSecond->text, "per second");
-    EXPECT_EQ(Screen().shopSelections[1].name->text, Localised::Text(Board().allForgeShops[1].displayName));
+    EXPECT_EQ(Screen().shopSelections[1].name->text,
+              Localised::Text(BoardAs<ShopListing>().GetForgeShops()[1].displayName));
     EXPECT_FALSE(Shown(Screen().unlock));
 }
 
@@ -84,22 +85,22 @@ TEST_F(ShopsScreenTest, UnlockingPaysSwitchesShopsAndARestartKeepsBothBoards) {
     EXPECT_DOUBLE_EQ(Wallet().GetCurrency(Currency::Gold), 500);
     EXPECT_FALSE(Screen().IsOpen());
     StepFrames(kTransitionFrames);
-    ASSERT_EQ(Board().CurrentShop(), 1);
-    EXPECT_EQ(Board().GetEmptySlots(), SlotCount);
-    Board().PauseSpawn(true);
+    ASSERT_EQ(BoardAs<ShopListing>().CurrentShop(), 1);
+    EXPECT_EQ(BoardAs<BoardTiles>().GetEmptySlots(), SlotCount);
+    PauseForge();
     PutItems({2});
 
     Restart();
-    EXPECT_EQ(Board().CurrentShop(), 1);
+    EXPECT_EQ(BoardAs<ShopListing>().CurrentShop(), 1);
     EXPECT_EQ(Tile(0).ItemIndex(), 2);
-    EXPECT_TRUE(Board().GetShopUnlocked(1));
-    Board().PauseSpawn(true);
+    EXPECT_TRUE(BoardAs<ShopListing>().GetShopUnlocked(1));
+    PauseForge();
     Screen().OpenOnCurrent();
     Screen().Setup(0);
     EXPECT_TRUE(Screen().enterShop->interactable);
     Screen().EnterShop();
     StepFrames(kTransitionFrames);
-    ASSERT_EQ(Board().CurrentShop(), 0);
+    ASSERT_EQ(BoardAs<ShopListing>().CurrentShop(), 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Tile(i).ItemIndex(), 5 - i) << i;
 }
 
@@ -113,7 +114,7 @@ TEST_F(ShopsScreenTest, AKillRightAfterPayingKeepsTheGoldPaidAndTheShopUnlocked)
 
     Killed();
     EXPECT_DOUBLE_EQ(Wallet().GetCurrency(Currency::Gold), 500);
-    EXPECT_TRUE(Board().GetShopUnlocked(1));
+    EXPECT_TRUE(BoardAs<ShopListing>().GetShopUnlocked(1));
 }
 
 TEST_F(ShopsScreenTest, UnlockDoesNothingForAShopTooDearLockedOrAlreadyOpen) {
@@ -133,15 +134,15 @@ TEST_F(ShopsScreenTest, UnlockDoesNothingForAShopTooDearLockedOrAlreadyOpen) {
         Screen().Unlock();
         StepFrames(kTransitionFrames);
         EXPECT_DOUBLE_EQ(Wallet().GetCurrency(Currency::Gold), c.gold) << c.what;
-        EXPECT_EQ(Board().CurrentShop(), 0) << c.what;
-        EXPECT_FALSE(Board().GetShopUnlocked(1)) << c.what;
+        EXPECT_EQ(BoardAs<ShopListing>().CurrentShop(), 0) << c.what;
+        EXPECT_FALSE(BoardAs<ShopListing>().GetShopUnlocked(1)) << c.what;
         Screen().Close();
     }
 }
 
 TEST_F(ShopsScreenTest, RecoveringAnotherShopsRunesPutsThemBackInTheInventory) {
-    SaveManager::SetString("shop1Runes", "0=2|2##", Board().saveShopsRunes);
-    ASSERT_TRUE(Board().HasRunes(1));
+    SceneBoard::StoreShopRunes("shop1Runes", "0=2|2##");
+    ASSERT_TRUE(BoardAs<ShopListing>().HasRunes(1));
     Screen().OpenOnCurrent();
     EXPECT_TRUE(Shown(Screen().shopSelections[1].runeRecover));
     EXPECT_FALSE(Shown(Screen().shopSelections[2].runeRecover));
@@ -152,7 +153,7 @@ TEST_F(ShopsScreenTest, RecoveringAnotherShopsRunesPutsThemBackInTheInventory) {
     Screen().ConfirmRecover();
     EXPECT_FALSE(Screen().recoverRuneScreen->IsOpen());
     EXPECT_EQ(RuneManager::Instance()->GetCount(RuneEffect::Fortune, Tier::Rare), before + 1);
-    EXPECT_FALSE(Board().HasRunes(1));
+    EXPECT_FALSE(BoardAs<ShopListing>().HasRunes(1));
     EXPECT_FALSE(Shown(Screen().shopSelections[1].runeRecover));
 }
 

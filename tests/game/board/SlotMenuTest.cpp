@@ -8,13 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/board/BoardMerges.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/DeleteItemScreen.h"
+#include "game/board/ForgeSettings.h"
 #include "game/board/ItemLibrary.h"
-#include "game/board/MergeManager.h"
+#include "game/board/TileBoard.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/progression/RuneManager.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace {
 
@@ -33,7 +37,7 @@ class SlotMenuTest : public BoardPlayTest {
 protected:
     SlotMenuTest() {
         Step();
-        Board().PauseSpawn(true);
+        PauseForge();
         PutItems({3, 5});
     }
 
@@ -52,14 +56,14 @@ protected:
 };
 
 TEST_F(SlotMenuTest, TappingATileOpensItsMenuWithTheItemButNotWhileSpawningIsPaused) {
-    Board().SelectSlot(1);
+    BoardAs<BoardMerges>().SelectSlot(1);
     EXPECT_FALSE(Menu().IsOpen()) << "spawning is paused";
 
-    Board().PauseSpawn(false);
-    Board().SelectSlot(1);
+    ResumeForge();
+    BoardAs<BoardMerges>().SelectSlot(1);
     ASSERT_TRUE(Menu().IsOpen());
     EXPECT_EQ(Menu().SelectedSlot(), &Tile(1));
-    EXPECT_EQ(Menu().nameText->text, Board().GetName(5));
+    EXPECT_EQ(Menu().nameText->text, BoardAs<BoardSlots>().GetName(5));
     EXPECT_EQ(Menu().itemNumberText->text, "Item No. 6");
     EXPECT_EQ(Menu().runeText->text, "No runes");
     EXPECT_TRUE(Menu().deleteButton->interactable);
@@ -116,9 +120,9 @@ TEST_F(SlotMenuTest, TheLockToggleLocksTheTileForGood) {
     Menu().Open(1);
     EXPECT_FALSE(Menu().slotLocked->IsOn());
     Menu().slotLocked->SetIsOn(true);
-    EXPECT_TRUE(Board().GetSlotLocked(1));
+    EXPECT_TRUE(BoardAs<BoardSlots>().GetSlotLocked(1));
     Restart();
-    EXPECT_TRUE(Board().GetSlotLocked(1));
+    EXPECT_TRUE(BoardAs<BoardSlots>().GetSlotLocked(1));
     Menu().Open(1);
     EXPECT_TRUE(Menu().slotLocked->IsOn());
 }
@@ -143,9 +147,10 @@ TEST_F(SlotMenuTest, DeletingFromTheMenuEmptiesTheTilePaysItsGhostSecondAndShows
     Menu().Open(1);
     Menu().DeleteItem();
     ASSERT_TRUE(DeleteScreen().IsOpen());
-    EXPECT_EQ(DeleteScreen().displayText->text, "Are you sure you want to delete " + Board().GetName(5) + "?");
+    EXPECT_EQ(DeleteScreen().displayText->text,
+              "Are you sure you want to delete " + BoardAs<BoardSlots>().GetName(5) + "?");
     const double gold = Gold();
-    const double ghostSecond = Board().GetMoneyEarnedAtLevel(Board().currentStartIndex);
+    const double ghostSecond = BoardAs<TileBoard>().GetMoneyEarnedAtLevel(BoardAs<ForgeSettings>().ForgeStartIndex());
 
     DeleteScreen().Delete();
     EXPECT_FALSE(DeleteScreen().IsOpen());
@@ -158,7 +163,7 @@ TEST_F(SlotMenuTest, DeletingFromTheMenuEmptiesTheTilePaysItsGhostSecondAndShows
 
 TEST_F(SlotMenuTest, DeletingAnItemLeavesTheTilesRunesInTheirSockets) {
     Tile(1).SetRune(0, Rune(RuneEffect::Fortune, Tier::Rare));
-    Board().DeleteItem(&Tile(1));
+    testing_support::SceneBoard::DeleteItem(Tile(1));
     ASSERT_TRUE(DeleteScreen().IsOpen());
     DeleteScreen().Delete();
     EXPECT_EQ(Tile(1).State(), TileState::Empty);
@@ -178,7 +183,7 @@ TEST_F(SlotMenuTest, TheLibraryOpensAtTheTilesItemAndShowsLevelsAboveTheHighestL
 
     auto* image = engine::GameObject::Create("Picture", library.GetGameObject())->AddComponent<engine::Image>();
     library.displayImage = image;
-    const int highest = Board().HighestReached();
+    const int highest = BoardAs<BoardSlots>().HighestReached();
     library.SelectIndex(highest + 1);
     EXPECT_EQ(library.nameText->text, "Locked");
     EXPECT_TRUE(library.lockedIcon->ActiveSelf());

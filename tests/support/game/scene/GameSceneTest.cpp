@@ -6,11 +6,12 @@
 #include "engine/storage/DataFolders.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/SaveManager.h"
+#include "game/board/BoardSlots.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
+#include "support/game/board/SceneBoard.h"
 
 namespace testing_support {
 
@@ -79,15 +80,17 @@ void GameSceneTest::StartAgain() {
     Boot();
 }
 
-MergeManager& GameSceneTest::Board() const { return *MergeManager::Instance(); }
+MergeManager& GameSceneTest::Board() const { return SceneBoard::Get(); }
 
-void GameSceneTest::PauseForge() const { Board().PauseSpawn(true); }
+void GameSceneTest::PauseForge() const { SceneBoard::PauseForge(true); }
+
+void GameSceneTest::ResumeForge() const { SceneBoard::PauseForge(false); }
 
 CurrencyController& GameSceneTest::Wallet() const { return *CurrencyController::Instance(); }
 
-CenterToObject& GameSceneTest::Slot(int index) const { return *Board().GetSlot(index); }
+CenterToObject& GameSceneTest::Slot(int index) const { return *BoardAs<BoardSlots>().GetSlot(index); }
 
-std::string GameSceneTest::BoardText() const { return Board().GetSaveData(); }
+std::string GameSceneTest::BoardText() const { return SceneBoard::Text(); }
 
 void GameSceneTest::SetBoard(const std::vector<int>& levels) const {
     for (std::size_t i = 0; i < levels.size(); ++i) {

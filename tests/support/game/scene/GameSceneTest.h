@@ -34,8 +34,14 @@ protected:
     ~GameSceneTest() override;
 
     MergeManager& Board() const;
+    // The board through one of its narrow faces (BoardTiles, ForgeSettings, TileBoard ...).
+    template <class Face>
+    Face& BoardAs() const {
+        return *Face::Find();
+    }
     // The forge makes no items until the test starts it again.
     void PauseForge() const;
+    void ResumeForge() const;
     CurrencyController& Wallet() const;
     CenterToObject& Slot(int index) const;
     // The board text of the slots shown.
