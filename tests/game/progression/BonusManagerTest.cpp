@@ -16,18 +16,21 @@
 #include "framework/adverts/AdvertManager.h"
 #include "framework/analytics/AnalyticsHelper.h"
 #include "framework/privacy/GDPRManager.h"
-#include "game/board/MergeManager.h"
+#include "game/board/BoardBoosts.h"
+#include "game/board/TileBoard.h"
 #include "game/board/wallet/CurrencyController.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIScreen.h"
 #include "platform/adverts/AdsMediation.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/platform/adverts/FakeAdsMediation.h"
 
 namespace {
 
 using engine::TimeSpan;
+using testing_support::BoardProbe;
 using testing_support::FakeAdsMediation;
 using Vorn::Adverts::AdvertManager;
 
@@ -38,6 +41,7 @@ protected:
     BonusManagerTest() { AdvertManager::SetManualRemoveAds(true); }
 
     BonusManager& Bonuses() const { return *BonusManager::Instance(); }
+    static double IncomeMultiplier() { return TileBoard::Find()->IncomeMultiplier(); }
     int ItemsOnBoard() const {
         const std::vector<int> levels = Levels();
         return static_cast<int>(std::count_if(levels.begin(), levels.end(), [](int level) { return level >= 0; }));
@@ -63,7 +67,7 @@ protected:
 
 TEST_F(BonusManagerTest, WithAdvertsRemovedEachBonusIsGrantedAtOnceWithoutEvents) {
     PutItems({});
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Bonuses().OpenMenu();
     Bonuses().Fill();
     EXPECT_EQ(ItemsOnBoard(), BonusManager::FillCount);
@@ -78,14 +82,14 @@ TEST_F(BonusManagerTest, WithAdvertsRemovedEachBonusIsGrantedAtOnceWithoutEvents
     EXPECT_TRUE(Bonuses().mergeNotification->ActiveSelf());
     EXPECT_EQ(TextOf(Bonuses().mergeTime), "05:00");
     Bonuses().Double();
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), 2 * income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), 2 * income);
     EXPECT_EQ(TextOf(Bonuses().doubleNotText), "15:00");
     EXPECT_TRUE(Bonuses().IsAnyBonusActive());
     for (const std::string& event : AnalyticsHelper::Sent()) EXPECT_EQ(event.rfind("WatchAd:", 0), std::string::npos);
 }
 
 TEST_F(BonusManagerTest, ARestartRestoresEachBonusFromItsStoredEnd) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Bonuses().Fill();
     Bonuses().Double();
     StartAgainAfter(TimeSpan::FromMinutes(5));
@@ -96,7 +100,7 @@ TEST_F(BonusManagerTest, ARestartRestoresEachBonusFromItsStoredEnd) {
     EXPECT_FALSE(Bonuses().doubleButton->interactable);
     EXPECT_EQ(TextOf(Bonuses().doubleTime), "10:00");
     EXPECT_TRUE(Bonuses().doubleNotification->ActiveSelf());
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), 2 * income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), 2 * income);
 
     // The fill's end was stored at the grant: ten minutes after it the button is back.
     StartAgainAfter(TimeSpan::FromMinutes(5));
@@ -109,11 +113,11 @@ TEST_F(BonusManagerTest, ARestartRestoresEachBonusFromItsStoredEnd) {
     StartAgainAfter(TimeSpan::FromMinutes(6));
     EXPECT_FALSE(Bonuses().IsDoubleActive());
     EXPECT_FALSE(Bonuses().doubleNotification->ActiveSelf());
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
 }
 
 TEST_F(BonusManagerTest, DoubleIncomeStacksAndEndsWhileTheGameRuns) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     const engine::DateTime start = engine::Clock::ResistantNow();
     Bonuses().Double();
     Bonuses().Double();
@@ -123,7 +127,7 @@ TEST_F(BonusManagerTest, DoubleIncomeStacksAndEndsWhileTheGameRuns) {
     EXPECT_EQ(TextOf(Bonuses().doubleTime), "00:01");
     PassSeconds(2);
     EXPECT_FALSE(Bonuses().IsDoubleActive());
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
     EXPECT_TRUE(Bonuses().doubleButton->interactable);
     EXPECT_FALSE(Bonuses().bonusParticles->IsPlaying());
 
@@ -133,12 +137,12 @@ TEST_F(BonusManagerTest, DoubleIncomeStacksAndEndsWhileTheGameRuns) {
 }
 
 TEST_F(BonusManagerTest, StoredEndsThatCannotBeTrueCountAsEnded) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     for (const char* stored : {"soon", "2031:1:1:0:0:0"}) {
         StoreDoubleEnd(stored);
         StartAgainAfter(TimeSpan::Zero());
         EXPECT_FALSE(Bonuses().IsDoubleActive()) << stored;
-        EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income) << stored;
+        EXPECT_DOUBLE_EQ(IncomeMultiplier(), income) << stored;
     }
     EXPECT_TRUE(LogContains("the stored end of double income lies further ahead than it can run"));
 }
@@ -197,9 +201,9 @@ TEST_F(BonusManagerTest, TheDoubleIncomeParticlesStayStillOnALowQualityBoard) {
     EXPECT_TRUE(Bonuses().bonusParticles->IsPlaying());
     StartAgainAfter(TimeSpan::FromMinutes(1));
     EXPECT_TRUE(Bonuses().bonusParticles->IsPlaying());
-    Board().SetPowerSaver(true);
+    BoardProbe::SetPowerSaver(true);
     StartAgainAfter(TimeSpan::FromMinutes(1));
-    ASSERT_TRUE(Board().LowQuality());
+    ASSERT_TRUE(BoardBoosts::Find()->LowQuality());
     EXPECT_TRUE(Bonuses().IsDoubleActive());
     EXPECT_FALSE(Bonuses().bonusParticles->IsPlaying());
 }
@@ -243,23 +247,23 @@ TEST_F(BonusAdvertTest, TheFillEventGoesOutWhenTheAdvertIsAskedForEvenIfItIsClos
 }
 
 TEST_F(BonusAdvertTest, DoubleIncomeAndItsEventFollowAFullView) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Bonuses().Double();
     EXPECT_FALSE(Sent("WatchAd:Bonus_Double"));
     EXPECT_FALSE(Bonuses().IsDoubleActive());
     StepFrames(3);
     EXPECT_TRUE(Sent("WatchAd:Bonus_Double"));
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), 2 * income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), 2 * income);
 }
 
 TEST_F(BonusAdvertTest, AnAdvertWatchedAfterTheBonusesAreGoneGrantsNothing) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Bonuses().Double();
     engine::Destroy(Bonuses().GetGameObject());
     StepFrames(3);
     EXPECT_TRUE(LogContains("was watched after the bonus screen was gone; nothing is granted"));
     EXPECT_FALSE(Sent("WatchAd:Bonus_Double"));
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
 }
 
 }  // namespace

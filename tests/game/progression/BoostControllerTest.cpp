@@ -18,17 +18,19 @@
 #include "framework/adverts/AdvertManager.h"
 #include "framework/analytics/AnalyticsHelper.h"
 #include "framework/privacy/GDPRManager.h"
-#include "game/board/MergeManager.h"
+#include "game/board/TileBoard.h"
 #include "game/progression/StatTracker.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
 #include "platform/adverts/AdsMediation.h"
 #include "support/game/board/BoardPlayTest.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/platform/adverts/FakeAdsMediation.h"
 
 namespace {
 
 using engine::TimeSpan;
+using testing_support::BoardProbe;
 using testing_support::FakeAdsMediation;
 using Vorn::Adverts::AdvertManager;
 
@@ -37,6 +39,7 @@ constexpr const char* RewardedUnit = "7f3a9c21d4e8b605";
 class BoostControllerTest : public testing_support::BoardPlayTest {
 protected:
     BoostController& Boosts() const { return *BoostController::Instance(); }
+    static double IncomeMultiplier() { return TileBoard::Find()->IncomeMultiplier(); }
     // The wait runs out and the next draw gives `type` (Merge through its redraw).
     void OfferBoost(BoostType type) {
         clock->Advance(Boosts().NextBoostTime() - engine::Clock::ResistantNow());
@@ -107,22 +110,22 @@ TEST_F(BoostControllerTest, MergeIsDrawnAgainOnceAndSpeedStaysWithoutASuperOffer
 }
 
 TEST_F(BoostControllerTest, ARunningBoostSetsTheBoardAndUndoesItAtItsEnd) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Boosts().ActivateBoost(BoostType::Income, 4, 20);
     EXPECT_EQ(Boosts().State(), BoostState::Active);
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), 4 * income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), 4 * income);
     EXPECT_TRUE(Boosts().boostTimer->GetGameObject()->ActiveSelf());
     // Most of the time passes in the background: the boost ends with the clock, not the frames.
     clock->Advance(TimeSpan::FromSeconds(21));
     Step();
     EXPECT_EQ(Boosts().State(), BoostState::Waiting);
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
     EXPECT_FALSE(Boosts().boostTimer->GetGameObject()->ActiveSelf());
 
     Boosts().ActivateBoost(BoostType::Merge, 2.7f, 10);
-    EXPECT_EQ(Board().mergeBoost, 2);
+    EXPECT_EQ(BoardProbe::MergeBoost(), 2);
     Pass(10.5, 0.25f);
-    EXPECT_EQ(Board().mergeBoost, 0);
+    EXPECT_EQ(BoardProbe::MergeBoost(), 0);
     const double wait = (Boosts().NextBoostTime() - engine::Clock::ResistantNow()).TotalSeconds();
     EXPECT_GE(wait, BoostController::ShortestWait - 1);
     EXPECT_LE(wait, BoostController::LongestWait);
@@ -171,11 +174,11 @@ TEST_F(BoostControllerTest, WithAdvertsRemovedTheThirdActivationOffersTheSuperBo
     const Boost super = Boosts().GetSuperBoost(BoostType::Income);
     EXPECT_EQ(Boosts().superText->text,
               BoostController::FormatBoostText(BoostType::Income, super.boostData.magnitude, super.boostData.time));
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Boosts().RunSuperBoost();
     EXPECT_EQ(Boosts().State(), BoostState::Active);
     EXPECT_FALSE(Boosts().superScreen->IsOpen());
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), super.boostData.magnitude * income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), super.boostData.magnitude * income);
     EXPECT_EQ(Stat("superBoosts"), 1);
     EXPECT_EQ(Stat("boosts"), 3);
     EXPECT_TRUE(BoostEvents().empty());
@@ -214,12 +217,12 @@ TEST_F(BoostControllerTest, OfferTextsUseTheSingularForOneLevel) {
 }
 
 TEST_F(BoostControllerTest, ARestartBeginsWaitingWithANormalBoard) {
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     OfferBoost(BoostType::Income);
     Boosts().PressActivate();
     Restart();
     EXPECT_EQ(Boosts().State(), BoostState::Waiting);
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
     EXPECT_EQ(Boosts().SuperCountdown(), 1);
 }
 
@@ -286,13 +289,13 @@ TEST_F(BoostAdvertTest, ACancelledSuperAdvertLeavesTheOfferOpenAndSkippingIsRepo
 
 TEST_F(BoostAdvertTest, ASuperAdvertWatchedAfterTheControllerIsGoneGrantsNothing) {
     OfferSuper(BoostType::Income);
-    const double income = Board().IncomeMultiplier();
+    const double income = IncomeMultiplier();
     Boosts().RunSuperBoost();
     engine::Destroy(Boosts().GetGameObject());
     StepFrames(3);
     EXPECT_TRUE(LogContains("the super boost advert was watched after its offer was gone"));
     EXPECT_EQ(Stat("superBoosts"), 0);
-    EXPECT_DOUBLE_EQ(Board().IncomeMultiplier(), income);
+    EXPECT_DOUBLE_EQ(IncomeMultiplier(), income);
     EXPECT_TRUE(BoostEvents().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/FakeClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,13 +10,19 @@
 #include "framework/analytics/AnalyticsHelper.h"
 #include "framework/privacy/GDPRManager.h"
 #include "framework/save/SaveValueKinds.h"
+#include "game/board/BoardEarnings.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/progression/EpicUpgradeController.h"
+#include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
 using engine::TimeSpan;
+using testing_support::BoardProbe;
 using testing_support::FirstStart;
 
 const engine::DateTime ReferenceTime = FirstStart + TimeSpan::FromHours(24);
@@ -26,8 +33,8 @@ protected:
     void SetGems(double gems) const { Wallet()->currentGems = gems; }
     // Gold per second without items on the board.
     void SetIncome(double goldPerSecond) const {
-        ASSERT_EQ(Board()->GetTotalGPS(), 0);
-        Board()->goldFromOtherShops = goldPerSecond;
+        ASSERT_EQ(Earnings().GetTotalGPS(), 0);
+        BoardProbe::SetGoldFromOtherShops(goldPerSecond);
     }
     // The tab open, as the player reaches the store.
     void OpenStore() const {
@@ -133,13 +140,13 @@ TEST_F(EpicUpgradeControllerTest, BuyingSpendsTheGemsGrantsTheItemAndClosesThePo
 
 TEST_F(EpicUpgradeControllerTest, PermanentItemsRaiseTheBoardsMultiplierAndOfflineHours) {
     SetGems(1000);
-    const int offlineHours = Board()->offlineMaxTime;
+    const int offlineHours = BoardProbe::OfflineMaxHours();
     double gemCost = 0;
     ASSERT_TRUE(Store()->Purchase("permaIncome", gemCost));
     EXPECT_EQ(gemCost, 500);
-    EXPECT_DOUBLE_EQ(Board()->GlobalIncomeMultiplier(), 2);
+    EXPECT_DOUBLE_EQ(Earnings().GlobalIncomeMultiplier(), 2);
     ASSERT_TRUE(Store()->Purchase("permaOffline", gemCost));
-    EXPECT_EQ(Board()->offlineMaxTime, offlineHours + 2);
+    EXPECT_EQ(BoardProbe::OfflineMaxHours(), offlineHours + 2);
     EXPECT_DOUBLE_EQ(Gems(), 300);
 }
 

@@ -5,24 +5,34 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/board/Rune.h"
+#include "game/board/ShopListing.h"
+#include "game/board/wallet/CurrencyController.h"
+#include "game/progression/RuneManager.h"
+#include "game/progression/StatTracker.h"
+#include "game/scene/GameScene.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/progression/PrestigeSceneTest.h"
 
 namespace {
 
+using testing_support::BoardProbe;
 using testing_support::GoldFor;
 
 class SoulGemMenuTest : public testing_support::PrestigeSceneTest {
 protected:
     // The first shop with two items and a rune, the second unlocked with an item and a rune.
     void PlayARound(double soulGemsToGain) {
-        board->SelectShop(1, false);
+        BoardProbe::SelectShop(1);
         PutItem(0, 3);
         PutRune(1, Rune(RuneEffect::Haste, Tier::Rare));
-        board->SelectShop(0, false);
+        BoardProbe::SelectShop(0);
         PutItem(0, 5);
         PutItem(3, 2);
         PutRune(2, Rune(RuneEffect::Earnings, Tier::Common));
@@ -98,7 +108,7 @@ TEST_F(SoulGemMenuTest, TheKeepRunesChoiceShowsOnceTheSecondShopIsUnlocked) {
     EXPECT_FALSE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
     menu->ClosePopup();
 
-    board->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     menu->OpenPopup();
     EXPECT_TRUE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
 }
@@ -135,12 +145,12 @@ TEST_P(SoulGemResetTest, PaysTheSoulGemsAndRestartsTheBoards) {
     EXPECT_EQ(wallet->timesReset, 1);
     EXPECT_EQ(stats->GetStat("prestige"), 1);
 
-    EXPECT_EQ(board->CurrentShop(), 0);
+    EXPECT_EQ(Shops().CurrentShop(), 0);
     EXPECT_EQ(ItemsOnBoard(), 0);
-    EXPECT_FALSE(board->GetShopUnlocked(1));
-    EXPECT_EQ(board->HighestThisRound(), 0);
-    EXPECT_TRUE(board->HasRunes(0)) << "the first shop keeps its runes";
-    EXPECT_EQ(board->HasRunes(1), keepRunes);
+    EXPECT_FALSE(Shops().GetShopUnlocked(1));
+    EXPECT_EQ(BoardProbe::HighestThisRound(), 0);
+    EXPECT_TRUE(Shops().HasRunes(0)) << "the first shop keeps its runes";
+    EXPECT_EQ(Shops().HasRunes(1), keepRunes);
     EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), keepRunes ? 0 : 1);
     EXPECT_EQ(runes->GetCount(RuneEffect::Earnings, Tier::Common), 0);
 }
@@ -156,8 +166,8 @@ TEST_F(SoulGemMenuTest, WithoutARuneInventoryTheRunesStayWithTheirShop) {
     LetTheResetRun();
 
     EXPECT_EQ(wallet->soulGems, 33);
-    EXPECT_FALSE(board->GetShopUnlocked(1));
-    EXPECT_TRUE(board->HasRunes(1));
+    EXPECT_FALSE(Shops().GetShopUnlocked(1));
+    EXPECT_TRUE(Shops().HasRunes(1));
     EXPECT_TRUE(LogContains("No rune inventory: the runes of shop1 stay with the shop"));
 }
 
@@ -171,9 +181,9 @@ TEST_F(SoulGemMenuTest, TheResetSurvivesARestart) {
     EXPECT_EQ(wallet->currentGold, 50);
     EXPECT_EQ(wallet->timesReset, 1);
     // The forge's return may have put one new item on the empty board since.
-    EXPECT_NE(board->GetSlot(0)->ItemIndex(), 5);
-    EXPECT_FALSE(board->GetSlot(3)->IsActive());
-    EXPECT_FALSE(board->GetShopUnlocked(1));
+    EXPECT_NE(SlotLevel(0), 5);
+    EXPECT_FALSE(SlotFilled(3));
+    EXPECT_FALSE(Shops().GetShopUnlocked(1));
     EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), 1);
     EXPECT_EQ(stats->GetStat("prestige"), 1);
 }
@@ -230,7 +240,7 @@ TEST_F(SoulGemMenuTest, ASceneLoadedInMidResetDoesNotHoldBackThePopUpsOfTheNext)
 }
 
 TEST_F(SoulGemMenuTest, TheResetFollowsTheToggleAsThePlayerLeftIt) {
-    board->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     menu->OpenPopup();
     menu->leaveRunesToggle->SetIsOn(true);
     menu->ClosePopup();
@@ -239,7 +249,7 @@ TEST_F(SoulGemMenuTest, TheResetFollowsTheToggleAsThePlayerLeftIt) {
     Confirm(false);
     LetTheResetRun();
 
-    EXPECT_FALSE(board->HasRunes(1));
+    EXPECT_FALSE(Shops().HasRunes(1));
     EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), 1);
 }
 

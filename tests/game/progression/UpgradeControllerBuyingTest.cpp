@@ -2,16 +2,22 @@
 
 #include <limits>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/board/ForgeSettings.h"
 #include "game/board/wallet/CurrencyController.h"
+#include "game/progression/StatTracker.h"
+#include "game/progression/UpgradeController.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
+using testing_support::BoardProbe;
 using Upgrade = UpgradeController::Upgrade;
 
 class UpgradeControllerBuyingTest : public testing_support::UpgradeSceneTest {
@@ -43,13 +49,13 @@ TEST_F(UpgradeControllerBuyingTest, ARowButtonBuysOneLevelAndTheBoardTakesIt) {
     UpgradeController* upgrades = Upgrades();
     const double price = upgrades->GetSpeedCost(0);
     SetGold(price + 10);
-    const float spawnTimeBefore = Board()->SpawnTime();
+    const float spawnTimeBefore = BoardProbe::SpawnTime();
     OpenScreen();
 
     upgrades->speedUpgradeSlot.button->Press();
 
     EXPECT_EQ(upgrades->currentSpeedLevel, 1);
-    EXPECT_FLOAT_EQ(Board()->SpawnTime(), spawnTimeBefore - 0.1f);
+    EXPECT_FLOAT_EQ(BoardProbe::SpawnTime(), spawnTimeBefore - 0.1f);
     EXPECT_NEAR(Gold(), 10, 1e-6);
     EXPECT_EQ(Purchases(), 1);
     EXPECT_EQ(*upgrades->saveUpgradeLevels->Value()->Find("weaponDravoUpgrade1"), 1);
@@ -61,7 +67,7 @@ TEST_F(UpgradeControllerBuyingTest, ARowButtonBuysOneLevelAndTheBoardTakesIt) {
 TEST_F(UpgradeControllerBuyingTest, TheForgeRowRaisesTheBoardsForgeLevel) {
     SetGold(Upgrades()->GetForgeCost(0));
     Upgrades()->BuyForge();
-    EXPECT_EQ(Board()->currentStartIndex, 1);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 1);
     EXPECT_EQ(Upgrades()->Level(Upgrade::Forge), 1);
     EXPECT_EQ(Gold(), 0);
 }
@@ -109,7 +115,7 @@ TEST_F(UpgradeControllerBuyingTest, AutoUpgradeBuysALevelOfTheFirstNotifiedAffor
     // In row order the forge comes first once it is notified again.
     upgrades->forgeUpgradeSlot.notificationToggle->SetIsOn(true);
     EXPECT_TRUE(upgrades->AutoUpgrade());
-    EXPECT_EQ(Board()->currentStartIndex, 1);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 1);
     EXPECT_EQ(upgrades->currentDoubleLevel, 1);
 }
 
@@ -119,7 +125,7 @@ TEST_F(UpgradeControllerBuyingTest, QuickUpgradeWithUnlimitedGoldStopsAfter101Pu
     Upgrades()->quickPurchaseButton->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(Purchases(), UpgradeController::QuickUpgradeLimit);
     // The forge to the ladder's end (11), speed to its maximum (49), then gem chance.
-    EXPECT_EQ(Board()->currentStartIndex, 11);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 11);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 49);
     EXPECT_EQ(Upgrades()->currentGemLevel, 41);
 }

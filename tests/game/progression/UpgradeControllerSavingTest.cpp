@@ -4,13 +4,20 @@
 #include <filesystem>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/time/TimeSpan.h"
 #include "engine/ui/Toggle.h"
 #include "framework/save/SaveValueKinds.h"
+#include "game/board/ForgeSettings.h"
+#include "game/board/ShopListing.h"
+#include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
+#include "platform/savefile/TaggedSaveFile.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
+using testing_support::BoardProbe;
 using Upgrade = UpgradeController::Upgrade;
 using testing_support::FirstStart;
 
@@ -42,35 +49,35 @@ TEST_F(UpgradeControllerSavingTest, EachShopKeepsItsLevelsAcrossShopSwitchesAndA
     BuyLevels(Upgrade::Speed, 2);
     BuyLevels(Upgrade::Forge, 1);
 
-    Board()->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     EXPECT_EQ(Upgrades()->costStartIndex, 3);
     EXPECT_FLOAT_EQ(Upgrades()->expMultiplier, 1.2f);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 0);
-    EXPECT_EQ(Board()->currentStartIndex, 0);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 0);
     BuyLevels(Upgrade::Gem, 1);
 
-    Board()->SelectShop(0, false);
+    BoardProbe::SelectShop(0);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 2);
-    EXPECT_EQ(Board()->currentStartIndex, 1);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 1);
     EXPECT_EQ(Upgrades()->currentGemLevel, 0);
 
     auto restarted = Restart(FirstStart + engine::TimeSpan::FromHours(1));
-    EXPECT_EQ(Board()->CurrentShop(), 0);
+    EXPECT_EQ(Shops().CurrentShop(), 0);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 2);
-    EXPECT_EQ(Board()->currentStartIndex, 1);
-    EXPECT_FLOAT_EQ(Board()->SpawnTime(), 5.0f - 0.2f);
-    Board()->SelectShop(1, false);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 1);
+    EXPECT_FLOAT_EQ(BoardProbe::SpawnTime(), 5.0f - 0.2f);
+    BoardProbe::SelectShop(1);
     EXPECT_EQ(Upgrades()->currentGemLevel, 1);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 0);
 }
 
 TEST_F(UpgradeControllerSavingTest, TheDefaultShopDoesNotTakeTheForgeLevelOfTheShopLeft) {
-    Board()->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     BuyLevels(Upgrade::Forge, 2);
-    ASSERT_EQ(Board()->currentStartIndex, 2);
+    ASSERT_EQ(Forge().ForgeStartIndex(), 2);
 
-    Board()->SelectShop(0, false);
-    EXPECT_EQ(Board()->currentStartIndex, 0);
+    BoardProbe::SelectShop(0);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 0);
     EXPECT_EQ(SaveManager::GetInt("weaponDravoUpgrade0", 0, Upgrades()->saveUpgradeLevels), 0);
 }
 
@@ -86,11 +93,11 @@ TEST_F(UpgradeControllerSavingTest, OldKeysOfTheDefaultShopAndLegacyPrefsOfOther
         engine::PlayerPrefs::SetInt("armourUpgrade3", 5);
         engine::PlayerPrefs::Save();
     });
-    EXPECT_EQ(Board()->currentStartIndex, 3);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 3);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 7);
     EXPECT_EQ(Upgrades()->currentGemLevel, 2);
 
-    Board()->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     EXPECT_EQ(Upgrades()->currentDoubleLevel, 5);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("armourUpgrade3"));
 }
@@ -118,25 +125,25 @@ TEST_F(UpgradeControllerSavingTest, StoredLevelsOutsideTheirRangeAreClampedWithA
     });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Board()->SelectShop(c.shop, false);
+        BoardProbe::SelectShop(c.shop);
         EXPECT_EQ(Upgrades()->Level(c.upgrade), c.loaded);
         EXPECT_EQ(LogContains("Stored level " + std::to_string(c.stored) + " of " + c.key), c.stored != c.loaded);
     }
 
-    Board()->SelectShop(0, false);
+    BoardProbe::SelectShop(0);
     EXPECT_TRUE(std::isfinite(Upgrades()->Cost(Upgrade::Forge, Upgrades()->Level(Upgrade::Forge))));
     BuyLevels(Upgrade::Forge, 1);
 }
 
 TEST_F(UpgradeControllerSavingTest, APrestigeResetClearsEveryShopAndWritesTheFileAtOnce) {
     BuyLevels(Upgrade::Double, 2);
-    Board()->SelectShop(1, false);
+    BoardProbe::SelectShop(1);
     BuyLevels(Upgrade::LevelBoost, 1);
     BuyLevels(Upgrade::Forge, 1);
 
     Upgrades()->ResetUpgrades();
 
-    EXPECT_EQ(Board()->currentStartIndex, 0);
+    EXPECT_EQ(Forge().ForgeStartIndex(), 0);
     EXPECT_EQ(Upgrades()->currentLevelBoost, 0);
     const platform::SaveTags tags = FileTags();
     for (const char* shop : {"weaponDravo", "armour"})

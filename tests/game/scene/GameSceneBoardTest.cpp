@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
 #include "game/board/Popoff.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/scene/GameSceneTest.h"
 
 namespace {
@@ -18,10 +18,10 @@ class GameSceneBoardTest : public testing_support::GameSceneTest {};
 // what lies under it, or the player's merge would be lost.
 TEST_F(GameSceneBoardTest, AFloatingGoldTextNeverTakesThePointer) {
     SetBoard({0, 0});
-    Board().popoffStyle = PopoffStyle::Individual;
+    testing_support::BoardProbe::SetPopoffStyle(PopoffStyle::Individual);
     Slot(0).AddOneSecondsIncome();
     const Popoff* shown = nullptr;
-    for (const Popoff* popoff : Board().popoffParent->GetComponentsInChildren<Popoff>(true))
+    for (const Popoff* popoff : testing_support::BoardProbe::PopoffParent().GetComponentsInChildren<Popoff>(true))
         if (popoff->GetGameObject()->ActiveSelf()) shown = popoff;
     ASSERT_NE(shown, nullptr);
     const auto* rect = shown->GetComponent<engine::RectTransform>();

@@ -5,10 +5,10 @@
 
 #include "engine/time/FakeClock.h"
 #include "engine/ui/Text.h"
-#include "game/board/MergeManager.h"
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameScene.h"
 #include "support/framework/core/FrameworkTest.h"
+#include "support/game/board/BoardProbe.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         AddScene(GameScene::Name, [tuning](engine::Scene& scene) { GameScene::Build(scene, tuning); });
         LoadNow(GameScene::Name);
         StepFrames(2);
-        return *MergeManager::Instance()->GetComponent<UpgradeController>();
+        return testing_support::BoardUpgrades();
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(GameSceneUpgradesTest, TheSpeedRowDescribesTheBoardsForge) {
     upgrades.SetupScreen();
     ASSERT_NE(upgrades.speedUpgradeSlot.descriptionText, nullptr);
     EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText->text, "Forges an item every 5 s");
-    EXPECT_FLOAT_EQ(MergeManager::Instance()->SpawnTime(), 5);
+    EXPECT_FLOAT_EQ(testing_support::BoardProbe::SpawnTime(), 5);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -40,7 +40,7 @@ TEST_F(GameSceneUpgradesTest, ASlowerForgeThanTheSpeedRowLeavesNoDescriptions) {
     UpgradeController& upgrades = BuildWithForgeOf(8);
     EXPECT_TRUE(LogContains("Tuning/Upgrades.json: rows[1]: says 5 seconds at level 1 where the forge spawns every 8"));
     EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText, nullptr);
-    EXPECT_FLOAT_EQ(MergeManager::Instance()->SpawnTime(), 8);
+    EXPECT_FLOAT_EQ(testing_support::BoardProbe::SpawnTime(), 8);
 }
 
 }  // namespace

@@ -3,33 +3,28 @@
 // tuning of the game scene tests, its texts in English, on a frozen clock. The forge is paused after start, so only the
 // test puts items on the board. Restart() starts the game again over the same data folder.
 
+#include <cmath>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/loop/Application.h"
-#include "engine/scene/GameObject.h"
-#include "engine/storage/DataFolders.h"
-#include "engine/time/FakeClock.h"
-#include "engine/ui/Button.h"
-#include "framework/general/ObjectFinder.h"
-#include "framework/save/SaveManager.h"
-#include "game/board/CenterToObject.h"
-#include "game/board/MergeManager.h"
-#include "game/board/wallet/CurrencyController.h"
-#include "game/progression/RuneManager.h"
-#include "game/progression/SoulGemMenu.h"
-#include "game/progression/SoulGemShop.h"
-#include "game/progression/StatTracker.h"
-#include "game/save/SaveManager.h"
-#include "game/scene/GameScene.h"
-#include "game/screens/AudioManager.h"
+#include "game/progression/SoulShopItem.h"
 #include "support/TemporaryFolder.h"
 #include "support/framework/core/FrameworkTest.h"
-#include "support/game/scene/GameSceneTest.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class Scene;
+}  // namespace engine
+class CurrencyController;
+class Rune;
+class RuneManager;
+class ShopListing;
+class SoulGemMenu;
+class SoulGemShop;
+class StatTracker;
 
 namespace testing_support {
 
@@ -46,69 +41,32 @@ protected:
 
     // The player leaves (everything is written), and the game starts again over the same folder.
     // The returned runtime is current while it lives.
-    std::unique_ptr<engine::Runtime> Restart() {
-        GoToBackground();
-        auto next = FreshRuntime();
-        Boot();
-        return next;
-    }
-
+    std::unique_ptr<engine::Runtime> Restart();
     // The game stops right after the next autosave, without leaving first.
-    std::unique_ptr<engine::Runtime> StopAfterAnAutosave() {
-        Vorn::Save::SaveManager::SaveAll();
-        SaveManager::Save();
-        auto next = FreshRuntime();
-        Boot();
-        return next;
-    }
+    std::unique_ptr<engine::Runtime> StopAfterAnAutosave();
 
-    void PutItem(int slot, int level) { board->GetSlot(slot)->SetupAtIndex(level, false); }
-    void PutRune(int slot, const Rune& rune) {
-        board->GetSlot(slot)->SetRune(0, rune);
-        board->SaveRunes();
-    }
-    int ItemsOnBoard() const {
-        int count = 0;
-        for (const CenterToObject* slot : board->allSlots) count += slot->IsActive() ? 1 : 0;
-        return count;
-    }
+    // The board's shops as prestige resets them.
+    ShopListing& Shops() const;
+    void PutItem(int slot, int level) const;
+    void PutRune(int slot, const Rune& rune) const;
+    int ItemsOnBoard() const;
+    // Whether a slot holds an item, and the item level the slot keeps.
+    bool SlotFilled(int slot) const;
+    int SlotLevel(int slot) const;
     // A button of the scene by its object's name (inactive ones too).
-    static engine::Button* Control(std::string_view name) {
-        for (engine::Button* button : ObjectFinder::FindAllObjectsOfType<engine::Button>())
-            if (button->GetGameObject()->Name() == name) return button;
-        return nullptr;
-    }
+    static engine::Button* Control(std::string_view name);
 
     TemporaryFolder folder;
     engine::AudioSource* effects = nullptr;
     CurrencyController* wallet = nullptr;
     StatTracker* stats = nullptr;
     RuneManager* runes = nullptr;
-    MergeManager* board = nullptr;
     SoulGemMenu* menu = nullptr;
     SoulGemShop* shop = nullptr;
 
 private:
-    void Boot() {
-        engine::DataFolders::SetPersistent(folder.Path());
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        engine::FakeClock::Install({2024, 1, 1, 12, 0, 0});
-        AddScene(GameScene::Name, [this](engine::Scene& scene) { Build(scene); });
-        LoadNow(GameScene::Name);
-        effects = AudioManager::Instance()->audioSource.Get();
-        wallet = CurrencyController::Instance();
-        stats = StatTracker::Instance();
-        runes = RuneManager::Instance();
-        board = MergeManager::Instance();
-        board->PauseSpawn(true);
-    }
-
-    void Build(engine::Scene& scene) {
-        GameScene::Build(scene, TestTuning());
-        menu = ObjectFinder::FindObjectOfType<SoulGemMenu>();
-        shop = ObjectFinder::FindObjectOfType<SoulGemShop>();
-        if (shopItems) shop->soulShopItems = *shopItems;
-    }
+    void Boot();
+    void Build(engine::Scene& scene);
 
     std::optional<std::vector<SoulShopItem>> shopItems;
 };
