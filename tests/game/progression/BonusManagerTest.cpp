@@ -24,14 +24,14 @@
 #include "game/screens/UIScreen.h"
 #include "platform/adverts/AdsMediation.h"
 #include "support/game/board/BoardPlayTest.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/platform/adverts/FakeAdsMediation.h"
 
 namespace {
 
 using engine::TimeSpan;
-using testing_support::BoardProbe;
 using testing_support::FakeAdsMediation;
+using testing_support::SceneBoard;
 using Vorn::Adverts::AdvertManager;
 
 constexpr const char* RewardedUnit = "7f3a9c21d4e8b605";
@@ -201,7 +201,7 @@ TEST_F(BonusManagerTest, TheDoubleIncomeParticlesStayStillOnALowQualityBoard) {
     EXPECT_TRUE(Bonuses().bonusParticles->IsPlaying());
     StartAgainAfter(TimeSpan::FromMinutes(1));
     EXPECT_TRUE(Bonuses().bonusParticles->IsPlaying());
-    BoardProbe::SetPowerSaver(true);
+    SceneBoard::SetPowerSaver(true);
     StartAgainAfter(TimeSpan::FromMinutes(1));
     ASSERT_TRUE(BoardBoosts::Find()->LowQuality());
     EXPECT_TRUE(Bonuses().IsDoubleActive());

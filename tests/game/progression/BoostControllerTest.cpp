@@ -24,14 +24,14 @@
 #include "game/screens/UIScreen.h"
 #include "platform/adverts/AdsMediation.h"
 #include "support/game/board/BoardPlayTest.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/platform/adverts/FakeAdsMediation.h"
 
 namespace {
 
 using engine::TimeSpan;
-using testing_support::BoardProbe;
 using testing_support::FakeAdsMediation;
+using testing_support::SceneBoard;
 using Vorn::Adverts::AdvertManager;
 
 constexpr const char* RewardedUnit = "7f3a9c21d4e8b605";
@@ -123,9 +123,9 @@ TEST_F(BoostControllerTest, ARunningBoostSetsTheBoardAndUndoesItAtItsEnd) {
     EXPECT_FALSE(Boosts().boostTimer->GetGameObject()->ActiveSelf());
 
     Boosts().ActivateBoost(BoostType::Merge, 2.7f, 10);
-    EXPECT_EQ(BoardProbe::MergeBoost(), 2);
+    EXPECT_EQ(SceneBoard::MergeBoost(), 2);
     Pass(10.5, 0.25f);
-    EXPECT_EQ(BoardProbe::MergeBoost(), 0);
+    EXPECT_EQ(SceneBoard::MergeBoost(), 0);
     const double wait = (Boosts().NextBoostTime() - engine::Clock::ResistantNow()).TotalSeconds();
     EXPECT_GE(wait, BoostController::ShortestWait - 1);
     EXPECT_LE(wait, BoostController::LongestWait);

@@ -16,14 +16,14 @@
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
 #include "game/screens/UIScreen.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
 using engine::TimeSpan;
-using testing_support::BoardProbe;
 using testing_support::FirstStart;
+using testing_support::SceneBoard;
 
 const engine::DateTime ReferenceTime = FirstStart + TimeSpan::FromHours(24);
 
@@ -34,7 +34,7 @@ protected:
     // Gold per second without items on the board.
     void SetIncome(double goldPerSecond) const {
         ASSERT_EQ(Earnings().GetTotalGPS(), 0);
-        BoardProbe::SetGoldFromOtherShops(goldPerSecond);
+        SceneBoard::SetGoldFromOtherShops(goldPerSecond);
     }
     // The tab open, as the player reaches the store.
     void OpenStore() const {
@@ -140,13 +140,13 @@ TEST_F(EpicUpgradeControllerTest, BuyingSpendsTheGemsGrantsTheItemAndClosesThePo
 
 TEST_F(EpicUpgradeControllerTest, PermanentItemsRaiseTheBoardsMultiplierAndOfflineHours) {
     SetGems(1000);
-    const int offlineHours = BoardProbe::OfflineMaxHours();
+    const int offlineHours = SceneBoard::OfflineMaxHours();
     double gemCost = 0;
     ASSERT_TRUE(Store()->Purchase("permaIncome", gemCost));
     EXPECT_EQ(gemCost, 500);
     EXPECT_DOUBLE_EQ(Earnings().GlobalIncomeMultiplier(), 2);
     ASSERT_TRUE(Store()->Purchase("permaOffline", gemCost));
-    EXPECT_EQ(BoardProbe::OfflineMaxHours(), offlineHours + 2);
+    EXPECT_EQ(SceneBoard::OfflineMaxHours(), offlineHours + 2);
     EXPECT_DOUBLE_EQ(Gems(), 300);
 }
 

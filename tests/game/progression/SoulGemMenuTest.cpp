@@ -17,22 +17,22 @@
 #include "game/progression/RuneManager.h"
 #include "game/progression/StatTracker.h"
 #include "game/scene/GameScene.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/PrestigeSceneTest.h"
 
 namespace {
 
-using testing_support::BoardProbe;
 using testing_support::GoldFor;
+using testing_support::SceneBoard;
 
 class SoulGemMenuTest : public testing_support::PrestigeSceneTest {
 protected:
     // The first shop with two items and a rune, the second unlocked with an item and a rune.
     void PlayARound(double soulGemsToGain) {
-        BoardProbe::SelectShop(1);
+        SceneBoard::SelectShop(1);
         PutItem(0, 3);
         PutRune(1, Rune(RuneEffect::Haste, Tier::Rare));
-        BoardProbe::SelectShop(0);
+        SceneBoard::SelectShop(0);
         PutItem(0, 5);
         PutItem(3, 2);
         PutRune(2, Rune(RuneEffect::Earnings, Tier::Common));
@@ -108,7 +108,7 @@ TEST_F(SoulGemMenuTest, TheKeepRunesChoiceShowsOnceTheSecondShopIsUnlocked) {
     EXPECT_FALSE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
     menu->ClosePopup();
 
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     menu->OpenPopup();
     EXPECT_TRUE(menu->leaveRunesToggle->GetGameObject()->ActiveSelf());
 }
@@ -148,7 +148,7 @@ TEST_P(SoulGemResetTest, PaysTheSoulGemsAndRestartsTheBoards) {
     EXPECT_EQ(Shops().CurrentShop(), 0);
     EXPECT_EQ(ItemsOnBoard(), 0);
     EXPECT_FALSE(Shops().GetShopUnlocked(1));
-    EXPECT_EQ(BoardProbe::HighestThisRound(), 0);
+    EXPECT_EQ(SceneBoard::HighestThisRound(), 0);
     EXPECT_TRUE(Shops().HasRunes(0)) << "the first shop keeps its runes";
     EXPECT_EQ(Shops().HasRunes(1), keepRunes);
     EXPECT_EQ(runes->GetCount(RuneEffect::Haste, Tier::Rare), keepRunes ? 0 : 1);
@@ -240,7 +240,7 @@ TEST_F(SoulGemMenuTest, ASceneLoadedInMidResetDoesNotHoldBackThePopUpsOfTheNext)
 }
 
 TEST_F(SoulGemMenuTest, TheResetFollowsTheToggleAsThePlayerLeftIt) {
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     menu->OpenPopup();
     menu->leaveRunesToggle->SetIsOn(true);
     menu->ClosePopup();

@@ -10,12 +10,12 @@
 #include "game/progression/SoulGemMenu.h"
 #include "game/progression/SoulUpgradeSlot.h"
 #include "game/save/SaveManager.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/PrestigeSceneTest.h"
 
 namespace {
 
-using testing_support::BoardProbe;
+using testing_support::SceneBoard;
 
 SoulShopItem Item(SoulUpgrade type, std::vector<float> modifiers, float displayMultiplier = 1) {
     static const char* const keys[] = {"soul_autoMerge", "soul_offlineEarnings", "soul_offlineForge"};
@@ -62,9 +62,9 @@ TEST(SoulGemShopCostTest, PricesByLevelAndNothingForSaleBeyond) {
 }
 
 TEST_F(SoulGemShopTest, StartGivesTheBoardTheModifierOfEveryStoredLevelLevelZeroToo) {
-    EXPECT_EQ(BoardProbe::MinutesToAutoMerge(), 5);
-    EXPECT_EQ(BoardProbe::OfflineMultiplier(), 0.25f);
-    EXPECT_EQ(BoardProbe::OfflineSpawnRate(), 0.2f);
+    EXPECT_EQ(SceneBoard::MinutesToAutoMerge(), 5);
+    EXPECT_EQ(SceneBoard::OfflineMultiplier(), 0.25f);
+    EXPECT_EQ(SceneBoard::OfflineSpawnRate(), 0.2f);
     EXPECT_EQ(shop->Item(SoulUpgrade::AutoMerge)->MaxLevel(), 2) << "the first item of a type wins";
 }
 
@@ -93,7 +93,7 @@ TEST_F(SoulGemShopTest, BuyingALevelSpendsItsPriceAndWritesTheNextModifier) {
     EXPECT_EQ(wallet->soulGems, 0);
     EXPECT_EQ(wallet->soulMultiplier, 1);
     EXPECT_EQ(Level(SoulUpgrade::AutoMerge), 1);
-    EXPECT_EQ(BoardProbe::MinutesToAutoMerge(), 30);
+    EXPECT_EQ(SceneBoard::MinutesToAutoMerge(), 30);
     EXPECT_EQ(SoulGemShop::SoulUpgradesBought(), 1);
     EXPECT_EQ(Row(SoulUpgrade::AutoMerge)->level->text, "1");
     EXPECT_EQ(Row(SoulUpgrade::AutoMerge)->cost->text, "100k");
@@ -108,7 +108,7 @@ TEST_F(SoulGemShopTest, TooFewSoulGemsBuyNothing) {
 
     EXPECT_EQ(wallet->soulGems, 4999);
     EXPECT_EQ(Level(SoulUpgrade::OfflineForge), 0);
-    EXPECT_EQ(BoardProbe::OfflineSpawnRate(), 0.2f);
+    EXPECT_EQ(SceneBoard::OfflineSpawnRate(), 0.2f);
     EXPECT_EQ(SoulGemShop::SoulUpgradesBought(), 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SoulGemShopTest, AnItemOfThreeModifiersStopsAtLevelTwo) {
 
     EXPECT_EQ(Level(SoulUpgrade::AutoMerge), 2);
     EXPECT_EQ(wallet->soulGems, 20000000);
-    EXPECT_EQ(BoardProbe::MinutesToAutoMerge(), 60);
+    EXPECT_EQ(SceneBoard::MinutesToAutoMerge(), 60);
     EXPECT_EQ(Row(SoulUpgrade::AutoMerge)->cost->text, "MAX");
     EXPECT_FALSE(Row(SoulUpgrade::AutoMerge)->buyButton->interactable);
 }
@@ -133,8 +133,8 @@ TEST_F(SoulGemShopTest, LevelsPurchasesAndTheSoulGemsLeftSurviveARestart) {
     EXPECT_EQ(Level(SoulUpgrade::OfflineEarnings), 2);
     EXPECT_EQ(Level(SoulUpgrade::OfflineForge), 1);
     EXPECT_EQ(Level(SoulUpgrade::AutoMerge), 0);
-    EXPECT_EQ(BoardProbe::OfflineMultiplier(), 0.75f);
-    EXPECT_EQ(BoardProbe::OfflineSpawnRate(), 0.3f);
+    EXPECT_EQ(SceneBoard::OfflineMultiplier(), 0.75f);
+    EXPECT_EQ(SceneBoard::OfflineSpawnRate(), 0.3f);
     EXPECT_EQ(SoulGemShop::SoulUpgradesBought(), 3);
     EXPECT_EQ(wallet->soulGems, 200000 - 5000 - 100000 - 5000);
     EXPECT_EQ(Row(SoulUpgrade::OfflineEarnings)->level->text, "2");
@@ -160,7 +160,7 @@ TEST_F(SoulGemShopTest, APrestigeResetKeepsTheUpgrades) {
 
     EXPECT_EQ(wallet->soulGems, 25);
     EXPECT_EQ(Level(SoulUpgrade::AutoMerge), 1);
-    EXPECT_EQ(BoardProbe::MinutesToAutoMerge(), 30);
+    EXPECT_EQ(SceneBoard::MinutesToAutoMerge(), 30);
 }
 
 TEST_F(SoulGemShopTest, AStoredLevelBelowZeroCountsAsLevelZero) {
@@ -168,7 +168,7 @@ TEST_F(SoulGemShopTest, AStoredLevelBelowZeroCountsAsLevelZero) {
     auto restarted = Restart();
 
     EXPECT_EQ(Level(SoulUpgrade::OfflineEarnings), 0);
-    EXPECT_EQ(BoardProbe::OfflineMultiplier(), 0.25f);
+    EXPECT_EQ(SceneBoard::OfflineMultiplier(), 0.25f);
     EXPECT_TRUE(LogContains("Stored level -3 of OfflineEarnings"));
     wallet->soulGems = 5000;
     shop->Upgrade(SoulUpgrade::OfflineEarnings);

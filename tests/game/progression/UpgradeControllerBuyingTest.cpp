@@ -12,12 +12,12 @@
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveValueIntDictionary.h"
 #include "game/screens/UIScreen.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
-using testing_support::BoardProbe;
+using testing_support::SceneBoard;
 using Upgrade = UpgradeController::Upgrade;
 
 class UpgradeControllerBuyingTest : public testing_support::UpgradeSceneTest {
@@ -49,13 +49,13 @@ TEST_F(UpgradeControllerBuyingTest, ARowButtonBuysOneLevelAndTheBoardTakesIt) {
     UpgradeController* upgrades = Upgrades();
     const double price = upgrades->GetSpeedCost(0);
     SetGold(price + 10);
-    const float spawnTimeBefore = BoardProbe::SpawnTime();
+    const float spawnTimeBefore = SceneBoard::SpawnTime();
     OpenScreen();
 
     upgrades->speedUpgradeSlot.button->Press();
 
     EXPECT_EQ(upgrades->currentSpeedLevel, 1);
-    EXPECT_FLOAT_EQ(BoardProbe::SpawnTime(), spawnTimeBefore - 0.1f);
+    EXPECT_FLOAT_EQ(SceneBoard::SpawnTime(), spawnTimeBefore - 0.1f);
     EXPECT_NEAR(Gold(), 10, 1e-6);
     EXPECT_EQ(Purchases(), 1);
     EXPECT_EQ(*upgrades->saveUpgradeLevels->Value()->Find("weaponDravoUpgrade1"), 1);

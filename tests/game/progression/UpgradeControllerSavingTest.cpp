@@ -12,12 +12,12 @@
 #include "game/progression/UpgradeController.h"
 #include "game/save/SaveManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
 
-using testing_support::BoardProbe;
+using testing_support::SceneBoard;
 using Upgrade = UpgradeController::Upgrade;
 using testing_support::FirstStart;
 
@@ -49,14 +49,14 @@ TEST_F(UpgradeControllerSavingTest, EachShopKeepsItsLevelsAcrossShopSwitchesAndA
     BuyLevels(Upgrade::Speed, 2);
     BuyLevels(Upgrade::Forge, 1);
 
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     EXPECT_EQ(Upgrades()->costStartIndex, 3);
     EXPECT_FLOAT_EQ(Upgrades()->expMultiplier, 1.2f);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 0);
     EXPECT_EQ(Forge().ForgeStartIndex(), 0);
     BuyLevels(Upgrade::Gem, 1);
 
-    BoardProbe::SelectShop(0);
+    SceneBoard::SelectShop(0);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 2);
     EXPECT_EQ(Forge().ForgeStartIndex(), 1);
     EXPECT_EQ(Upgrades()->currentGemLevel, 0);
@@ -65,18 +65,18 @@ TEST_F(UpgradeControllerSavingTest, EachShopKeepsItsLevelsAcrossShopSwitchesAndA
     EXPECT_EQ(Shops().CurrentShop(), 0);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 2);
     EXPECT_EQ(Forge().ForgeStartIndex(), 1);
-    EXPECT_FLOAT_EQ(BoardProbe::SpawnTime(), 5.0f - 0.2f);
-    BoardProbe::SelectShop(1);
+    EXPECT_FLOAT_EQ(SceneBoard::SpawnTime(), 5.0f - 0.2f);
+    SceneBoard::SelectShop(1);
     EXPECT_EQ(Upgrades()->currentGemLevel, 1);
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 0);
 }
 
 TEST_F(UpgradeControllerSavingTest, TheDefaultShopDoesNotTakeTheForgeLevelOfTheShopLeft) {
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     BuyLevels(Upgrade::Forge, 2);
     ASSERT_EQ(Forge().ForgeStartIndex(), 2);
 
-    BoardProbe::SelectShop(0);
+    SceneBoard::SelectShop(0);
     EXPECT_EQ(Forge().ForgeStartIndex(), 0);
     EXPECT_EQ(SaveManager::GetInt("weaponDravoUpgrade0", 0, Upgrades()->saveUpgradeLevels), 0);
 }
@@ -97,7 +97,7 @@ TEST_F(UpgradeControllerSavingTest, OldKeysOfTheDefaultShopAndLegacyPrefsOfOther
     EXPECT_EQ(Upgrades()->currentSpeedLevel, 7);
     EXPECT_EQ(Upgrades()->currentGemLevel, 2);
 
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     EXPECT_EQ(Upgrades()->currentDoubleLevel, 5);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("armourUpgrade3"));
 }
@@ -125,19 +125,19 @@ TEST_F(UpgradeControllerSavingTest, StoredLevelsOutsideTheirRangeAreClampedWithA
     });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        BoardProbe::SelectShop(c.shop);
+        SceneBoard::SelectShop(c.shop);
         EXPECT_EQ(Upgrades()->Level(c.upgrade), c.loaded);
         EXPECT_EQ(LogContains("Stored level " + std::to_string(c.stored) + " of " + c.key), c.stored != c.loaded);
     }
 
-    BoardProbe::SelectShop(0);
+    SceneBoard::SelectShop(0);
     EXPECT_TRUE(std::isfinite(Upgrades()->Cost(Upgrade::Forge, Upgrades()->Level(Upgrade::Forge))));
     BuyLevels(Upgrade::Forge, 1);
 }
 
 TEST_F(UpgradeControllerSavingTest, APrestigeResetClearsEveryShopAndWritesTheFileAtOnce) {
     BuyLevels(Upgrade::Double, 2);
-    BoardProbe::SelectShop(1);
+    SceneBoard::SelectShop(1);
     BuyLevels(Upgrade::LevelBoost, 1);
     BuyLevels(Upgrade::Forge, 1);
 

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/CenterToObject.h"
 #include "game/board/Popoff.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/scene/GameSceneTest.h"
 
 namespace {
@@ -18,10 +18,10 @@ class GameSceneBoardTest : public testing_support::GameSceneTest {};
 // what lies under it, or the player's merge would be lost.
 TEST_F(GameSceneBoardTest, AFloatingGoldTextNeverTakesThePointer) {
     SetBoard({0, 0});
-    testing_support::BoardProbe::SetPopoffStyle(PopoffStyle::Individual);
+    testing_support::SceneBoard::SetPopoffStyle(PopoffStyle::Individual);
     Slot(0).AddOneSecondsIncome();
     const Popoff* shown = nullptr;
-    for (const Popoff* popoff : testing_support::BoardProbe::PopoffParent().GetComponentsInChildren<Popoff>(true))
+    for (const Popoff* popoff : testing_support::SceneBoard::PopoffParent().GetComponentsInChildren<Popoff>(true))
         if (popoff->GetGameObject()->ActiveSelf()) shown = popoff;
     ASSERT_NE(shown, nullptr);
     const auto* rect = shown->GetComponent<engine::RectTransform>();

@@ -8,7 +8,7 @@
 #include "game/progression/UpgradeController.h"
 #include "game/scene/GameScene.h"
 #include "support/framework/core/FrameworkTest.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/progression/UpgradeSceneTest.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(GameSceneUpgradesTest, TheSpeedRowDescribesTheBoardsForge) {
     upgrades.SetupScreen();
     ASSERT_NE(upgrades.speedUpgradeSlot.descriptionText, nullptr);
     EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText->text, "Forges an item every 5 s");
-    EXPECT_FLOAT_EQ(testing_support::BoardProbe::SpawnTime(), 5);
+    EXPECT_FLOAT_EQ(testing_support::SceneBoard::SpawnTime(), 5);
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
@@ -40,7 +40,7 @@ TEST_F(GameSceneUpgradesTest, ASlowerForgeThanTheSpeedRowLeavesNoDescriptions) {
     UpgradeController& upgrades = BuildWithForgeOf(8);
     EXPECT_TRUE(LogContains("Tuning/Upgrades.json: rows[1]: says 5 seconds at level 1 where the forge spawns every 8"));
     EXPECT_EQ(upgrades.speedUpgradeSlot.descriptionText, nullptr);
-    EXPECT_FLOAT_EQ(testing_support::BoardProbe::SpawnTime(), 8);
+    EXPECT_FLOAT_EQ(testing_support::SceneBoard::SpawnTime(), 8);
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ void SceneBoard::SetGoldFromOtherShops(MergeManager& board, double goldPerSecond
     board.goldFromOtherShops = goldPerSecond;
 }
 
+void SceneBoard::SetGoldFromOtherShops(double goldPerSecond) { SetGoldFromOtherShops(Get(), goldPerSecond); }
+
+int SceneBoard::HighestThisRound() { return Get().HighestThisRound(); }
+
+int SceneBoard::OfflineMaxHours() { return Get().offlineMaxTime; }
+
+float SceneBoard::MinutesToAutoMerge() { return Get().minutesToAutoMerge; }
+
+float SceneBoard::OfflineMultiplier() { return Get().offlineMultiplier; }
+
+float SceneBoard::OfflineSpawnRate() { return Get().offlineSpawnRate; }
+
+int SceneBoard::MergeBoost() { return Get().mergeBoost; }
+
+void SceneBoard::SetPowerSaver(bool value) { Get().SetPowerSaver(value); }
+
 void SceneBoard::SetUseOldShader(bool value) { Get().SetUseOldShader(value); }
 
 void SceneBoard::SetPopoffStyle(PopoffStyle style) { Get().popoffStyle = style; }

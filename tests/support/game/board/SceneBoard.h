@@ -55,10 +55,22 @@ public:
     static double ItemsGoldPerSecond();
     // The return to the shop left at `timeLeft`.
     static void ReturnToShop(const engine::DateTime& timeLeft);
+    static void SetGoldFromOtherShops(double goldPerSecond);
     static void SetGoldFromOtherShops(MergeManager& board, double goldPerSecond);
+    static int HighestThisRound();
+
+    // ---- What the upgrades and boosts leave on the board
+    // The longest absence that earns, in hours.
+    static int OfflineMaxHours();
+    static float MinutesToAutoMerge();
+    static float OfflineMultiplier();
+    static float OfflineSpawnRate();
+    static int MergeBoost();
 
     // ---- Looks
     static void SetUseOldShader(bool value);
+    static void SetPowerSaver(bool value);
+    // The style alone, as the board holds it, without the option screen's text.
     static void SetPopoffStyle(PopoffStyle style);
     // The object the tiles' pop-offs sit under.
     static engine::GameObject& PopoffParent();

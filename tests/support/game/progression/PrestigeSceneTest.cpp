@@ -20,7 +20,7 @@
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/AudioManager.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/scene/GameSceneTest.h"
 
 namespace testing_support {
@@ -78,7 +78,7 @@ void PrestigeSceneTest::Boot() {
     wallet = CurrencyController::Instance();
     stats = StatTracker::Instance();
     runes = RuneManager::Instance();
-    BoardProbe::PauseForge();
+    SceneBoard::PauseForge(true);
 }
 
 void PrestigeSceneTest::Build(engine::Scene& scene) {

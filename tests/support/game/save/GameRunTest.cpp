@@ -17,7 +17,7 @@
 #include "game/scene/GameScene.h"
 #include "game/screens/AudioManager.h"
 #include "platform/savefile/TaggedSaveFile.h"
-#include "support/game/board/BoardProbe.h"
+#include "support/game/board/SceneBoard.h"
 #include "support/game/scene/GameSceneTest.h"
 
 namespace testing_support {
@@ -60,7 +60,7 @@ void GameRunTest::LeaveAndComeBack() {
 }
 
 void GameRunTest::Play(const std::vector<int>& levels, double gold, bool muted) const {
-    BoardProbe::PauseForge();
+    SceneBoard::PauseForge(true);
     for (std::size_t i = 0; i < levels.size(); ++i)
         BoardSlots::Find()->GetSlot(static_cast<int>(i))->SetupAtIndex(levels[i], false);
     Wallet().AddCurrency(Currency::Gold, Upgrades().Cost(Upgrade::Speed, Upgrades().Level(Upgrade::Speed)));
@@ -70,8 +70,7 @@ void GameRunTest::Play(const std::vector<int>& levels, double gold, bool muted) 
 }
 
 Progress GameRunTest::Now() const {
-    return {Wallet().currentGold, BoardProbe::BoardText(), Upgrades().currentSpeedLevel,
-            AudioManager::Instance()->Muted()};
+    return {Wallet().currentGold, SceneBoard::Text(), Upgrades().currentSpeedLevel, AudioManager::Instance()->Muted()};
 }
 
 void GameRunTest::ExpectProgress(const Progress& expected) const {
