@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,30 +12,29 @@
 namespace engine {
 
 namespace {
-Runtime* current = nullptr;
-}
+std::atomic<std::size_t> stateIndices{0};
+}  // namespace
+
+std::size_t Runtime::NewStateIndex() { return stateIndices.fetch_add(1, std::memory_order_relaxed); }
 
 Runtime::Runtime() : previous(current) { current = this; }
 
 Runtime::~Runtime() {
-    // A state's destructor that looks for a state already gone finds none.
+    // A state's destructor that looks for a state already gone finds none; the slot leaves the
+    // list before its state dies, as that destructor may make a new one.
     while (!statesInCreationOrder.empty()) {
-        stateByType.erase(statesInCreationOrder.back().type);
+        Slot last = std::move(statesInCreationOrder.back());
         statesInCreationOrder.pop_back();
+        stateByIndex[last.index] = nullptr;
     }
-    stateByType.clear();
+    stateByIndex.clear();
     if (current == this) current = previous;
 }
 
-Runtime& Runtime::Current() {
-    if (!current) {
-        std::fputs("engine: no Runtime exists\n", stderr);
-        std::abort();
-    }
-    return *current;
+void Runtime::NoRuntime() {
+    std::fputs("engine: no Runtime exists\n", stderr);
+    std::abort();
 }
-
-Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::SetLoadInitialisers(std::vector<LoadInitialiser> list, InitialiserOrder order) {
     loadInitialisers = std::move(list);

@@ -3,11 +3,10 @@
 // start clean and a restart of the app is simply a new Runtime over the same data folder.
 
 #include <cassert>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -33,8 +32,11 @@ public:
 
     // The runtime that the static functions reach; the most recently constructed
     // one that is still alive.
-    static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    static Runtime& Current() {
+        if (!current) NoRuntime();
+        return *current;
+    }
+    static Runtime* CurrentOrNull() { return current; }
 
     // Module state, created on first use and destroyed with the runtime in reverse order of
     // creation. T needs a default constructor.
@@ -54,11 +56,21 @@ public:
     bool HasRunLoadInitialisers() const { return ranLoadInitialisers; }
 
 private:
+    [[noreturn]] static void NoRuntime();
+
+    static inline Runtime* current = nullptr;
+
+    // Each state type gets one index for the whole process on its first use, so that finding a
+    // state is a look at one position rather than hashing the type (several a frame).
+    static std::size_t NewStateIndex();
+    template <class T>
+    static std::size_t StateIndex();
+
     struct Slot {
-        std::type_index type;
+        std::size_t index;
         std::shared_ptr<void> value;
     };
-    std::unordered_map<std::type_index, void*> stateByType;
+    std::vector<void*> stateByIndex;  // null: not created in this runtime
     std::vector<Slot> statesInCreationOrder;
     Runtime* previous = nullptr;
     MainThreadQueue handOff;
@@ -68,19 +80,27 @@ private:
 };
 
 template <class T>
+std::size_t Runtime::StateIndex() {
+    static const std::size_t index = NewStateIndex();
+    return index;
+}
+
+template <class T>
 T& Runtime::State() {
     if (T* found = FindState<T>()) return *found;
+    const std::size_t index = StateIndex<T>();
     auto value = std::make_shared<T>();
     T* raw = value.get();
-    statesInCreationOrder.push_back({std::type_index(typeid(T)), std::move(value)});
-    stateByType[std::type_index(typeid(T))] = raw;
+    statesInCreationOrder.push_back({index, std::move(value)});
+    if (stateByIndex.size() <= index) stateByIndex.resize(index + 1, nullptr);
+    stateByIndex[index] = raw;
     return *raw;
 }
 
 template <class T>
 T* Runtime::FindState() {
-    auto it = stateByType.find(std::type_index(typeid(T)));
-    return it == stateByType.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t index = StateIndex<T>();
+    return index < stateByIndex.size() ? static_cast<T*>(stateByIndex[index]) : nullptr;
 }
 
 }  // namespace engine

@@ -43,12 +43,16 @@ void RoutineSet::StopAll() {
 }
 
 void RoutineSet::Tick(std::string_view owner) {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(slots.size());
-    for (const auto& slot : slots) ids.push_back(slot->id);
-    for (std::uint64_t id : ids) {
-        Slot* slot = Find(id);
-        if (slot && !slot->stopped && Advance(*slot, owner)) Erase(id);
+    // Slots stay in the order of their ids, so each turn looks up the first one after the last
+    // advanced; those started meanwhile (an id from `end` on) wait for the next tick.
+    const std::uint64_t end = nextId;
+    for (std::uint64_t last = 0;;) {
+        auto next = std::upper_bound(slots.begin(), slots.end(), last,
+                                     [](std::uint64_t id, const auto& slot) { return id < slot->id; });
+        if (next == slots.end() || (*next)->id >= end) return;
+        Slot& slot = **next;
+        last = slot.id;
+        if (!slot.stopped && Advance(slot, owner)) Erase(last);
     }
 }
 

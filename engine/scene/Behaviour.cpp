@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/detail/Lifecycle.h"
+#include "engine/scene/detail/SceneRegistry.h"
 
 namespace engine {
 
@@ -20,8 +21,14 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
         Log::Error("A routine cannot start on '" + Name() + "': the object is inactive or destroyed");
         return {};
     }
-    return routines.Start(std::move(routine), Name());
+    const RoutineHandle handle = routines.Start(std::move(routine), Name());
+    if (routines.Count() > 0) detail::SceneRegistry::Get().StartedRoutine(*this);
+    return handle;
 }
+
+void Behaviour::Update() { ownUpdate = false; }
+
+void Behaviour::LateUpdate() { ownLateUpdate = false; }
 
 void Behaviour::DestroyNow() {
     detail::Lifecycle::Teardown(*this);

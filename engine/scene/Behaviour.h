@@ -9,6 +9,10 @@
 //   OnDestroy   once, when it is destroyed, if Awake ran
 //   OnApplicationFocus / OnApplicationPause   between frames, while enabled and active
 //   OnApplicationQuit   after the last frame
+// The empty Update and LateUpdate below note that the behaviour has none of its own, so that
+// the frame calls them no more; an override must not call them.
+
+#include <cstdint>
 
 #include "engine/routine/RoutineSet.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +21,8 @@ namespace engine {
 
 namespace detail {
 struct Lifecycle;
-}
+struct SceneRegistry;
+}  // namespace detail
 
 class Behaviour : public Component {
     VORN_CLASS(Behaviour, Component)
@@ -41,8 +46,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -53,11 +58,15 @@ protected:
 
 private:
     friend struct detail::Lifecycle;
+    friend struct detail::SceneRegistry;
 
     bool enabled = true;
     bool awoken = false;
     bool enableDelivered = false;  // OnEnable ran without its OnDisable yet
     bool started = false;
+    bool ownUpdate = true;  // until the empty one is called
+    bool ownLateUpdate = true;
+    std::uint32_t listPosition = 0;  // in the scene registry's behaviour list, while it is kept
     RoutineSet routines;
 };
 

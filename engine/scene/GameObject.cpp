@@ -46,15 +46,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return object;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->activeSelf) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    RefreshHierarchyFlags();
     detail::Lifecycle::SyncTree(*this);
 }
 
@@ -174,8 +169,15 @@ std::unique_ptr<GameObject> GameObject::DetachSelf() {
     return owned;
 }
 
+void GameObject::RefreshHierarchyFlags() {
+    activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
+    liveInHierarchy = activeInHierarchy && !IsDestroyRequested() && (!parent || parent->liveInHierarchy);
+    for (const auto& child : children) child->RefreshHierarchyFlags();
+}
+
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent = this;
+    child->RefreshHierarchyFlags();
     children.push_back(std::move(child));
     detail::SceneRegistry::Get().TreeChanged();
 }

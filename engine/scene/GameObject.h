@@ -29,7 +29,8 @@ public:
     void SetName(std::string newName) { name = std::move(newName); }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // This object and every parent active; kept on the object, as the frame asks it often.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
 
     Transform* GetTransform() const { return transform; }
@@ -82,17 +83,23 @@ private:
     friend class Component;
     friend struct detail::Lifecycle;
     friend struct detail::SceneRegistry;
+    friend void Destroy(Object* object);
 
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachSelf();
     void AdoptChild(std::unique_ptr<GameObject> child);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    // Sets the flags below again, here and under it, after this object's active flag, destroy
+    // request or parent changed.
+    void RefreshHierarchyFlags();
 
     std::string name;
     bool activeSelf = true;
-    bool awaitingBuild = false;  // created while a scene or template is being built
-    int sceneHandle = 0;         // roots only
+    bool activeInHierarchy = true;
+    bool liveInHierarchy = true;  // active in the hierarchy and none of them being destroyed
+    bool awaitingBuild = false;   // created while a scene or template is being built
+    int sceneHandle = 0;          // roots only
     GameObject* parent = nullptr;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;

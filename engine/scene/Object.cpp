@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/detail/SceneRegistry.h"
 
@@ -16,6 +17,7 @@ void Destroy(Object* object) {
         return;
     }
     object->destroyRequested = true;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) gameObject->RefreshHierarchyFlags();
     detail::SceneRegistry::Get().destroyQueue.emplace_back(object);
 }
 

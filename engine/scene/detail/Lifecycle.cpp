@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/detail/Guard.h"
+#include "engine/scene/detail/SceneRegistry.h"
 
 namespace engine::detail {
 
@@ -21,15 +22,14 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& objects, std::vec
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTree(*object.GetChild(i), objects, behaviours);
 }
 
-// Active in the hierarchy and not being destroyed.
-bool IsLive(const Behaviour& behaviour) {
-    if (behaviour.IsDestroyRequested()) return false;
-    for (const GameObject* o = behaviour.GetGameObject(); o; o = o->GetParent())
-        if (!o->ActiveSelf() || o->IsDestroyRequested()) return false;
-    return true;
-}
-
 }  // namespace
+
+bool Lifecycle::IsLive(const Behaviour& b) { return !b.IsDestroyRequested() && b.GetGameObject()->liveInHierarchy; }
+
+void Lifecycle::Disable(Behaviour& b) {
+    b.enableDelivered = false;
+    Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+}
 
 void Lifecycle::Sync(Behaviour& b) {
     GameObject& object = *b.GetGameObject();
@@ -42,10 +42,10 @@ void Lifecycle::Sync(Behaviour& b) {
     }
     if (live && b.enabled && !b.enableDelivered) {
         b.enableDelivered = true;
+        SceneRegistry::Get().BecameEnabled(b);
         Guarded(b, "OnEnable", [&] { b.OnEnable(); });
     } else if ((!live || !b.enabled) && b.enableDelivered) {
-        b.enableDelivered = false;
-        Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+        Disable(b);
     }
     if (!IsLive(b)) b.routines.StopAll();
 }
@@ -64,13 +64,13 @@ void Lifecycle::Teardown(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> objects;
     std::vector<Behaviour*> behaviours;
     for (GameObject* root : roots) CollectTree(*root, objects, behaviours);
-    for (GameObject* object : objects) object->destroyRequested = true;
+    for (GameObject* object : objects) {
+        object->destroyRequested = true;
+        object->liveInHierarchy = false;
+    }
     for (Behaviour* b : behaviours) b->destroyRequested = true;
     for (Behaviour* b : behaviours) {
-        if (b->enableDelivered) {
-            b->enableDelivered = false;
-            Guarded(*b, "OnDisable", [&] { b->OnDisable(); });
-        }
+        if (b->enableDelivered) Disable(*b);
         b->routines.StopAll();
     }
     for (Behaviour* b : behaviours)
@@ -79,13 +79,26 @@ void Lifecycle::Teardown(const std::vector<GameObject*>& roots) {
 
 void Lifecycle::Teardown(Behaviour& b) {
     b.destroyRequested = true;
-    if (b.enableDelivered) {
-        b.enableDelivered = false;
-        Guarded(b, "OnDisable", [&] { b.OnDisable(); });
-    }
+    if (b.enableDelivered) Disable(b);
     b.routines.StopAll();
     if (b.awoken) Guarded(b, "OnDestroy", [&] { b.OnDestroy(); });
 }
+
+bool Lifecycle::MayTake(FramePhase phase, const Behaviour& b) {
+    switch (phase) {
+        case FramePhase::Start:
+            return b.enableDelivered && !b.started;
+        case FramePhase::Update:
+            return b.enableDelivered && b.ownUpdate;
+        case FramePhase::Routines:
+            return b.routines.Count() > 0;
+        case FramePhase::LateUpdate:
+            return b.enableDelivered && b.ownLateUpdate;
+    }
+    return true;
+}
+
+bool Lifecycle::MayTakeAny(const Behaviour& b) { return b.enableDelivered || b.routines.Count() > 0; }
 
 bool Lifecycle::WantsStart(const Behaviour& b) { return b.enableDelivered && !b.started && IsLive(b); }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/scene/detail/FramePhase.h"
+
 namespace engine {
 class Behaviour;
 class GameObject;
@@ -22,6 +24,12 @@ struct Lifecycle {
     static void Teardown(const std::vector<GameObject*>& roots);
     static void Teardown(Behaviour& behaviour);
 
+    // Whether the phase may call it at all: start and update after its OnEnable (update and
+    // late update only while it may have its own), routines while it holds some. Each phase's
+    // test below implies it.
+    static bool MayTake(FramePhase phase, const Behaviour& behaviour);
+    // Whether any phase may: OnEnable delivered or routines held.
+    static bool MayTakeAny(const Behaviour& behaviour);
     static bool WantsStart(const Behaviour& behaviour);
     static bool IsRunning(const Behaviour& behaviour);
     static void Start(Behaviour& behaviour);
@@ -31,6 +39,11 @@ struct Lifecycle {
     static void Focus(Behaviour& behaviour, bool hasFocus);
     static void Pause(Behaviour& behaviour, bool paused);
     static void Quit(Behaviour& behaviour);
+
+private:
+    // Active in the hierarchy and not being destroyed.
+    static bool IsLive(const Behaviour& behaviour);
+    static void Disable(Behaviour& behaviour);
 };
 
 }  // namespace engine::detail

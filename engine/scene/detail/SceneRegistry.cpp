@@ -1,5 +1,6 @@
 #include "engine/scene/detail/SceneRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -70,6 +71,7 @@ SceneRecord& SceneRegistry::AddLoaded(std::string name, int buildIndex) {
 void SceneRegistry::AddRoot(SceneRecord& scene, std::unique_ptr<GameObject> object) {
     object->parent = nullptr;
     object->sceneHandle = scene.handle;
+    object->RefreshHierarchyFlags();
     scene.roots.push_back(std::move(object));
     TreeChanged();
 }
@@ -86,8 +88,44 @@ SceneRegistry::BehaviourList SceneRegistry::AllBehaviours() {
         for (const auto& root : scene->roots) CollectBehaviours(*root, *all);
     if (persistent)
         for (const auto& root : persistent->roots) CollectBehaviours(*root, *all);
+    for (auto& list : candidates) list.clear();
+    for (std::uint32_t i = 0; i < all->size(); ++i) {
+        Behaviour& behaviour = *(*all)[i];
+        behaviour.listPosition = i;
+        // Most sit under inactive objects, where no phase takes them.
+        if (!Lifecycle::MayTakeAny(behaviour)) continue;
+        for (std::size_t phase = 0; phase < FramePhaseCount; ++phase)
+            if (Lifecycle::MayTake(static_cast<FramePhase>(phase), behaviour)) candidates[phase].push_back(i);
+    }
+    ++candidatesVersion;
     behaviours = std::move(all);
     return behaviours;
+}
+
+void SceneRegistry::BecameEnabled(const Behaviour& behaviour) {
+    for (FramePhase phase : {FramePhase::Start, FramePhase::Update, FramePhase::LateUpdate})
+        AddCandidate(phase, behaviour);
+}
+
+void SceneRegistry::StartedRoutine(const Behaviour& behaviour) { AddCandidate(FramePhase::Routines, behaviour); }
+
+void SceneRegistry::AddCandidate(FramePhase phase, const Behaviour& behaviour) {
+    // Without a kept list the next one finds it; a behaviour not in the list is not in the tree.
+    const std::uint32_t position = behaviour.listPosition;
+    if (!behaviours || position >= behaviours->size() || (*behaviours)[position] != &behaviour) return;
+    if (!Lifecycle::MayTake(phase, behaviour)) return;
+    auto& list = candidates[static_cast<std::size_t>(phase)];
+    auto at = std::lower_bound(list.begin(), list.end(), position);
+    if (at != list.end() && *at == position) return;
+    list.insert(at, position);
+    ++candidatesVersion;
+}
+
+void SceneRegistry::ThinCandidates(FramePhase phase) {
+    if (!behaviours) return;
+    auto& list = candidates[static_cast<std::size_t>(phase)];
+    if (std::erase_if(list, [&](std::uint32_t i) { return !Lifecycle::MayTake(phase, *(*behaviours)[i]); }) > 0)
+        ++candidatesVersion;
 }
 
 BuildScope::BuildScope() { ++SceneRegistry::Get().buildDepth; }

@@ -2,6 +2,7 @@
 // Internal state of the scene module (one per Runtime): scene records with their root
 // objects, the queued scene requests, the destroy queue and the build deferral.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WeakRef.h"
+#include "engine/scene/detail/FramePhase.h"
 
 namespace engine {
 class Behaviour;
@@ -59,6 +61,22 @@ struct SceneRegistry {
         behaviours.reset();
         ++treeVersion;
     }
+    bool IsCurrent(const BehaviourList& list) const { return list == behaviours; }
+
+    // For each frame phase, the positions in the current list, ascending, of the behaviours the
+    // phase may call (and perhaps some it no longer may), so that the phase skips the others,
+    // most of all those under inactive objects, without asking them.
+    const std::vector<std::uint32_t>& PhaseCandidates(FramePhase phase) const {
+        return candidates[static_cast<std::size_t>(phase)];
+    }
+    // Changes whenever any candidates change, so a walk over them finds its place again.
+    std::uint64_t CandidatesVersion() const { return candidatesVersion; }
+    // Its OnEnable was delivered: a candidate of start, update and late update.
+    void BecameEnabled(const Behaviour& behaviour);
+    // A routine started on it: a candidate of the routines phase.
+    void StartedRoutine(const Behaviour& behaviour);
+    // Drops the phase's candidates that it can no longer call.
+    void ThinCandidates(FramePhase phase);
     std::uint64_t TreeVersion() const { return treeVersion; }
     // Leaves one build; the outermost releases the built objects (see BuildScope).
     void EndBuild();
@@ -84,8 +102,12 @@ struct SceneRegistry {
     std::vector<GameObject*> builtObjects;
 
 private:
+    void AddCandidate(FramePhase phase, const Behaviour& behaviour);
+
     BehaviourList behaviours;  // null: to be collected again
     std::uint64_t treeVersion = 0;
+    std::array<std::vector<std::uint32_t>, FramePhaseCount> candidates;  // of `behaviours`
+    std::uint64_t candidatesVersion = 0;
 };
 
 // Holds back Awake/OnEnable of the objects created in its lifetime; on leaving the outermost

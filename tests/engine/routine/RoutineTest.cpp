@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/Recorder.h"
 
 namespace {
 
@@ -57,6 +58,24 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
     StepFrames(3);
     EXPECT_EQ(steps, (Steps{"frame " + std::to_string(start), "frame " + std::to_string(start + 1), "done"}));
     EXPECT_EQ(host->RunningCoroutineCount(), 0u);
+}
+
+// The host has no routine and no callback of its own until another behaviour's Update gives it
+// a routine, which then goes on frame by frame; a disabled host's routine too.
+TEST_F(RoutineTest, StartedOnAnIdleHostDuringAnotherUpdateItGoesOnFromTheNextFrame) {
+    testing_support::CallList calls;
+    auto* starter = GameObject::Create("Starter")->AddComponent<testing_support::Recorder>(&calls);
+    StepFrames(2);
+    host->SetEnabled(false);
+    const int start = Frame() + 1;
+    starter->onUpdate = [this, starter] {
+        Host* idle = host;
+        Steps& record = steps;
+        starter->onUpdate = nullptr;
+        idle->StartCoroutine(CountFrames(record, 2));
+    };
+    StepFrames(3);
+    EXPECT_EQ(steps, (Steps{"frame " + std::to_string(start), "frame " + std::to_string(start + 1), "done"}));
 }
 
 Routine Wait(Steps& steps, bool realtime, float seconds) {

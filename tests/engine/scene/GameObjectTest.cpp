@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -141,6 +142,44 @@ TEST_F(GameObjectTest, MovingUnderAnInactiveParentDisablesTheBehaviours) {
     counter->GetGameObject()->SetParent(shelf);
     EXPECT_EQ(counter->disables, 1);
     EXPECT_FALSE(counter->IsActiveAndEnabled());
+}
+
+// Three generations and a loose object; after each change, who is active in the hierarchy.
+TEST_F(GameObjectTest, ActiveInTheHierarchyFollowsEveryChangeAboveAnObject) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", top);
+    GameObject* leaf = GameObject::Create("Leaf", middle);
+    GameObject* loose = GameObject::Create("Loose");
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool middle, leaf, loose;
+    };
+    const Step steps[] = {
+        {"top off", [&] { top->SetActive(false); }, false, false, true},
+        {"leaf moved out to the root", [&] { leaf->SetParent(nullptr); }, false, true, true},
+        {"leaf moved under the loose one", [&] { leaf->SetParent(loose); }, false, true, true},
+        {"loose off", [&] { loose->SetActive(false); }, false, false, false},
+        {"leaf turned off itself, loose on",
+         [&] {
+             leaf->SetActive(false);
+             loose->SetActive(true);
+         },
+         false, false, true},
+        {"leaf on again", [&] { leaf->SetActive(true); }, false, true, true},
+        {"loose moved under the inactive middle", [&] { loose->SetParent(middle); }, false, false, false},
+        {"top on", [&] { top->SetActive(true); }, true, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(middle->ActiveInHierarchy(), step.middle);
+        EXPECT_EQ(leaf->ActiveInHierarchy(), step.leaf);
+        EXPECT_EQ(loose->ActiveInHierarchy(), step.loose);
+    }
+    GameObject* child = GameObject::Create("Child", loose);
+    loose->SetActive(false);
+    EXPECT_FALSE(GameObject::Create("Born under an inactive one", child)->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -129,6 +129,73 @@ TEST_F(LifecycleTest, CallbackOrders) {
          2,
          {"second:Update", "second:LateUpdate", "first:OnDisable", "first:OnDestroy", "second:Update",
           "second:LateUpdate"}},
+        {"reactivated during another's Update, frames after it was deactivated: updated in that frame",
+         [](CallList& calls) {
+             auto* a = GameObject::Create("A")->AddComponent<Recorder>(&calls);
+             auto* b = GameObject::Create("B")->AddComponent<Recorder>(&calls);
+             Frame();
+             b->GetGameObject()->SetActive(false);
+             Frame();
+             Frame();
+             calls.clear();
+             a->onUpdate = [a, b] {
+                 a->onUpdate = nullptr;
+                 b->GetGameObject()->SetActive(true);
+             };
+         },
+         1,
+         {"A:Update", "B:OnEnable", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
+        {"parent deactivated during another's Update: no Update of its own that frame",
+         [](CallList& calls) {
+             auto* a = GameObject::Create("A")->AddComponent<Recorder>(&calls);
+             auto* parent = GameObject::Create("P");
+             GameObject::Create("C", parent)->AddComponent<Recorder>(&calls);
+             Frame();
+             calls.clear();
+             a->onUpdate = [a, parent] {
+                 a->onUpdate = nullptr;
+                 parent->SetActive(false);
+             };
+         },
+         1,
+         {"A:Update", "C:OnDisable", "A:LateUpdate"}},
+        {"moved under an inactive parent during another's Update, then back: disabled, enabled",
+         [](CallList& calls) {
+             auto* a = GameObject::Create("A")->AddComponent<Recorder>(&calls);
+             auto* off = GameObject::Create("Off");
+             off->SetActive(false);
+             auto* b = GameObject::Create("B")->AddComponent<Recorder>(&calls);
+             Frame();
+             calls.clear();
+             // Each hook copies what it needs before it replaces itself.
+             a->onUpdate = [&calls, a, b, off] {
+                 b->GetGameObject()->SetParent(off);
+                 a->onUpdate = [&calls, a, b] {
+                     CallList& list = calls;
+                     GameObject* moved = b->GetGameObject();
+                     a->onUpdate = nullptr;
+                     moved->SetParent(nullptr);
+                     list.push_back("back");
+                 };
+             };
+         },
+         2,
+         {"A:Update", "B:OnDisable", "A:LateUpdate", "A:Update", "B:OnEnable", "back", "B:Update", "A:LateUpdate",
+          "B:LateUpdate"}},
+        {"parent destroyed during another's Update: its child gets no more Updates",
+         [](CallList& calls) {
+             auto* a = GameObject::Create("A")->AddComponent<Recorder>(&calls);
+             auto* parent = GameObject::Create("P");
+             GameObject::Create("C", parent)->AddComponent<Recorder>(&calls);
+             Frame();
+             calls.clear();
+             a->onUpdate = [a, parent] {
+                 a->onUpdate = nullptr;
+                 engine::Destroy(parent);
+             };
+         },
+         1,
+         {"A:Update", "A:LateUpdate", "C:OnDisable", "C:OnDestroy"}},
     };
 
     for (const auto& c : cases) {
@@ -175,6 +242,44 @@ TEST_F(LifecycleTest, ExceptionInOneUpdateDoesNotStopTheNext) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Next:Update"), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Thrower:LateUpdate"), 2);
     EXPECT_EQ(engine::Log::CountContaining("Exception in Update of 'Thrower': boom", engine::LogLevel::Error), 2u);
+}
+
+// The frame stops calling the empty Update and LateUpdate of a behaviour once it has met
+// them; its own ones, in a class of its own or one between, it keeps calling, also after a pause.
+TEST_F(LifecycleTest, OnlyTheEmptyUpdatesAreLeftOut) {
+    struct UpdateOnly : engine::Behaviour {
+        CallList* calls = nullptr;
+        void Update() override { calls->push_back(Name() + ":Update"); }
+    };
+    struct LateOnly : engine::Behaviour {
+        CallList* calls = nullptr;
+        void LateUpdate() override { calls->push_back(Name() + ":LateUpdate"); }
+    };
+    struct FromItsBase : UpdateOnly {};
+    AddScene("Main");
+    LoadNow("Main");
+    CallList calls;
+    auto* early = GameObject::Create("U")->AddComponent<UpdateOnly>();
+    auto* late = GameObject::Create("L")->AddComponent<LateOnly>();
+    auto* derived = GameObject::Create("D")->AddComponent<FromItsBase>();
+    for (UpdateOnly* b : {early, static_cast<UpdateOnly*>(derived)}) b->calls = &calls;
+    late->calls = &calls;
+    StepFrames(2);
+    const CallList oneFrame{"U:Update", "D:Update", "L:LateUpdate"};
+    CallList twoFrames = oneFrame;
+    twoFrames.insert(twoFrames.end(), oneFrame.begin(), oneFrame.end());
+    EXPECT_EQ(calls, twoFrames);
+
+    calls.clear();
+    late->GetGameObject()->SetActive(false);
+    early->SetEnabled(false);
+    Step();
+    EXPECT_EQ(calls, (CallList{"D:Update"}));
+    late->GetGameObject()->SetActive(true);
+    early->SetEnabled(true);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, oneFrame);
 }
 
 TEST_F(LifecycleTest, ExceptionInAwakeStillEnablesAndStarts) {
