@@ -1,5 +1,8 @@
 #include "app/core/Player.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/core/FramePacer.h"
 #include "app/core/ProgramLists.h"
 #include "app/core/QuitSignal.h"
@@ -7,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/net/Http.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/DataFolders.h"
@@ -83,12 +87,15 @@ void Player::Step(float deltaSeconds) {
 
 // Fixed steps run far faster than real time; each waits for what it saved, so simulated play
 // never outruns the disk and a kill loses no more play than on a phone, and for what the UI
-// thread was given, so an alert shows at the same frame in every run.
+// thread was given, so an alert shows at the same frame in every run. While a request is out a
+// step also takes its own length in real time, since callers count their time-outs in frames:
+// the server gets as long to answer as it would on a phone.
 void Player::RunFrames(int count) {
     for (int i = 0; i < count && !engine::Application::ShouldExit() && !QuitSignalled(); ++i) {
         Step(options.frameStep);
         if (!engine::SaveWriter::IsIdle()) engine::SaveWriter::Drain();
         platform::android::AndroidPlayer::WaitForUiThread();
+        if (engine::Http::InFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<float>(options.frameStep));
     }
 }
 

@@ -34,6 +34,11 @@ void Http::Poll() {
     if (state && state->transport) state->transport->Poll();
 }
 
+std::size_t Http::InFlight() {
+    auto* state = Runtime::Current().FindState<HttpState>();
+    return state && state->transport ? state->transport->ActiveCount() : 0;
+}
+
 HttpTransport& Http::Transport() {
     auto& state = Runtime::Current().State<HttpState>();
     if (!state.transport) state.transport = std::make_unique<CurlTransport>();

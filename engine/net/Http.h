@@ -3,6 +3,7 @@
 // the frame loop calls once a frame on the main thread. Callers count their own time-outs in
 // frames; the transport only has a long safety limit of its own.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     // Cheap when nothing is in flight.
     static void Poll();
+    // Requests started and not yet finished; makes no transport.
+    static std::size_t InFlight();
 
     // The current runtime's transport; a libcurl one is made on first use.
     static HttpTransport& Transport();
