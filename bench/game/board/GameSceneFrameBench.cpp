@@ -1,6 +1,8 @@
 // One frame of the shipped game scene with every slot holding an item and every manager of the
 // scene present: the tiles' income, the forge, the routines and the wallet. The counters give
-// the time of a frame and its share of a 60 fps frame; the goal is at most 1 %.
+// the time of a frame and its share of a 60 fps frame; the goal is at most 1 %, and at most 80
+// thousand instructions a steady frame (callgrind with --collect-atstart=no and
+// --toggle-collect= and --dump-after='engine::FrameLoop::Step(float)' counts each frame).
 
 #include <benchmark/benchmark.h>
 
