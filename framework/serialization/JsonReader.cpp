@@ -1,6 +1,7 @@
 #include "framework/serialization/JsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/serialization/JsonArena.h"
 #include "framework/serialization/JsonLimits.h"
 #include "framework/serialization/JsonNumberFormat.h"
 #include "framework/serialization/JsonUtf8.h"
@@ -43,14 +45,26 @@ struct SharedNode {
 constexpr std::size_t kShortRun = 32;
 // Any integer of this many digits fits a signed 64-bit integer.
 constexpr std::size_t kDigitsThatFit = 18;
-// Room on the parser's stacks from the start, so that a document of common size never grows them.
-constexpr std::size_t kStackStart = 256;
+// The room the first container at a depth starts with: most objects of the stored texts hold
+// two members (a typed value, a map entry).
+constexpr std::size_t kFirstMembers = 2;
+constexpr std::size_t kFirstElements = 4;
+// A parsed tree takes about this many bytes of containers per byte of its text.
+constexpr std::size_t kArenaBytesPerTextByte = 4;
+constexpr std::size_t kSmallestArena = 512;
+// Objects with this many members or more are checked for a repeated name through a hash table.
+constexpr std::size_t kNamesCheckedByHash = 8;
 
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text) {
-        values_.reserve(kStackStart);
-        names_.reserve(kStackStart);
+        lastMembers_.fill(kFirstMembers);
+        lastElements_.fill(kFirstElements);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+    ~Parser() {
+        if (arena_) arena_->Release();
     }
 
     JsonResult<JsonValue> ReadDocument() {
@@ -97,51 +111,51 @@ private:
         return true;
     }
 
-    // Children gather on the parser's own stacks and move into a container of exact size
-    // once it closes, so containers are allocated once instead of grown.
+    // Children are read straight into their container, which starts with room for as many as
+    // the last container of its kind at its depth held (neighbours are mostly alike) and grows
+    // in the tree's arena: no child is read aside and moved. A wrong guess wastes at most the
+    // size of that neighbour, so the memory stays a small multiple of the text.
     bool ReadArray(JsonValue& out, std::size_t depth) {
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
-        const std::size_t base = values_.size();
+        JsonArray& items = out.EmplaceArray(Arena());
         SkipWhitespace();
-        if (Peek() != ']') {
-            while (true) {
-                SkipWhitespace();
-                if (!ReadStackedValue(depth)) return false;
-                SkipWhitespace();
-                const char next = Peek();
-                ++position_;
-                if (next == ']') break;
-                if (next != ',') return SetError("Expected ',' or ']' in an array", position_ - 1);
-            }
-        } else {
+        if (Peek() == ']') {
             ++position_;
+            return true;
         }
-        const auto first = values_.begin() + static_cast<std::ptrdiff_t>(base);
-        out.EmplaceArray().assign(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
-        values_.resize(base);
-        return true;
+        items.reserve(lastElements_[depth]);
+        while (true) {
+            SkipWhitespace();
+            if (!ReadValue(items.emplace_back(), depth)) return false;
+            SkipWhitespace();
+            const char next = Peek();
+            ++position_;
+            if (next == ']') {
+                lastElements_[depth] = items.size();
+                return true;
+            }
+            if (next != ',') return SetError("Expected ',' or ']' in an array", position_ - 1);
+        }
     }
 
     bool ReadObject(JsonValue& out, std::size_t depth) {
         if (depth > kJsonMaxDepth) return TooDeep();
         ++position_;
-        // Built in place: out never lies on the value stack, which the members grow.
-        JsonObject& object = out.EmplaceObject();
+        JsonObject& object = out.EmplaceObject(Arena());
         std::string ownId;
-        const std::size_t base = values_.size();
-        const std::size_t nameBase = names_.size();
         SkipWhitespace();
         if (Peek() == '}') {
             ++position_;
             return true;
         }
+        object.Reserve(lastMembers_[depth]);
         for (bool first = true;; first = false) {
             SkipWhitespace();
             const std::size_t nameStart = position_;
             if (Peek() != '"') return SetError("Expected a member name in an object");
-            std::string& name = names_.emplace_back();
-            if (!ReadString(name)) return false;
+            std::string_view name;
+            if (!ReadName(name)) return false;
             SkipWhitespace();
             if (Peek() != ':') return SetError("Expected ':' after a member name");
             ++position_;
@@ -149,13 +163,11 @@ private:
             const bool reserved = !name.empty() && name.front() == '$';
             if (reserved && name == "$ref") {
                 if (!first) return SetError("\"$ref\" must be the only member of its object", nameStart);
-                names_.pop_back();
                 return ReadReference(out);
             }
             if (reserved && name == "$id") {
-                names_.pop_back();
                 if (!ReadId(out, ownId, nameStart)) return false;
-            } else if (!ReadStackedValue(depth)) {
+            } else if (!ReadValue(object.AppendNew(name), depth)) {
                 return false;
             }
             SkipWhitespace();
@@ -164,25 +176,90 @@ private:
             if (next == '}') break;
             if (next != ',') return SetError("Expected ',' or '}' in an object", position_ - 1);
         }
-        const std::size_t count = values_.size() - base;
-        object.Reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            object.Set(std::move(names_[nameBase + i]), std::move(values_[base + i]));
-        names_.resize(nameBase);
-        values_.resize(base);
+        if (HasRepeatedName(object)) KeepFirstPlaces(object);
+        lastMembers_[depth] = object.Size();
         if (!ownId.empty()) sharedNodes_[ownId].open = false;
         return true;
     }
 
-    // Reads the next value onto the value stack. A container is read aside and moved on,
-    // since its children grow the stack under it; any other value is read in place.
-    bool ReadStackedValue(std::size_t depth) {
-        const char next = Peek();
-        if (next != '{' && next != '[') return ReadValue(values_.emplace_back(), depth);
-        JsonValue container;
-        if (!ReadValue(container, depth)) return false;
-        values_.push_back(std::move(container));
+    // Members were appended without a lookup. A repeated name keeps its first place and takes
+    // its last value, as Set does.
+    void KeepFirstPlaces(JsonObject& object) {
+        JsonObject kept(object.get_allocator());
+        for (auto&& [name, value] : object) kept.Set(name, std::move(value));
+        object = std::move(kept);
+    }
+
+    // ---- Member names ----------------------------------------------------------------------
+
+    // A member name without escapes is a view of the text; one with escapes is decoded into
+    // decodedName_, valid until the next name is read.
+    bool ReadName(std::string_view& name) {
+        const std::size_t quote = position_++;
+        const std::size_t end = PlainRunEnd();
+        if (end < text_.size() && text_[end] == '"') {
+            name = text_.substr(position_, end - position_);
+            position_ = end + 1;
+            return true;
+        }
+        position_ = quote;
+        decodedName_.clear();
+        if (!ReadString(decodedName_)) return false;
+        name = decodedName_;
         return true;
+    }
+
+    bool HasRepeatedName(const JsonObject& object) {
+        names_.clear();
+        for (const auto& entry : object) names_.push_back(entry.key);
+        const std::size_t count = names_.size();
+        if (count >= kNamesCheckedByHash) return HasRepeatedNameByHash(count);
+        for (std::size_t i = 1; i < count; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (names_[j] == names_[i]) return true;
+            }
+        }
+        return false;
+    }
+
+    // An open-addressing table of member numbers, kept for the next object.
+    bool HasRepeatedNameByHash(std::size_t count) {
+        std::size_t capacity = 16;
+        while (capacity < count * 2) capacity *= 2;
+        nameTable_.assign(capacity, 0);
+        const std::size_t mask = capacity - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view name = names_[i];
+            for (std::size_t bucket = NameHash(name) & mask;; bucket = (bucket + 1) & mask) {
+                const std::uint32_t entry = nameTable_[bucket];
+                if (entry == 0) {
+                    nameTable_[bucket] = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                if (names_[entry - 1] == name) return true;
+            }
+        }
+        return false;
+    }
+
+    // Short names, the usual kind, are hashed from two words instead of byte by byte.
+    static std::uint64_t NameHash(std::string_view name) {
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        if (name.size() > 2 * kWord) return std::hash<std::string_view>{}(name);
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        if (name.size() >= kWord) {
+            std::memcpy(&head, name.data(), kWord);
+            std::memcpy(&tail, name.data() + name.size() - kWord, kWord);
+        } else {
+            for (std::size_t i = 0; i < name.size(); ++i)
+                head |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+        }
+        std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL + tail) ^ name.size();
+        mixed ^= mixed >> 33;
+        mixed *= 0xFF51AFD7ED558CCDULL;
+        mixed ^= mixed >> 33;
+        return mixed;
     }
 
     // ---- Shared objects --------------------------------------------------------------------
@@ -409,6 +486,12 @@ private:
         return true;
     }
 
+    // The containers' memory, made at the first container; the tree holds it from then on.
+    JsonArena* Arena() {
+        if (!arena_) arena_ = JsonArena::Make(std::max(text_.size() * kArenaBytesPerTextByte, kSmallestArena));
+        return arena_;
+    }
+
     // ---- Scanning --------------------------------------------------------------------------
 
     bool AtEnd() const { return position_ >= text_.size(); }
@@ -450,8 +533,13 @@ private:
     std::size_t position_ = 0;
     std::string error_;
     std::unordered_map<std::string, SharedNode> sharedNodes_;
-    std::vector<JsonValue> values_;
-    std::vector<std::string> names_;
+    std::string decodedName_;
+    std::vector<std::string_view> names_;  // of the object being checked for repeated names
+    std::vector<std::uint32_t> nameTable_;
+    JsonArena* arena_ = nullptr;
+    // Per depth, the size of the last non-empty object and array read there.
+    std::array<std::size_t, kJsonMaxDepth + 1> lastMembers_;
+    std::array<std::size_t, kJsonMaxDepth + 1> lastElements_;
 };
 
 }  // namespace

@@ -47,6 +47,12 @@ JsonValue& JsonValue::operator=(const JsonValue& other) {
     return *this;
 }
 
+JsonObject& JsonValue::EmplaceObject(JsonArena* arena) {
+    if (!arena) return *data_.emplace<NodePtr>(std::make_shared<JsonObject>());
+    const JsonArenaAllocator<JsonValue> allocator(arena);
+    return *data_.emplace<NodePtr>(std::allocate_shared<JsonObject>(allocator, allocator));
+}
+
 bool JsonValue::IsNumber() const {
     JsonKind kind = Kind();
     return kind == JsonKind::Integer || kind == JsonKind::Unsigned || kind == JsonKind::Double ||

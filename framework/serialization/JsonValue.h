@@ -5,6 +5,8 @@
 // deep copy that keeps the sharing inside the copied graph; Share() is the only way to alias.
 // Copying a bare JsonArray or JsonObject copies each element on its own and so loses sharing
 // between elements: move containers into place, or copy the JsonValue that holds them.
+// Containers live on the heap, or in a JsonArena that each of them holds (the reader's trees);
+// copies always go to the heap.
 
 #include <concepts>
 #include <cstdint>
@@ -14,13 +16,15 @@
 #include <variant>
 #include <vector>
 
+#include "framework/serialization/JsonArenaAllocator.h"
 #include "framework/serialization/OrderedMap.h"
 
 namespace Vorn::Serialization {
 
 class JsonValue;
-using JsonArray = std::vector<JsonValue>;
-using JsonObject = Vorn::OrderedMap<std::string, JsonValue>;
+using JsonArray = std::vector<JsonValue, JsonArenaAllocator<JsonValue>>;
+using JsonObject = Vorn::OrderedMap<std::string, JsonValue, OrderedMapHash<std::string>, std::equal_to<>,
+                                    JsonArenaAllocator<JsonValue>>;
 
 // The order matches the alternatives of JsonValue's storage.
 enum class JsonKind : std::uint8_t { Null, Bool, Integer, Unsigned, Double, Float, String, Array, Object };
@@ -54,10 +58,13 @@ public:
     static JsonValue MakeObject() { return JsonValue(JsonObject{}); }
 
     // Make this value an empty string, array or object in place and give it to be filled, so
-    // that a reader builds each value where it stays instead of moving it there.
+    // that a reader builds each value where it stays instead of moving it there. A container
+    // takes its memory from arena when one is given.
     std::string& EmplaceString() { return data_.emplace<std::string>(); }
-    JsonArray& EmplaceArray() { return data_.emplace<JsonArray>(); }
-    JsonObject& EmplaceObject() { return *data_.emplace<NodePtr>(std::make_shared<JsonObject>()); }
+    JsonArray& EmplaceArray(JsonArena* arena = nullptr) {
+        return data_.emplace<JsonArray>(JsonArenaAllocator<JsonValue>(arena));
+    }
+    JsonObject& EmplaceObject(JsonArena* arena = nullptr);
 
     JsonValue(const JsonValue& other);
     JsonValue& operator=(const JsonValue& other);

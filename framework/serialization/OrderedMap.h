@@ -5,12 +5,16 @@
 //
 // Entries live in a vector of slots; a removed slot goes on a free list and is reused first.
 // Small maps are searched linearly; from kIndexThreshold slots on, an open-addressing index of
-// slot numbers (no copies of the keys) keeps lookups constant time.
+// slot numbers (no copies of the keys) keeps lookups constant time. A map filled by AppendNew
+// (as the JSON reader fills its objects) gets that index only at its kScansBeforeIndex + 1st
+// lookup: maps that are only iterated, or asked once or twice, never pay for one. Building it
+// from a const lookup changes the map, so lookups are not safe from two threads at once.
 
 #include <cassert>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,20 +32,28 @@ struct OrderedMapHash<std::string> {
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-template <class K, class V, class Hash = OrderedMapHash<K>, class Equal = std::equal_to<>>
+// Allocator gives the slots' memory (rebound to the slot type); a map copied by its copy
+// constructor takes what the allocator's select_on_container_copy_construction gives.
+template <class K, class V, class Hash = OrderedMapHash<K>, class Equal = std::equal_to<>,
+          class Allocator = std::allocator<V>>
 class OrderedMap {
     struct Slot {
         Slot() = default;
-        Slot(K&& madeKey, V&& madeValue) : key(std::move(madeKey)), value(std::move(madeValue)), live(true) {}
+        template <class KeyArg>
+        Slot(KeyArg&& madeKey, V&& madeValue)
+            : key(std::forward<KeyArg>(madeKey)), value(std::move(madeValue)), live(true) {}
+        template <class KeyArg>
+        Slot(std::in_place_t, KeyArg&& madeKey) : key(std::forward<KeyArg>(madeKey)), live(true) {}
 
         K key{};
         V value{};
-        std::uint32_t hash = 0;  // kept while the map is indexed; 32 bits keep the slot small
+        mutable std::uint32_t hash = 0;  // kept while the map is indexed; 32 bits keep the slot small
         bool live = false;
     };
 
 public:
     static constexpr std::size_t kIndexThreshold = 8;
+    static constexpr std::uint8_t kScansBeforeIndex = 2;
 
     // What iteration yields: the key is read-only, the value may be changed in place.
     template <class Value>
@@ -79,21 +91,30 @@ public:
     };
 
     OrderedMap() = default;
+    explicit OrderedMap(const Allocator& allocator) : slots_(SlotAllocator(allocator)) {}
     OrderedMap(std::initializer_list<std::pair<K, V>> entries) {
         for (auto& entry : entries) Set(entry.first, entry.second);
     }
 
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
-    // Room for count entries; an empty map that will be large is indexed from its first entry,
-    // so filling it never rebuilds the index.
-    void Reserve(std::size_t count) {
-        slots_.reserve(count);
-        if (slots_.empty() && !indexed_ && count >= kIndexThreshold) {
-            buckets_.assign(BucketsFor(count), kEmpty);
-            indexed_ = true;
-        }
+    // Room for count entries.
+    void Reserve(std::size_t count) { slots_.reserve(count); }
+
+    // Appends an entry whose key the caller knows is not in the map, without looking it up;
+    // the key is made in its slot from key, the value from value or else default-made.
+    template <class Key>
+    V& AppendNew(Key&& key, V&& value) {
+        slots_.emplace_back(std::forward<Key>(key), std::move(value));
+        return Appended();
     }
+    template <class Key>
+    V& AppendNew(Key&& key) {
+        slots_.emplace_back(std::in_place, std::forward<Key>(key));
+        return Appended();
+    }
+
+    Allocator get_allocator() const { return Allocator(slots_.get_allocator()); }
 
     template <class Key>
     bool Contains(const Key& key) const {
@@ -114,6 +135,7 @@ public:
     // Inserts or replaces; a replaced entry keeps its place.
     template <class Key>
     V& Set(Key&& key, V&& value) {
+        IndexIfDue();
         const std::uint32_t hash = indexed_ ? HashOf(key) : 0;
         std::size_t slot = FindSlot(key, hash);
         if (slot != kNone) {
@@ -163,6 +185,7 @@ public:
         buckets_.clear();
         tombstones_ = 0;
         indexed_ = false;
+        lookups_ = 0;
         size_ = 0;
     }
 
@@ -213,7 +236,22 @@ private:
 
     template <class Key>
     std::size_t FindSlot(const Key& key) const {
+        IndexIfDue();
         return FindSlot(key, indexed_ ? HashOf(key) : 0);
+    }
+
+    // A large map without an index (filled by AppendNew) gets one once scanning it has been
+    // asked for often enough.
+    void IndexIfDue() const {
+        if (indexed_ || slots_.size() < kIndexThreshold || ++lookups_ <= kScansBeforeIndex) return;
+        HashAndIndex();
+    }
+
+    void HashAndIndex() const {
+        for (const Slot& each : slots_) {
+            if (each.live) each.hash = HashOf(each.key);
+        }
+        BuildIndex();
     }
 
     // hash is the key's hash when the map is indexed, else unused.
@@ -243,7 +281,7 @@ private:
         }
     }
 
-    void PlaceInIndex(std::size_t slot) {
+    void PlaceInIndex(std::size_t slot) const {
         const std::size_t mask = buckets_.size() - 1;
         std::size_t bucket = slots_[slot].hash & mask;
         while (buckets_[bucket] != kEmpty && buckets_[bucket] != kTombstone) bucket = (bucket + 1) & mask;
@@ -270,28 +308,39 @@ private:
         ++size_;
         if (indexed_) {
             made.hash = hash;
-            // Keep the table at most half full, tombstones counted, so probes stay short.
-            if ((size_ + tombstones_) * 2 > buckets_.size())
-                BuildIndex();
-            else
-                PlaceInIndex(slot);
+            GrowOrPlace(slot);
         } else if (slots_.size() >= kIndexThreshold) {
-            for (Slot& each : slots_) {
-                if (each.live) each.hash = HashOf(each.key);
-            }
-            BuildIndex();
+            HashAndIndex();
         }
         return made.value;
     }
 
-    // At most half full, so that filling a reserved map never rebuilds its index.
+    V& Appended() {
+        const std::size_t slot = slots_.size() - 1;
+        ++size_;
+        if (indexed_) {
+            slots_[slot].hash = HashOf(slots_[slot].key);
+            GrowOrPlace(slot);
+        }
+        return slots_[slot].value;
+    }
+
+    // Keeps the table at most half full, tombstones counted, so probes stay short.
+    void GrowOrPlace(std::size_t slot) {
+        if ((size_ + tombstones_) * 2 > buckets_.size())
+            BuildIndex();
+        else
+            PlaceInIndex(slot);
+    }
+
+    // At least twice the count: at most half full.
     static std::size_t BucketsFor(std::size_t count) {
         std::size_t capacity = 16;
         while (capacity < count * 2) capacity *= 2;
         return capacity;
     }
 
-    void BuildIndex() {
+    void BuildIndex() const {
         buckets_.assign(BucketsFor(size_), kEmpty);
         tombstones_ = 0;
         indexed_ = true;
@@ -300,11 +349,14 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    using SlotAllocator = typename std::allocator_traits<Allocator>::template rebind_alloc<Slot>;
+
+    std::vector<Slot, SlotAllocator> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> buckets_;
-    std::size_t tombstones_ = 0;
-    bool indexed_ = false;
+    mutable std::vector<std::uint32_t> buckets_;
+    mutable std::size_t tombstones_ = 0;
+    mutable bool indexed_ = false;
+    mutable std::uint8_t lookups_ = 0;  // of a large map while it has no index
     std::size_t size_ = 0;
 };
 

@@ -117,6 +117,35 @@ TEST(JsonReaderTest, StoredTextsRoundTrip) {
     EXPECT_EQ(Rewritten("[{\"$id\":\"x\"},{\"$ref\":\"x\"}]"), "[{\"$id\":\"1\"},{\"$ref\":\"1\"}]");
 }
 
+// A repeated member name keeps the place of its first appearance and takes its last value,
+// in small and large objects alike and whether or not a name is written with escapes.
+TEST(JsonReaderTest, RepeatedNamesKeepTheirFirstPlaceAndTakeTheLastValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":3,\"b\":2}"},
+        {"{\"a\":1,\"\\u0061\":2}", "{\"a\":2}"},
+        {"{\"k0\":0,\"k1\":1,\"k2\":2,\"k3\":3,\"k4\":4,\"k5\":5,\"k6\":6,\"k7\":7,\"k1\":9}",
+         "{\"k0\":0,\"k1\":9,\"k2\":2,\"k3\":3,\"k4\":4,\"k5\":5,\"k6\":6,\"k7\":7}"},
+        {"{\"SaveKeyNumber01\":0,\"SaveKeyNumber02\":1,\"aLongerMemberNameThanTwoWords\":2,\"k3\":3,\"k4\":4,"
+         "\"k5\":5,\"k6\":6,\"k\\u0037\":7,\"SaveKeyNumber02\":8,\"aLongerMemberNameThanTwoWords\":9,\"k7\":10}",
+         "{\"SaveKeyNumber01\":0,\"SaveKeyNumber02\":8,\"aLongerMemberNameThanTwoWords\":9,\"k3\":3,\"k4\":4,"
+         "\"k5\":5,\"k6\":6,\"k7\":10}"},
+        {"{\"n\":{\"x\":1,\"x\":2},\"m\":[{\"y\":1,\"y\":{}}],\"n\":3}", "{\"n\":3,\"m\":[{\"y\":{}}]}"},
+    };
+    for (auto [text, expected] : cases) EXPECT_EQ(Rewritten(text), expected) << text;
+}
+
+// Large objects are found by name whether or not they have been looked up before.
+TEST(JsonReaderTest, LargeObjectsFindEveryMember) {
+    std::string text = "{";
+    for (int i = 0; i < 50; ++i) text += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+    JsonValue value = ReadOk(text + "}");
+    const JsonObject& object = *value.AsObject();
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(*object.Find("m" + std::to_string(i))->AsInteger(), i);
+        EXPECT_EQ(object.Find("m50"), nullptr);
+    }
+}
+
 TEST(JsonReaderTest, ReferencesComeBackShared) {
     JsonValue value = ReadOk("[{\"a\":{\"$id\":\"1\",\"n\":1}},{\"$ref\":\"1\"}]");
     const JsonArray& items = *value.AsArray();

@@ -68,6 +68,31 @@ TEST(OrderedMapTest, LargeMapKeepsOrderAndReuseThroughTheIndex) {
     EXPECT_EQ(map.Size(), 28u);
 }
 
+// A map filled without lookups indexes itself on a later lookup; every operation before and
+// after that behaves as on a map filled by Set.
+TEST(OrderedMapTest, AppendedMapBehavesAlikeBeforeAndAfterItsIndex) {
+    for (int lookupsFirst = 0; lookupsFirst < 5; ++lookupsFirst) {
+        OrderedMap<std::string, int> appended;
+        OrderedMap<std::string, int> set;
+        for (int i = 0; i < 20; ++i) {
+            appended.AppendNew("k" + std::to_string(i), int{i});
+            set.Set("k" + std::to_string(i), i);
+        }
+        for (int i = 0; i < lookupsFirst; ++i) EXPECT_EQ(*appended.Find("k" + std::to_string(i)), i);
+        for (auto* map : {&appended, &set}) {
+            map->Set("k3", 30);
+            EXPECT_TRUE(map->Remove("k5"));
+            map->Set("new", 1);
+            EXPECT_FALSE(map->Add("k19", 0));
+            map->AppendNew("last", 2);
+        }
+        EXPECT_TRUE(appended == set) << lookupsFirst;
+        EXPECT_EQ(Keys(appended)[5], "new");
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(appended.Contains("k" + std::to_string(i)), i != 5) << i;
+        EXPECT_EQ(*appended.Find("last"), 2);
+    }
+}
+
 TEST(OrderedMapTest, ClearForgetsEveryKeyAndHole) {
     OrderedMap<std::string, int> map{{"a", 1}, {"b", 2}};
     map.Remove("a");
