@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/SystemLanguage.h"
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"

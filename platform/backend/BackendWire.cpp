@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/backend/WireJson.h"
+
 namespace platform::backend {
 
 namespace {
@@ -77,7 +79,7 @@ CombinedInfo BackendWire::ReadCombinedInfo(const json& reply) {
 UserData BackendWire::ReadUserData(const json& reply) { return ReadRecords(reply.at("userData")); }
 
 BackendError BackendWire::ReadError(long status, const std::string& body) {
-    const json parsed = json::parse(body, nullptr, false);
+    const json parsed = WireJson::ParseOrDiscarded(body);
     if (parsed.is_object() && parsed.contains("error") && parsed["error"].is_object()) {
         const json& error = parsed["error"];
         if (error.contains("code") && error["code"].is_number_integer() && error["code"].get<int>() != 0)

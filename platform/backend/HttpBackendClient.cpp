@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "platform/backend/BackendAddress.h"
 #include "platform/backend/BackendWire.h"
+#include "platform/backend/WireJson.h"
 
 namespace platform::backend {
 
@@ -61,7 +62,7 @@ void HttpBackendClient::SignIn(json body, LoginCallback onSuccess, ErrorCallback
     auto call = std::make_shared<Call>();
     call->method = engine::HttpMethod::Post;
     call->path = BackendWire::SignInPath;
-    call->body = body.dump();
+    call->body = WireJson::Text(body);
     call->needsTicket = false;
     call->readReply = [this, body = std::move(body), onSuccess = std::move(onSuccess)](const json& reply) mutable {
         BackendWire::SignedIn signedIn = BackendWire::ReadSignIn(reply);
@@ -80,7 +81,7 @@ void HttpBackendClient::LinkAndroidDeviceId(const std::string& deviceId, bool fo
     auto call = std::make_shared<Call>();
     call->method = engine::HttpMethod::Post;
     call->path = BackendWire::LinkPath;
-    call->body = BackendWire::LinkBody(BackendWire::DeviceKind, deviceId, forceLink).dump();
+    call->body = WireJson::Text(BackendWire::LinkBody(BackendWire::DeviceKind, deviceId, forceLink));
     call->readReply = [onSuccess = std::move(onSuccess)](const json&) { return onSuccess; };
     call->onError = std::move(onError);
     Send(std::move(call));
@@ -91,7 +92,7 @@ void HttpBackendClient::LinkCustomId(const std::string& customId, bool forceLink
     auto call = std::make_shared<Call>();
     call->method = engine::HttpMethod::Post;
     call->path = BackendWire::LinkPath;
-    call->body = BackendWire::LinkBody(BackendWire::CustomKind, customId, forceLink).dump();
+    call->body = WireJson::Text(BackendWire::LinkBody(BackendWire::CustomKind, customId, forceLink));
     call->readReply = [onSuccess = std::move(onSuccess)](const json&) { return onSuccess; };
     call->onError = std::move(onError);
     Send(std::move(call));
@@ -123,7 +124,7 @@ void HttpBackendClient::UpdateUserData(const std::map<std::string, std::string>&
     auto call = std::make_shared<Call>();
     call->method = engine::HttpMethod::Post;
     call->path = BackendWire::DataPath(playerId);
-    call->body = BackendWire::UpdateBody(data).dump();
+    call->body = WireJson::Text(BackendWire::UpdateBody(data));
     call->readReply = [onSuccess = std::move(onSuccess)](const json&) { return onSuccess; };
     call->onError = std::move(onError);
     Send(std::move(call));
@@ -175,7 +176,7 @@ void HttpBackendClient::Finish(const InFlight& finished) {
     BackendError error;
     try {
         if (request.Succeeded())
-            tellCaller = call.readReply(json::parse(request.Body()));
+            tellCaller = call.readReply(WireJson::Parse(request.Body()));
         else
             error = BackendWire::ReadError(request.StatusCode(), request.Body());
     } catch (const json::exception&) {

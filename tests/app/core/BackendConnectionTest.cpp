@@ -13,6 +13,7 @@
 #include "engine/storage/DataFolders.h"
 #include "platform/backend/BackendAddress.h"
 #include "services/backend/server/EmbeddedBackend.h"
+#include "support/JsonText.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(BackendConnectionTest, ThePlayerRunsTheBackendInsideItselfBesideTheDataFold
     const auto reply = client.Get("/api/ip/");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
-    EXPECT_EQ(nlohmann::json::parse(reply->body).value("country", ""), "Local");
+    EXPECT_EQ(testing_support::ParseJson(reply->body).value("country", ""), "Local");
     EXPECT_EQ(BackendAddress::Resolve("{backend}/forms/feedback"), base + "/forms/feedback");
 }
 

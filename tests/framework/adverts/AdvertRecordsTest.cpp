@@ -15,6 +15,7 @@
 #include "framework/adverts/ImpressionLevelRevenueData.h"
 #include "framework/adverts/PlatformAdvertIdCollection.h"
 #include "framework/analytics/AnalyticsEventAdvertInteraction.h"
+#include "support/JsonText.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(AdvertSettingsTest, ReadsEveryFieldByNameAndKeepsDefaultsForMissingOnes) {
-    const auto settings = nlohmann::json::parse(R"({
+    const auto settings = testing_support::ParseJson(R"({
         "displayLoadingWhenDisplayAdCalled": false, "defaultBannerPosition": "Center",
         "appIds": [{"platform": "IPhonePlayer", "appId": "ios"}, {"platform": "Android", "appId": "first"},
                    {"platform": "Android", "appId": "second"}],
@@ -79,12 +80,12 @@ TEST_F(AdvertSettingsTest, AnUnknownNameOrAFieldOfTheWrongKindIsAnError) {
                              R"({"platformAdInfos": [{"platform": "Android", "adInfos": [{"adType": 1}]}]})",
                              R"({"appIds": [{"platform": "Amiga"}]})", R"({"appIds": 3})"}) {
         SCOPED_TRACE(text);
-        EXPECT_ANY_THROW(nlohmann::json::parse(text).get<AdvertSettings>());
+        EXPECT_ANY_THROW(testing_support::ParseJson(text).get<AdvertSettings>());
     }
 }
 
 TEST_F(AdvertSettingsTest, TheAdvertIdRowsAndTheBuildSettingsRead) {
-    const auto ids = nlohmann::json::parse(R"({"advertIds": [
+    const auto ids = testing_support::ParseJson(R"({"advertIds": [
         {"runtimePlatform": "IPhonePlayer", "id": "ios"},
         {"runtimePlatform": "Android", "id": "live", "testId": "test", "useTest": true}]})")
                          .get<Vorn::Adverts::PlatformAdvertIdCollection>();
@@ -93,7 +94,7 @@ TEST_F(AdvertSettingsTest, TheAdvertIdRowsAndTheBuildSettingsRead) {
     engine::Platform::SetCurrent(RuntimePlatform::LinuxEditor);
     EXPECT_FALSE(ids.HasCurrentPlatformId());
 
-    const auto build = nlohmann::json::parse(R"({"appIds": [{"platform": "Android", "appId": "a"}],
+    const auto build = testing_support::ParseJson(R"({"appIds": [{"platform": "Android", "appId": "a"}],
         "delayAppMeasurementInit": true})")
                            .get<Vorn::Adverts::AdNetworkBuildSettings>();
     EXPECT_EQ(build.AppIds().front().AppId(), "a");

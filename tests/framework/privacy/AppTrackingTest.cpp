@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -20,6 +20,23 @@ namespace {
 
 using platform::android::AndroidPlayer;
 using Vorn::Privacy::Tracking::AppTracking;
+
+// The text of a random (version 4) UUID: lower-case hex digits grouped 8-4-4-4-12, the third
+// group opening with "4" and the fourth with one of "89ab".
+bool IsRandomUuid(std::string_view text) {
+    constexpr std::string_view shape = "hhhhhhhh-hhhh-4hhh-vhhh-hhhhhhhhhhhh";
+    constexpr std::string_view hex = "0123456789abcdef";
+    constexpr std::string_view variant = "89ab";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool fits = shape[i] == 'h'   ? hex.find(c) != std::string_view::npos
+                          : shape[i] == 'v' ? variant.find(c) != std::string_view::npos
+                                            : c == shape[i];
+        if (!fits) return false;
+    }
+    return true;
+}
 
 class AppTrackingTest : public testing_support::PrivacyTest {
 protected:
@@ -42,8 +59,7 @@ TEST_F(AppTrackingTest, TheAdvertisingIdIsNotReadBeforeAcceptThenMadeOnceAndKept
 
     PressAccept();
     ASSERT_TRUE(AppTracking::TryGetAdvertisingId(id));
-    EXPECT_TRUE(
-        std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(IsRandomUuid(id)) << id;
     EXPECT_EQ(engine::ReadFileText(IdFile()), id);
     const std::string first = id;
 

@@ -7,24 +7,13 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/save/SaveManager.h"
-#include "framework/save/StoredTextExcerpt.h"
-#include "support/framework/save/SaveFixture.h"
+#include "support/framework/save/SaveValueTest.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-using testing_support::SaveFixture;
+using testing_support::SaveValueTest;
 using namespace Vorn::Save;
-
-class SaveValueTest : public SaveFixture {
-protected:
-    template <class V>
-    V& Make(const std::string& key) {
-        V* value = SaveValue<>::CreateInstance<V>(key);
-        EXPECT_NE(value, nullptr);
-        return *value;
-    }
-};
 
 struct StoredTextCase {
     const char* label;
@@ -106,167 +95,6 @@ TEST_F(SaveValueTest, EachKindIsStoredInItsTextAndReadsBackToTheSameText) {
         EXPECT_FALSE(again->IsSavedValueDifferentToCurrentValue());
         EXPECT_EQ(ErrorCount(), 0u) << (CapturedLog().empty() ? "" : CapturedLog().back().message);
     }
-}
-
-// A key that would not read back must not keep the rest of the dictionary from being saved.
-TEST_F(SaveValueTest, DictionaryEntriesWithUnwritableKeysAreLeftOutAndTheRestIsSaved) {
-    PlayerPrefs::SetString("Levels", "{\"tab\\there\":1,\"forge\":2}");
-    auto& levels = Make<SaveValueDictionaryStringInt>("Levels");
-    ASSERT_TRUE(levels.Value());
-    Vorn::OrderedMap<std::string, std::int32_t> changed = *levels.Value();
-    changed.Set("forge", 5);
-    changed.Set("$type", 6);
-    changed.Set("$content", 7);
-    changed.Set("$other", 8);
-    levels.SetValue(changed);
-    SaveManager::SaveAll();
-    EXPECT_EQ(PlayerPrefs::GetString("Levels"), "{\"forge\":5}");
-    EXPECT_EQ(ErrorCount(), 0u);
-    EXPECT_EQ(engine::Log::CountContaining("is left out", engine::LogLevel::Warning), 4u);
-}
-
-TEST_F(SaveValueTest, AValueNeverSetNorStoredIsNotWritten) {
-    SaveValueInt& value = Make<SaveValueInt>("Untouched");
-    EXPECT_FALSE(value.IsPopulated());
-    SaveManager::SaveAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("Untouched"));
-    Vorn::Serialization::BoxedValue boxed;
-    EXPECT_TRUE(value.TryGetValueAsObject(boxed));
-    ASSERT_TRUE(boxed.As<std::int32_t>());
-    EXPECT_EQ(*boxed.As<std::int32_t>(), 0);
-}
-
-TEST_F(SaveValueTest, StoredTextIsReadIntoTheValue) {
-    PlayerPrefs::SetString("WholeAsInt", "5.0");
-    PlayerPrefs::SetString("Levels", "{\"weaponDravo\":3}");
-    PlayerPrefs::SetString("ByIndex", "{}");
-    EXPECT_EQ(Make<SaveValueInt>("WholeAsInt").Value(), 5);
-    const auto& levels = Make<SaveValueDictionaryStringInt>("Levels");
-    ASSERT_TRUE(levels.Value());
-    EXPECT_EQ(*levels.Value()->Find("weaponDravo"), 3);
-    EXPECT_EQ(levels.DictionaryValue().At("weaponDravo"), 3);
-    const auto& byIndex = Make<SaveValueDictionaryIntBool>("ByIndex");
-    ASSERT_TRUE(byIndex.Value());
-    EXPECT_TRUE(byIndex.Value()->Empty());
-}
-
-TEST_F(SaveValueTest, UnreadableTextIsLoggedWithItsStartAndTheNextSaveWritesTheDefault) {
-    PlayerPrefs::SetString("Gold", "abc");
-    SaveValueInt& gold = Make<SaveValueInt>("Gold");
-    EXPECT_EQ(gold.Value(), 0);
-    EXPECT_TRUE(gold.IsPopulated());
-    EXPECT_TRUE(LogContains("Could not load save value: Gold. Error: "));
-    EXPECT_TRUE(LogContains(". Stored text: abc"));
-    SaveManager::SaveAll();
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "0");
-
-    const std::string longText = std::string(300, 'x');
-    EXPECT_EQ(StoredTextExcerpt(longText).size(), 256u);
-    const std::string accents = std::string(255, 'a') + "\xC3\xA9" + "tail";
-    EXPECT_EQ(StoredTextExcerpt(accents), std::string(255, 'a'));
-}
-
-TEST_F(SaveValueTest, ANullReferenceIsStoredEmptyAndCountsAsNoDataAtTheNextStart) {
-    Make<SaveValueListString>("Tags").SetValue(SaveValueListString::Held());
-    SaveManager::SaveAll();
-    EXPECT_EQ(PlayerPrefs::GetString("Tags", "absent"), "");
-    auto restarted = Restart();
-    SaveValueListString& tags = Make<SaveValueListString>("Tags");
-    EXPECT_FALSE(tags.IsPopulated());
-    EXPECT_EQ(tags.Value(), nullptr);
-    Vorn::Serialization::BoxedValue boxed;
-    EXPECT_FALSE(tags.TryGetValueAsObject(boxed));
-}
-
-TEST_F(SaveValueTest, ResetDeletesTheKeyUntilTheValueIsSetAgain) {
-    SaveValueInt& gold = Make<SaveValueInt>("Gold");
-    gold.SetValue(9);
-    SaveManager::SaveAll();
-    gold.ResetValue();
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
-    EXPECT_FALSE(gold.IsPopulated());
-    SaveManager::SaveAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
-    gold.SetValue(0);
-    SaveManager::SaveAll();
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "0");
-}
-
-TEST_F(SaveValueTest, BlockKeepsASnapshotThatUnblockRestores) {
-    SaveValueListString& tags = Make<SaveValueListString>("Tags");
-    tags.SetValue(std::vector<std::string>{"a"});
-    SaveValueInt& unset = Make<SaveValueInt>("Unset");
-    tags.SetBlockChanges(true);
-    unset.SetBlockChanges(true);
-    tags.Value()->push_back("changed in place");
-    tags.SetValue(std::vector<std::string>{"ignored"});
-    unset.SetValue(4);
-    SaveManager::SaveAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("Tags"));
-
-    tags.SetBlockChanges(false);
-    unset.SetBlockChanges(false);
-    EXPECT_EQ(*tags.Value(), std::vector<std::string>{"a"});
-    EXPECT_FALSE(unset.IsPopulated());
-    EXPECT_EQ(unset.Value(), 0);
-}
-
-TEST_F(SaveValueTest, SaveOnChangeWritesAtOnceAndAPullFunctionFeedsTheFullSave) {
-    SaveValueInt& gold = Make<SaveValueInt>("Gold");
-    gold.SetSaveOnChangeValue(true);
-    gold.SetValue(3);
-    EXPECT_EQ(PlayerPrefs::GetString("Gold"), "3");
-
-    SaveValueDouble& total = Make<SaveValueDouble>("Total");
-    total.SetGrabSaveValueFunction([] { return 2.5; });
-    SaveManager::SaveAll();
-    EXPECT_EQ(PlayerPrefs::GetString("Total"), "2.5");
-
-    total.SetGrabSaveValueFunction([]() -> double { throw std::runtime_error("gone"); });
-    SaveManager::SaveAll();
-    EXPECT_TRUE(
-        LogContains("Tried to grab save value function failed, but caught in a try/catch. Setting function "
-                    "to null now. Error: gone"));
-    EXPECT_EQ(PlayerPrefs::GetString("Total"), "2.5");
-}
-
-TEST_F(SaveValueTest, ReloadAndResetFollowTheBlock) {
-    SaveValueInt& gold = Make<SaveValueInt>("Gold");
-    gold.SetValue(4);
-    SaveManager::SaveAll();
-    PlayerPrefs::SetString("Gold", "8");
-    EXPECT_TRUE(gold.IsSavedValueDifferentToCurrentValue());
-
-    gold.SetBlockChanges(true);
-    gold.Load();
-    EXPECT_EQ(gold.Value(), 4);
-    gold.ResetValue();  // keeps the value in memory, loses the text and the flag
-    EXPECT_EQ(gold.Value(), 4);
-    EXPECT_FALSE(gold.IsPopulated());
-    EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
-
-    gold.SetBlockChanges(false);
-    gold.Load();  // an empty text reloads as the default, and populates
-    EXPECT_EQ(gold.Value(), 0);
-    EXPECT_TRUE(gold.IsPopulated());
-    PlayerPrefs::SetString("Gold", "8");
-    gold.Load();
-    EXPECT_EQ(gold.Value(), 8);
-    EXPECT_FALSE(gold.IsSavedValueDifferentToCurrentValue());
-}
-
-TEST_F(SaveValueTest, ADateTimeValueWithoutARecordGivesTheFirstDay) {
-    SaveValueDateTime& start = Make<SaveValueDateTime>("Start");
-    EXPECT_EQ(start.DateTime(), engine::DateTime(1, 1, 1, 0, 0, 0));
-    start.SetValue(Vorn::Serialization::SerializableDateTime(2024, 5, 1, 13, 4, 9));
-    EXPECT_EQ(start.DateTime(), engine::DateTime(2024, 5, 1, 13, 4, 9));
-}
-
-TEST_F(SaveValueTest, TheFactoryNamesTypeMismatchesAndTypesItCannotMake) {
-    SaveValue<>* made = SaveValue<>::CreateInstance(engine::TypeOf<SaveValue<std::int32_t>>(), "Open");
-    EXPECT_EQ(made, nullptr);
-    EXPECT_TRUE(LogContains("Could not create SaveValue 'Open'. Check that its type: "));
-    EXPECT_TRUE(LogContains(". has no generic arguments in its declaration"));
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include "game/localisation/PlaceholderFormat.h"
 #include "game/localisation/TranslationSheet.h"
 #include "support/EngineTest.h"
+#include "support/JsonText.h"
 
 namespace {
-
-using Json = TuningFile::Json;
 
 class AchievementTuningTest : public testing_support::EngineTest {};
 
@@ -42,7 +41,7 @@ TEST_F(AchievementTuningTest, EveryShippedFormatIsATextWithTheRequirementInIt) {
 }
 
 TEST_F(AchievementTuningTest, TiersBecomeTheRequirementAndRewardTables) {
-    TuningFile file("Achievements", Json::parse(R"({"achievements": [
+    TuningFile file("Achievements", testing_support::ParseJson(R"({"achievements": [
         {"id": "merges", "format": "ach_merges", "statID": "merges",
          "tiers": [{"requirement": 10, "reward": 5}, {"requirement": 1e20, "reward": 0}]}]})"));
     const std::vector<Achievement> achievements = AchievementTuning::ReadAchievements(file);
@@ -76,7 +75,8 @@ TEST_F(AchievementTuningTest, ATableWithAWrongEntryIsRefusedWhole) {
          "id \"good\" is used before"},
     };
     for (const Case& c : cases) {
-        TuningFile file("Achievements", Json::parse("{\"achievements\": [" + good + ", " + c.entry + "]}"));
+        TuningFile file("Achievements",
+                        testing_support::ParseJson("{\"achievements\": [" + good + ", " + c.entry + "]}"));
         EXPECT_TRUE(AchievementTuning::ReadAchievements(file).empty()) << c.entry;
         ASSERT_FALSE(file.Problems().empty()) << c.entry;
         EXPECT_NE(file.Problems().front().find(c.problem), std::string::npos) << file.Problems().front();
@@ -84,10 +84,10 @@ TEST_F(AchievementTuningTest, ATableWithAWrongEntryIsRefusedWhole) {
 }
 
 TEST_F(AchievementTuningTest, AStatisticsListWithAnEntryThatIsNoIdTracksNothing) {
-    TuningFile good("Statistics", Json::parse(R"({"tracked": ["merges", "gold"]})"));
+    TuningFile good("Statistics", testing_support::ParseJson(R"({"tracked": ["merges", "gold"]})"));
     EXPECT_EQ(AchievementTuning::ReadTrackedStats(good), (std::vector<std::string>{"merges", "gold"}));
     for (const char* text : {R"({"tracked": ["merges", 3]})", R"({"tracked": ["merges", ""]})", R"({})"}) {
-        TuningFile file("Statistics", Json::parse(text));
+        TuningFile file("Statistics", testing_support::ParseJson(text));
         EXPECT_TRUE(AchievementTuning::ReadTrackedStats(file).empty()) << text;
         EXPECT_TRUE(file.Refused()) << text;
     }

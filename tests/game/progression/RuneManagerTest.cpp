@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/storage/DataFolders.h"
 #include "game/core/TuningFile.h"
+#include "support/JsonText.h"
 #include "support/OneComponentTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -57,7 +58,7 @@ TEST_F(RuneManagerTest, ARefusedTableLeavesEveryRuneAtZero) {
 }
 
 TEST_F(RuneManagerTest, AMagnitudePastAFloatsRangeRefusesTheTable) {
-    TuningFile file("Runes", TuningFile::Json::parse(R"({"runes": [
+    TuningFile file("Runes", testing_support::ParseJson(R"({"runes": [
         {"runeEffect": "Earnings", "symbol": "s", "background": "b", "name": "n", "localisedID": "d",
          "effectMagnitudes": [10, 1e39]}]})"));
     EXPECT_TRUE(RuneManager::ReadTemplates(file).empty());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/JsonText.h"
 #include "support/game/board/tuning/BoardTuningDocuments.h"
 
 namespace {
@@ -82,10 +83,14 @@ const Refusal kRefusals[] = {
     {"PartTriangle", [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["triangles"].push_back(0); },
      "Tuning/ItemMeshes.json", "itemMeshes[0] Dagger mesh 0", "triangles must be whole triangles"},
     {"ColoursNotOnePerVertex",
-     [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["colours"] = Json::parse("[[0,0,1],[1,0,0]]"); },
+     [](Documents& d) {
+         d.meshes["itemMeshes"][0]["meshes"][0]["colours"] = testing_support::ParseJson("[[0,0,1],[1,0,0]]");
+     },
      "Tuning/ItemMeshes.json", "itemMeshes[0] Dagger mesh 0", "colours must be one per vertex"},
     {"ColourNotAVector",
-     [](Documents& d) { d.meshes["itemMeshes"][0]["meshes"][0]["colours"] = Json::parse("[[0,0,1],[1,0],[0,1,0]]"); },
+     [](Documents& d) {
+         d.meshes["itemMeshes"][0]["meshes"][0]["colours"] = testing_support::ParseJson("[[0,0,1],[1,0],[0,1,0]]");
+     },
      "Tuning/ItemMeshes.json", "itemMeshes[0] mesh 0 colours", "element 1 is not a vector [x, y, z]"},
     {"ColourTwice", [](Documents& d) { d.colours["colourWrappers"].push_back(d.colours["colourWrappers"][1]); },
      "Tuning/ItemColours.json", "colourWrappers[2] Blue", "the colour is listed twice"},

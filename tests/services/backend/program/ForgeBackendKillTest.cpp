@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/JsonText.h"
 #include "support/services/backend/ScratchStore.h"
 
 namespace {
@@ -94,7 +95,7 @@ std::optional<json> Call(httplib::Client& client, const std::string& method, con
     const auto reply = method == "GET" ? client.Get(path.c_str(), headers)
                                        : client.Post(path.c_str(), headers, body, "application/json");
     if (!reply || reply->status != 200) return std::nullopt;
-    return json::parse(reply->body, nullptr, false);
+    return testing_support::ParseJsonOrDiscarded(reply->body);
 }
 
 // Writes until the server stops answering.
@@ -104,7 +105,9 @@ void WriteUntilKilled(const std::string& url, Writer& writer) {
     client.set_read_timeout(5);
     for (;; ++writer.next) {
         const json body = {{"userData", {{"counter", std::to_string(writer.next)}, {"pad", std::string(2048, 'p')}}}};
-        if (!Call(client, "POST", "/v1/players/" + writer.player + "/data", writer.ticket, body.dump())) return;
+        if (!Call(client, "POST", "/v1/players/" + writer.player + "/data", writer.ticket,
+                  testing_support::JsonText(body)))
+            return;
         writer.acknowledged = writer.next;
     }
 }
@@ -127,7 +130,7 @@ TEST_P(ForgeBackendKillTest, AcknowledgedWritesSurviveKills) {
             Writer& writer = writers[i];
             if (round == 0) {
                 const json body = {{"kind", "device"}, {"id", "kill-" + std::to_string(i)}, {"createAccount", true}};
-                const auto signedIn = Call(client, "POST", "/v1/sign-in", "", body.dump());
+                const auto signedIn = Call(client, "POST", "/v1/sign-in", "", testing_support::JsonText(body));
                 ASSERT_TRUE(signedIn);
                 writer.ticket = (*signedIn)["ticket"];
                 writer.player = (*signedIn)["playerId"];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "services/backend/model/ErrorCode.h"
+#include "support/JsonText.h"
 #include "support/services/backend/RunningBackend.h"
 
 namespace {
@@ -15,7 +16,8 @@ using testing_support::RunningBackend;
 int Code(ErrorCode code) { return static_cast<int>(code); }
 
 std::string SignInBody(const std::string& id, bool create) {
-    return json{{"kind", "device"}, {"id", id}, {"deviceModel", "Desktop"}, {"createAccount", create}}.dump();
+    return testing_support::JsonText(
+        json{{"kind", "device"}, {"id", id}, {"deviceModel", "Desktop"}, {"createAccount", create}});
 }
 
 TEST(BackendServerTest, AccountCallsRoundTrip) {
@@ -82,7 +84,8 @@ TEST(BackendServerTest, BadRequestsGetAClearErrorAndChangeNothing) {
     ASSERT_EQ(backend.PostForm("/forms/save-code", {{"code", "ABCD1234"}, {"save", "0a0b"}}).status, 200);
     using S = BadRequest::Sender;
     const std::string huge(2 * 1024 * 1024, ' ');
-    const std::string bigValue = json{{"userData", {{"SaveState", std::string(600 * 1024, 'x')}}}}.dump();
+    const std::string bigValue =
+        testing_support::JsonText(json{{"userData", {{"SaveState", std::string(600 * 1024, 'x')}}}});
     const std::string deep = std::string(40, '[') + std::string(40, ']');
 
     const BadRequest cases[] = {

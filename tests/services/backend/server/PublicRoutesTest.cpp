@@ -5,6 +5,7 @@
 #include "engine/time/DateTime.h"
 #include "framework/serialization/Serializer.h"
 #include "services/backend/server/WorldTimeReply.h"
+#include "support/JsonText.h"
 #include "support/services/backend/RunningBackend.h"
 
 namespace {
@@ -57,7 +58,8 @@ TEST(PublicRoutesTest, WorldTimeNamesTheLoopbackCallerPlainly) {
     EXPECT_TRUE(reply["lat"].is_number() && reply["lon"].is_number());
 
     // The game's own date reader takes the text, offset and all.
-    const auto read = Vorn::Serialization::Serializer::Deserialize<engine::DateTime>(reply["utc_datetime"].dump());
+    const auto read = Vorn::Serialization::Serializer::Deserialize<engine::DateTime>(
+        testing_support::JsonText(reply["utc_datetime"]));
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read.Value(), engine::DateTime(2023, 11, 14, 22, 13, 20, 250));
 }
@@ -87,7 +89,7 @@ TEST(PublicRoutesTest, PublicCallsAreLimitedPerCallerAndRefill) {
     const auto forwarded = other.Get("/api/ip/", {{"X-Forwarded-For", "198.51.100.1, 203.0.113.9"}});
     ASSERT_TRUE(forwarded);
     EXPECT_EQ(forwarded->status, 200);
-    EXPECT_EQ(json::parse(forwarded->body)["query"], "203.0.113.9");
+    EXPECT_EQ(testing_support::ParseJson(forwarded->body)["query"], "203.0.113.9");
 
     backend.Advance(1000);
     EXPECT_EQ(backend.Get("/api/ip/").status, 200);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/server/BackendServer.h"
+#include "support/JsonText.h"
 #include "support/services/backend/ScratchStore.h"
 
 namespace {
@@ -37,7 +38,7 @@ protected:
         if (!ticket.empty()) headers.emplace("Authorization", "Bearer " + ticket);
         const auto reply = body.empty() ? client.Get(path.c_str(), headers)
                                         : client.Post(path.c_str(), headers, body, "application/json");
-        return reply ? json::parse(reply->body, nullptr, false) : json();
+        return reply ? testing_support::ParseJsonOrDiscarded(reply->body) : json();
     }
 
     ScratchStore scratch{GetParam()};
@@ -49,7 +50,7 @@ TEST_P(SharedStoreTest, ATicketFromOneServerWorksOnTheOther) {
     const json signedIn = Call(0, "/v1/sign-in", R"({"kind":"device","id":"d1","createAccount":true})");
     const std::string ticket = signedIn["ticket"], player = signedIn["playerId"];
     const json written = Call(1, "/v1/players/" + player + "/data", R"({"userData":{"SaveState":"s"}})", ticket);
-    EXPECT_EQ(written["versions"]["SaveState"], 1) << written.dump();
+    EXPECT_EQ(written["versions"]["SaveState"], 1) << testing_support::JsonText(written);
     EXPECT_EQ(Call(0, "/v1/players/" + player + "/data", "", ticket)["userData"]["SaveState"]["value"], "s");
 }
 

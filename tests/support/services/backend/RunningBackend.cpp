@@ -18,6 +18,8 @@ httplib::Headers TicketHeader(const std::string& ticket) {
 
 }  // namespace
 
+nlohmann::json RunningBackend::Reply::Json() const { return nlohmann::json::parse(body, nullptr, false); }
+
 int RunningBackend::Reply::ErrorCode() const {
     const nlohmann::json parsed = Json();
     if (!parsed.is_object() || !parsed.contains("error")) return 0;

@@ -23,7 +23,7 @@ public:
     struct Reply {
         int status = 0;  // 0: no answer
         std::string body;
-        nlohmann::json Json() const { return nlohmann::json::parse(body, nullptr, false); }
+        nlohmann::json Json() const;  // a discarded value when the body is no JSON
         int ErrorCode() const;
     };
 
